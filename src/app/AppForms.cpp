@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "model/Modul1.h"
 #include "model/NewGame.h"
+#include "model/Numbers.h"
 
 namespace game {
 
@@ -10,7 +11,11 @@ using forms::Button;
 using forms::CheckBox;
 using forms::Label;
 
-void GameForm::unhandled(const std::exception&) {
+void GameForm::unhandled(const std::exception& error) {
+    // A number the rules could not convert or fit is something play meets;
+    // anything else is a mistake of the program.
+    const bool programFault = dynamic_cast<const NumberError*>(&error) == nullptr;
+    game_.platform().reportError(name(), error.what(), programFault);
     ShowMsg(game_, "Chyba");
 }
 

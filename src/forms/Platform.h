@@ -34,6 +34,14 @@ class Platform {
     // Keeps the window of `form` above all other windows.
     virtual void makeTopmost(Form& form) = 0;
 
+    // An error that no handler of the game caught, in the window `form`. The
+    // players have been told "Chyba"; this keeps the cause. `programFault`:
+    // a mistake of the program itself (a control that does not exist, an
+    // index out of range), as opposed to a number that the game's rules could
+    // not convert or fit into 16 bits, which play can meet.
+    virtual void reportError(const std::string& form, const std::string& what,
+                             bool programFault) = 0;
+
     // The folder the program runs from; `Pictures/` and `Data/` are in it.
     virtual std::filesystem::path programDir() const = 0;
     // Everything after the program's name on its command line.

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <iostream>
 
 #include "qt/Binder.h"
 
@@ -57,6 +58,12 @@ void QtPlatform::makeTopmost(forms::Form& form) {
         if (shown) window->show();
     }
     window->raise();
+}
+
+// The players saw "Chyba"; whoever looks into the terminal sees why.
+void QtPlatform::reportError(const std::string& form, const std::string& what, bool programFault) {
+    std::cerr << "zarvokan: " << (programFault ? "program fault" : "error") << " in " << form
+              << ": " << what << std::endl;
 }
 
 std::filesystem::path QtPlatform::programDir() const {

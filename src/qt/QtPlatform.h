@@ -21,6 +21,7 @@ class QtPlatform : public forms::Platform {
     bool launch(const std::string& program, const std::string& commandLine) override;
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
+    void reportError(const std::string& form, const std::string& what, bool programFault) override;
     std::filesystem::path programDir() const override;
     std::string commandLine() const override { return commandLine_; }
 

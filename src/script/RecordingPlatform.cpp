@@ -21,11 +21,20 @@ void RecordingPlatform::beep() {
     note("beep");
 }
 
+void RecordingPlatform::keepOpen() {
+    std::int64_t open = dwell_;
+    if (!holds_.empty()) {
+        open = holds_.front();
+        holds_.pop_front();
+    }
+    if (open > 0) scheduler_.advance(open);
+}
+
 void RecordingPlatform::messageBox(const std::string& text, const std::string& title) {
     boxes_.push_back({text, title});
     note("message box \"" + title + "\": " + text);
     if (onBox_) onBox_(boxes_.back());
-    if (dwell_ > 0) scheduler_.advance(dwell_);
+    keepOpen();
     note("message box closed: " + text);
 }
 
@@ -36,8 +45,9 @@ std::string RecordingPlatform::inputBox(const std::string& prompt, const std::st
         answer = std::move(answers_.front());
         answers_.pop_front();
     }
-    note("input box \"" + title + "\" " + prompt + ": " +
-         (answer ? "\"" + *answer + "\"" : std::string("cancelled")));
+    note("input box \"" + title + "\" " + prompt);
+    keepOpen();
+    note("input box closed: " + (answer ? "\"" + *answer + "\"" : std::string("cancelled")));
     return answer.value_or("");
 }
 
@@ -52,6 +62,12 @@ bool RecordingPlatform::launch(const std::string& program, const std::string& co
 void RecordingPlatform::exitProgram() {
     exited_ = true;
     note("the program ends");
+}
+
+void RecordingPlatform::reportError(const std::string& form, const std::string& what,
+                                    bool programFault) {
+    note(std::string(programFault ? "program fault" : "error") + " in " + form + ": " + what);
+    if (programFault) faults_.push_back(form + ": " + what);
 }
 
 void RecordingPlatform::makeTopmost(forms::Form& form) {

@@ -1,7 +1,8 @@
 // The platform of a scenario run: nothing is shown, everything is recorded.
-// Message boxes are answered with OK (after the dwell time, timers firing
-// meanwhile), input boxes from a queue of answers, a program start succeeds
-// only when the program file exists.
+// Message boxes are answered with OK and input boxes from a queue of answers,
+// each after it has stayed open for its hold or the dwell time, timers firing
+// meanwhile; a program start succeeds only when the program file exists.
+// Errors no handler caught are kept, so a run can count the program's faults.
 #pragma once
 
 #include <deque>
@@ -34,6 +35,7 @@ class RecordingPlatform : public forms::Platform {
     bool launch(const std::string& program, const std::string& commandLine) override;
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
+    void reportError(const std::string& form, const std::string& what, bool programFault) override;
     std::filesystem::path programDir() const override { return programDir_; }
     std::string commandLine() const override { return commandLine_; }
 
@@ -41,7 +43,10 @@ class RecordingPlatform : public forms::Platform {
     void setTrace(std::ostream* out) { trace_ = out; }
     void note(const std::string& event);
 
+    // How long every box stays open from now on.
     void setDwell(std::int64_t ms) { dwell_ = ms; }
+    // How long only the next box stays open; holds queue in order.
+    void queueHold(std::int64_t ms) { holds_.push_back(ms); }
     // The next input box returns `answer`; nothing: it is cancelled.
     void queueAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
     // Called while a message box waits (before its dwell), e.g. to take a
@@ -52,19 +57,26 @@ class RecordingPlatform : public forms::Platform {
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     const std::optional<std::string>& lastLaunch() const { return lastLaunch_; }
     bool exited() const { return exited_; }
+    // The program's own faults so far, "FORM: what".
+    const std::vector<std::string>& faults() const { return faults_; }
 
   private:
+    // Keeps a box open for its time, the clock going on.
+    void keepOpen();
+
     forms::Scheduler& scheduler_;
     std::filesystem::path programDir_;
     std::string commandLine_;
     std::ostream* trace_ = nullptr;
     std::int64_t dwell_ = 0;
+    std::deque<std::int64_t> holds_;
     std::deque<std::optional<std::string>> answers_;
     std::function<void(const BoxRecord&)> onBox_;
     int beeps_ = 0;
     std::vector<BoxRecord> boxes_;
     std::optional<std::string> lastLaunch_;
     bool exited_ = false;
+    std::vector<std::string> faults_;
 };
 
 }  // namespace script

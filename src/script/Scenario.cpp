@@ -1,5 +1,7 @@
 #include "script/Scenario.h"
 
+#include <stdlib.h>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -7,10 +9,12 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
+#include "model/Cp1250.h"
 #include "model/Numbers.h"
 #include "script/RecordingPlatform.h"
 
@@ -41,6 +45,7 @@ const std::map<std::string, Syntax, std::less<>>& syntax() {
         {"hover", {1, Value::None}},
         {"answer", {0, Value::Optional}},
         {"dwell", {0, Value::Required}},
+        {"hold", {0, Value::Required}},
         {"expect", {2, Value::Required}},
         {"expect-near", {2, Value::Required}},
         {"expect-state", {1, Value::Required}},
@@ -51,6 +56,11 @@ const std::map<std::string, Syntax, std::less<>>& syntax() {
         {"expect-launch", {0, Value::Required}},
         {"expect-exit", {0, Value::None}},
         {"shot", {0, Value::Required}},
+        {"file", {1, Value::Required}},
+        {"copy", {2, Value::None}},
+        {"remove", {1, Value::None}},
+        {"expect-file", {1, Value::Required}},
+        {"expect-no-file", {1, Value::None}},
     };
     return table;
 }
@@ -71,6 +81,8 @@ std::optional<std::string> unquote(std::string_view s) {
             c = s[++i];
             if (c == 'n')
                 c = '\n';
+            else if (c == 'r')
+                c = '\r';
             else if (c == 't')
                 c = '\t';
             else if (c != '"' && c != '\\')
@@ -153,14 +165,39 @@ class NameChecker {
     game::Game game_;
 };
 
+// A PATH of the program folder: relative, '/' between its parts, and never
+// out of the folder.
+std::optional<std::string> checkPath(const std::string& path) {
+    if (path.front() == '/') return "the path " + path + " must be relative to the program folder";
+    if (path.find('\\') != std::string::npos)
+        return "the path " + path + " must use / between its parts";
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t to = path.find('/', from);
+        const std::string part = path.substr(from, to == std::string::npos ? to : to - from);
+        if (part.empty() || part == "." || part == "..")
+            return "the path " + path + " must name a place inside the program folder";
+        if (to == std::string::npos) return std::nullopt;
+        from = to + 1;
+    }
+}
+
 std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
     const std::string& v = c.verb;
+    if (v == "file" || v == "copy" || v == "remove" || v == "expect-file" ||
+        v == "expect-no-file") {
+        for (const std::string& path : c.words)
+            if (auto e = checkPath(path)) return e;
+        if (c.value && !game::toCp1250(*c.value))
+            return v + ": the text holds a character Windows-1250 cannot write";
+        return std::nullopt;
+    }
     auto number = [&]() -> std::optional<std::string> {
         auto n = wholeNumber(*c.value);
         if (!n || *n < 0) return v + " needs a whole number, not \"" + *c.value + "\"";
         return std::nullopt;
     };
-    if (v == "wait" || v == "dwell" || v == "expect-beeps") return number();
+    if (v == "wait" || v == "dwell" || v == "hold" || v == "expect-beeps") return number();
     if (v == "click" || v == "hover") return names.target(c.words[0], true);
     if (v == "type") return names.target(c.words[0], true, Kind::TextBox);
     if (v == "select") {
@@ -319,14 +356,57 @@ std::string readProperty(game::Game& g, const Target& t, const std::string& prop
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (c == '\n')
             out += "\\n";
-            continue;
-        }
-        out += c;
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out + "\"";
+}
+
+// The program folder of one file's run: a fresh temporary folder holding a
+// copy of the Pictures/ and Data/ folders of the program's own folder,
+// removed with everything in it at the end of the run.
+class ProgramFolder {
+  public:
+    explicit ProgramFolder(const std::filesystem::path& original) {
+        std::string name = (std::filesystem::temp_directory_path() / "zarvokan-XXXXXX").string();
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a program folder");
+        path_ = name;
+        for (const char* folder : {"Pictures", "Data"}) {
+            std::error_code error;
+            if (std::filesystem::is_directory(original / folder, error))
+                std::filesystem::copy(original / folder, path_ / folder,
+                                      std::filesystem::copy_options::recursive);
+        }
+    }
+    ~ProgramFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // A checked relative PATH of a scenario line inside the folder.
+    std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 bool near(double a, double b) {
@@ -337,7 +417,11 @@ bool near(double a, double b) {
 class FileRun {
   public:
     FileRun(std::string file, const RunOptions& options, Driver& driver, RunTotals& totals)
-        : file_(std::move(file)), options_(options), driver_(driver), totals_(totals) {}
+        : file_(std::move(file)),
+          options_(options),
+          driver_(driver),
+          totals_(totals),
+          folder_(options.programDir) {}
 
     ~FileRun() {
         if (game_) driver_.detach();
@@ -353,6 +437,7 @@ class FileRun {
                 return false;
             }
             execute(c);
+            countFaults();
         }
         return true;
     }
@@ -373,6 +458,22 @@ class FileRun {
         report("expected " + expected + ", got " + got);
     }
 
+    // A fault of the program (an error no handler caught that is no number
+    // the rules met) never passes silently: each one fails the file.
+    void countFaults() {
+        if (!platform_) return;
+        const auto& faults = platform_->faults();
+        for (; countedFaults_ < faults.size(); ++countedFaults_) {
+            ++totals_.failed;
+            report("program fault in " + faults[countedFaults_]);
+        }
+    }
+
+    void failure(const std::string& message) {
+        ++totals_.failed;
+        report(message);
+    }
+
     Control& control(const std::string& word) {
         const Target t = splitTarget(word);
         return game_->inspect(t.form)->control(t.control);
@@ -389,7 +490,7 @@ class FileRun {
     void execute(const Command& c) {
         const std::string& v = c.verb;
         if (v == "start") {
-            platform_ = std::make_unique<RecordingPlatform>(scheduler_, options_.programDir,
+            platform_ = std::make_unique<RecordingPlatform>(scheduler_, folder_.path(),
                                                             c.value.value_or(""));
             platform_->setTrace(options_.trace);
             game_ = std::make_unique<game::Game>(*platform_, scheduler_);
@@ -433,6 +534,26 @@ class FileRun {
             platform_->queueAnswer(c.value);
         } else if (v == "dwell") {
             platform_->setDwell(*wholeNumber(*c.value));
+        } else if (v == "hold") {
+            platform_->queueHold(*wholeNumber(*c.value));
+        } else if (v == "file") {
+            writeFile(c.words[0], *game::toCp1250(*c.value));
+        } else if (v == "copy") {
+            copyFile(c.words[0], c.words[1]);
+        } else if (v == "remove") {
+            std::error_code error;
+            std::filesystem::remove_all(folder_ / c.words[0], error);
+            if (error) failure("cannot remove " + c.words[0] + ": " + error.message());
+        } else if (v == "expect-file") {
+            const auto bytes = readFile(folder_ / c.words[0]);
+            const std::string got = bytes ? game::fromCp1250(*bytes) : std::string();
+            expectation(bytes && got == *c.value,
+                        "the file " + c.words[0] + " to read " + quoted(*c.value),
+                        bytes ? quoted(got) : "no such file");
+        } else if (v == "expect-no-file") {
+            std::error_code error;
+            const bool there = std::filesystem::exists(folder_ / c.words[0], error);
+            expectation(!there, "no file " + c.words[0], "the file is there");
         } else if (v == "shot") {
             driver_.shot(*c.value);
         } else if (v == "expect" || v == "expect-near") {
@@ -484,15 +605,37 @@ class FileRun {
         }
     }
 
+    void writeFile(const std::string& path, const std::string& bytes) {
+        const std::filesystem::path file = folder_ / path;
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        out.close();
+        if (!out) failure("cannot write the file " + path);
+    }
+
+    void copyFile(const std::string& from, const std::string& to) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(folder_ / from, error))
+            return failure("cannot copy " + from + ": there is no such file");
+        std::filesystem::create_directories((folder_ / to).parent_path(), error);
+        std::filesystem::copy_file(folder_ / from, folder_ / to,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) failure("cannot copy " + from + " to " + to + ": " + error.message());
+    }
+
     std::string file_;
     const RunOptions& options_;
     Driver& driver_;
     RunTotals& totals_;
+    ProgramFolder folder_;
     int line_ = 0;
     forms::Scheduler scheduler_;
     std::unique_ptr<RecordingPlatform> platform_;
     std::unique_ptr<game::Game> game_;
     std::size_t checkedBoxes_ = 0;
+    std::size_t countedFaults_ = 0;
 };
 
 }  // namespace
@@ -514,8 +657,14 @@ void runScenarioFile(const std::filesystem::path& file, const RunOptions& option
         totals.malformed = true;
         return;
     }
-    FileRun run(file.string(), options, driver, totals);
-    run.run(parsed.commands);
+    try {
+        FileRun run(file.string(), options, driver, totals);
+        run.run(parsed.commands);
+    } catch (const std::exception& error) {
+        // The run itself could not go on (no program folder, say).
+        *options.out << file.string() << ":0: " << error.what() << "\n";
+        totals.malformed = true;
+    }
 }
 
 int runScenarioFiles(const std::vector<std::filesystem::path>& files, const RunOptions& options,
