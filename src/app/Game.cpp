@@ -6,10 +6,13 @@
 #include "app/AppForms.h"
 #include "combat/BattleScreen.h"
 #include "economy/BuildingScreen.h"
+#include "economy/CheatMenu.h"
 #include "economy/LandScreens.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
+#include "intel/Diplomacy.h"
+#include "intel/Espionage.h"
 #include "model/NewGame.h"
 
 namespace game {
@@ -39,29 +42,36 @@ std::unique_ptr<forms::Form> makeFor(Game& game) {
 struct FormKind {
     const char* name;
     Factory factory;
+    const char* view;  // its look: src/qt/views/<view>.ui
 };
 
-// Every window of the game.
+// Every window of the game: its name, its class and its look. A pair of
+// player windows is one class built for each player, with one look.
 const FormKind kForms[] = {
-    {"frmSplash", make<SplashForm>},
-    {"frmMain", make<MainMenuForm>},
-    {"frmUvod", make<IntroForm>},
-    {"frmMsg", make<MessageForm>},
-    {"frmNewGame", make<NewGameForm>},
-    {"frmWiner", make<WinnerForm>},
-    {"p1", makeFor<PlayerPanel, 1>},
-    {"p2", makeFor<PlayerPanel, 2>},
-    {"p1Units", makeFor<UnitScreen, 1>},
-    {"p2Units", makeFor<UnitScreen, 2>},
-    {"p1Budovy", makeFor<BuildingScreen, 1>},
-    {"p2Budovy", makeFor<BuildingScreen, 2>},
-    {"p1Doly", makeFor<MineScreen, 1>},
-    {"p2Doly", makeFor<MineScreen, 2>},
-    {"p1Uzemi", makeFor<TerritoryScreen, 1>},
-    {"p2Uzemi", makeFor<TerritoryScreen, 2>},
-    {"p1Special", makeFor<UpgradeScreen, 1>},
-    {"p2Special", makeFor<UpgradeScreen, 2>},
-    {"Form1", make<BattleScreen>},
+    {"frmSplash", make<SplashForm>, "Splash"},
+    {"frmMain", make<MainMenuForm>, "MainMenu"},
+    {"frmUvod", make<IntroForm>, "Intro"},
+    {"frmMsg", make<MessageForm>, "Message"},
+    {"frmNewGame", make<NewGameForm>, "NewGame"},
+    {"frmWiner", make<WinnerForm>, "Winner"},
+    {"p1", makeFor<PlayerPanel, 1>, "PlayerPanel"},
+    {"p2", makeFor<PlayerPanel, 2>, "PlayerPanel"},
+    {"p1Units", makeFor<UnitScreen, 1>, "UnitScreen"},
+    {"p2Units", makeFor<UnitScreen, 2>, "UnitScreen"},
+    {"p1Budovy", makeFor<BuildingScreen, 1>, "BuildingScreen"},
+    {"p2Budovy", makeFor<BuildingScreen, 2>, "BuildingScreen"},
+    {"p1Doly", makeFor<MineScreen, 1>, "MineScreen"},
+    {"p2Doly", makeFor<MineScreen, 2>, "MineScreen"},
+    {"p1Uzemi", makeFor<TerritoryScreen, 1>, "TerritoryScreen"},
+    {"p2Uzemi", makeFor<TerritoryScreen, 2>, "TerritoryScreen"},
+    {"p1Special", makeFor<UpgradeScreen, 1>, "UpgradeScreen"},
+    {"p2Special", makeFor<UpgradeScreen, 2>, "UpgradeScreen"},
+    {"Form1", make<BattleScreen>, "BattleScreen"},
+    {"p1Spionaz", makeFor<EspionageWindow, 1>, "Espionage"},
+    {"p2Spionaz", makeFor<EspionageWindow, 2>, "Espionage"},
+    {"p1Diplomacie", makeFor<DiplomacyWindow, 1>, "Diplomacy"},
+    {"p2Diplomacie", makeFor<DiplomacyWindow, 2>, "Diplomacy"},
+    {"frmCH", make<CheatMenu>, "CheatMenu"},
 };
 
 const FormKind* kindOf(std::string_view name) {
@@ -92,6 +102,11 @@ const std::vector<std::string>& Game::formNames() {
 
 bool Game::isFormName(std::string_view name) {
     return kindOf(name) != nullptr;
+}
+
+std::string_view Game::viewOf(std::string_view name) {
+    const FormKind* kind = kindOf(name);
+    return kind ? kind->view : std::string_view();
 }
 
 forms::Form& Game::construct(std::string_view name) {
@@ -135,43 +150,52 @@ void Game::exit() {
 }
 
 SplashForm& Game::splash() {
-    return get<SplashForm>("frmSplash");
+    return window<SplashForm>("frmSplash");
 }
 MainMenuForm& Game::mainMenu() {
-    return get<MainMenuForm>("frmMain");
+    return window<MainMenuForm>("frmMain");
 }
 IntroForm& Game::intro() {
-    return get<IntroForm>("frmUvod");
+    return window<IntroForm>("frmUvod");
 }
 MessageForm& Game::messageWindow() {
-    return get<MessageForm>("frmMsg");
+    return window<MessageForm>("frmMsg");
 }
 NewGameForm& Game::newGame() {
-    return get<NewGameForm>("frmNewGame");
+    return window<NewGameForm>("frmNewGame");
 }
 WinnerForm& Game::winner() {
-    return get<WinnerForm>("frmWiner");
+    return window<WinnerForm>("frmWiner");
 }
 PlayerPanel& Game::panel(int player) {
-    return get<PlayerPanel>(playerKey(player));
+    return window<PlayerPanel>(playerKey(player));
 }
 UnitScreen& Game::units(int player) {
-    return get<UnitScreen>(playerForm(player, "Units"));
+    return window<UnitScreen>(playerForm(player, "Units"));
 }
 BuildingScreen& Game::buildings(int player) {
-    return get<BuildingScreen>(playerForm(player, "Budovy"));
+    return window<BuildingScreen>(playerForm(player, "Budovy"));
 }
 MineScreen& Game::mines(int player) {
-    return get<MineScreen>(playerForm(player, "Doly"));
+    return window<MineScreen>(playerForm(player, "Doly"));
 }
 TerritoryScreen& Game::territory(int player) {
-    return get<TerritoryScreen>(playerForm(player, "Uzemi"));
+    return window<TerritoryScreen>(playerForm(player, "Uzemi"));
 }
 UpgradeScreen& Game::upgrades(int player) {
-    return get<UpgradeScreen>(playerForm(player, "Special"));
+    return window<UpgradeScreen>(playerForm(player, "Special"));
 }
 BattleScreen& Game::battle() {
-    return get<BattleScreen>("Form1");
+    return window<BattleScreen>("Form1");
+}
+EspionageWindow& Game::espionage(int player) {
+    return window<EspionageWindow>(playerForm(player, "Spionaz"));
+}
+DiplomacyWindow& Game::diplomacy(int player) {
+    return window<DiplomacyWindow>(playerForm(player, "Diplomacie"));
+}
+CheatMenu& Game::cheats() {
+    return window<CheatMenu>("frmCH");
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ class MineScreen;
 class TerritoryScreen;
 class UpgradeScreen;
 class BattleScreen;
+class EspionageWindow;
+class DiplomacyWindow;
+class CheatMenu;
 
 // The title of the standard message boxes and of the main window.
 inline constexpr const char* kAppTitle = "Zarvokan";
@@ -59,6 +62,9 @@ class Game {
     // Every window of the game by name, in a fixed order.
     static const std::vector<std::string>& formNames();
     static bool isFormName(std::string_view name);
+    // The name of the look of a window (its view in the front end); empty for
+    // an unknown name.
+    static std::string_view viewOf(std::string_view name);
 
     // The window, brought into existence if it does not exist yet. Throws
     // std::out_of_range for a name the game has no window of.
@@ -88,6 +94,12 @@ class Game {
         onFormCreated_ = std::move(hook);
     }
 
+    // A window of a known class, brought into existence if need be.
+    template <class T>
+    T& window(std::string_view name) {
+        return dynamic_cast<T&>(form(name));
+    }
+
     SplashForm& splash();
     MainMenuForm& mainMenu();
     IntroForm& intro();
@@ -101,12 +113,11 @@ class Game {
     TerritoryScreen& territory(int player);
     UpgradeScreen& upgrades(int player);
     BattleScreen& battle();
+    EspionageWindow& espionage(int player);
+    DiplomacyWindow& diplomacy(int player);
+    CheatMenu& cheats();
 
   private:
-    template <class T>
-    T& get(std::string_view name) {
-        return dynamic_cast<T&>(form(name));
-    }
     forms::Form& construct(std::string_view name);
 
     forms::Platform& platform_;

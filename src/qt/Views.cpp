@@ -1,30 +1,10 @@
 #include "qt/Views.h"
 
 #include <stdexcept>
-#include <typeindex>
+#include <string_view>
 
-#include "app/AppForms.h"
-#include "combat/BattleScreen.h"
-#include "economy/BuildingScreen.h"
-#include "economy/LandScreens.h"
-#include "economy/PlayerPanel.h"
-#include "economy/UnitScreen.h"
-#include "economy/UpgradeScreen.h"
-#include "model/NewGame.h"
+#include "app/Game.h"
 #include "qt/Look.h"
-#include "ui_BattleScreen.h"
-#include "ui_BuildingScreen.h"
-#include "ui_Intro.h"
-#include "ui_MainMenu.h"
-#include "ui_Message.h"
-#include "ui_MineScreen.h"
-#include "ui_NewGame.h"
-#include "ui_PlayerPanel.h"
-#include "ui_Splash.h"
-#include "ui_TerritoryScreen.h"
-#include "ui_UnitScreen.h"
-#include "ui_UpgradeScreen.h"
-#include "ui_Winner.h"
 
 namespace front {
 
@@ -39,34 +19,24 @@ std::unique_ptr<QWidget> build() {
 }
 
 struct ViewKind {
-    std::type_index form;
+    std::string_view name;
     std::unique_ptr<QWidget> (*make)();
-};
-
-// The window classes of the game and their views.
-const ViewKind kViews[] = {
-    {typeid(game::SplashForm), build<Ui::SplashView>},
-    {typeid(game::MainMenuForm), build<Ui::MainMenuView>},
-    {typeid(game::IntroForm), build<Ui::IntroView>},
-    {typeid(game::MessageForm), build<Ui::MessageView>},
-    {typeid(game::NewGameForm), build<Ui::NewGameView>},
-    {typeid(game::WinnerForm), build<Ui::WinnerView>},
-    {typeid(game::PlayerPanel), build<Ui::PlayerPanelView>},
-    {typeid(game::UnitScreen), build<Ui::UnitScreenView>},
-    {typeid(game::BuildingScreen), build<Ui::BuildingScreenView>},
-    {typeid(game::MineScreen), build<Ui::MineScreenView>},
-    {typeid(game::TerritoryScreen), build<Ui::TerritoryScreenView>},
-    {typeid(game::UpgradeScreen), build<Ui::UpgradeScreenView>},
-    {typeid(game::BattleScreen), build<Ui::BattleScreenView>},
 };
 
 }  // namespace
 
+}  // namespace front
+
+// The table kViews: every view file, by its name.
+#include "ViewTable.inc"
+
+namespace front {
+
 std::unique_ptr<QWidget> makeView(const forms::Form& form) {
     loadResources();
-    const std::type_index type(typeid(form));
+    const std::string_view name = game::Game::viewOf(form.name());
     for (const ViewKind& kind : kViews)
-        if (kind.form == type) return kind.make();
+        if (kind.name == name) return kind.make();
     throw std::logic_error("no view for the window " + form.name());
 }
 

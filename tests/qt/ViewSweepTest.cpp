@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "Session.h"
+#include "qt/Views.h"
 
 namespace {
 
@@ -150,6 +153,48 @@ TEST(Views, EveryControlHasAWidgetOfItsKindAndEveryNamedWidgetIsAControl) {
             const forms::Control* control = form.find(objectName.toStdString());
             EXPECT_TRUE(control && control->kind() != Kind::Timer)
                 << "the widget " << objectName.toStdString() << " shows no control";
+        }
+    }
+}
+
+// What a view file itself says of a control, before any binding: its
+// caption, text or title.
+std::optional<QString> designedText(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) return edit->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&w)) return group->title();
+    return std::nullopt;
+}
+
+// The captions of the views are the game's own: every text a view file
+// gives a control is the design-time text of that control. Where the two
+// windows of a pair start with different texts, the view's is one of them.
+TEST(Views, EveryCaptionOfAViewFileIsTheDesignTimeTextOfItsControl) {
+    qttest::Session session({}, false);
+    std::map<std::string, std::vector<forms::Form*>> byView;
+    for (const std::string& name : game::Game::formNames())
+        byView[std::string(game::Game::viewOf(name))].push_back(session.game.inspect(name));
+    for (const auto& [view, forms] : byView) {
+        SCOPED_TRACE(view);
+        const std::unique_ptr<QWidget> widgets = front::makeView(*forms.front());
+        for (const forms::Control* control : forms.front()->controls()) {
+            if (control->kind() == Kind::Timer || control->kind() == Kind::Image) continue;
+            SCOPED_TRACE(control->name());
+            const auto* w = widgets->findChild<QWidget*>(qs(control->name()));
+            ASSERT_NE(w, nullptr);
+            const auto designed = designedText(*w);
+            if (!designed) continue;
+            // A view file cannot hold a text of blanks only (it reads back
+            // empty); the game's " " is written there as " " all the same.
+            std::set<QString> texts;
+            for (const forms::Form* form : forms) {
+                const QString text = qs(form->control(control->name()).text());
+                texts.insert(text.trimmed().isEmpty() ? QString() : text);
+            }
+            EXPECT_TRUE(texts.count(*designed))
+                << "the view says \"" << designed->toStdString() << "\", the game \""
+                << texts.begin()->toStdString() << "\"";
         }
     }
 }
