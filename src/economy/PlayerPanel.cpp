@@ -3,9 +3,12 @@
 #include "app/Game.h"
 #include "combat/BattleScreen.h"
 #include "economy/BuildingScreen.h"
+#include "economy/CheatMenu.h"
 #include "economy/LandScreens.h"
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
+#include "intel/Diplomacy.h"
+#include "intel/Espionage.h"
 #include "model/Modul1.h"
 
 namespace game {
@@ -67,6 +70,8 @@ PlayerPanel::PlayerPanel(Game& game, int player)
     cmdspionaz.disable();
 
     lblNazevZeme.onClick = [this] { this->game().mainMenu().show(); };
+    lblNew.onClick = [this] { this->game().diplomacy(player_).show(); };
+    lblpenez.onClick = [this] { CheatPrompt(this->game()); };
     Command2.onClick = [this] { this->game().units(player_).show(); };
     Command4.onClick = [this] { this->game().mines(player_).show(); };
     Command5.onClick = [this] { this->game().territory(player_).show(); };
@@ -75,6 +80,8 @@ PlayerPanel::PlayerPanel(Game& game, int player)
         if (Attack(this->game(), player_)) Command3.disable();
     };
     Command10.onClick = [this] { this->game().upgrades(player_).show(); };
+    cmdspionaz.onClick = [this] { Spy(this->game(), player_); };
+    Command7.onClick = [this] { this->game().diplomacy(player_).show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
@@ -120,6 +127,13 @@ void PlayerPanel::Timer1_Timer() {
         const int16 yield = mul16(me.MineYield, me.Mines);
         me.MonthlyIncome = sub16(yield, wages);
     });
+}
+
+void PlayerPanel::beginPeace(const std::string& until) {
+    lblMirDoKola.show();
+    Label10.show();
+    lblMirDoKola.setText(until);
+    Command3.disable();
 }
 
 // "Nový tah": the income is paid, the year advances, a peace whose year has

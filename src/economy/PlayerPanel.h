@@ -59,6 +59,10 @@ class PlayerPanel : public GameForm {
     forms::Shape& Shape6;
     forms::Timer& Timer1;
 
+    // A peace until the year `until` (a decimal text): the peace labels show
+    // and the attack button is disabled.
+    void beginPeace(const std::string& until);
+
   private:
     void Form_Load() override;
     void Timer1_Timer();

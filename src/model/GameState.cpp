@@ -7,11 +7,15 @@
 #include "economy/BuildingScreen.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
+#include "intel/Diplomacy.h"
 
 namespace game {
 
 PlayerPanel& PlayerState::panel() const {
     return game_->panel(player_);
+}
+DiplomacyWindow& PlayerState::diplomacy() const {
+    return game_->diplomacy(player_);
 }
 UnitScreen& PlayerState::units() const {
     return game_->units(player_);
@@ -40,6 +44,19 @@ bool PlayerState::NewMessage() const {
 }
 void PlayerState::setNewMessage(bool on) {
     panel().lblNew.setVisible(on);
+}
+
+std::string PlayerState::SystemMessage() const {
+    return diplomacy().lblSYS.text();
+}
+void PlayerState::setSystemMessage(std::string text) {
+    diplomacy().lblSYS.setText(std::move(text));
+}
+std::string PlayerState::IncomingMessage() const {
+    return diplomacy().lblZPR.text();
+}
+void PlayerState::setIncomingMessage(std::string text) {
+    diplomacy().lblZPR.setText(std::move(text));
 }
 
 std::string PlayerState::UnitName(int slot) const {
@@ -116,7 +133,7 @@ const std::map<std::string, Reader, std::less<>>& plainFields() {
         {"AtPeace", [](const PlayerState& s) { return flag(s.AtPeace()); }},
         {"AttackEnabled", [](const PlayerState& s) { return flag(s.AttackEnabled()); }},
         {"SpyEnabled", [](const PlayerState& s) { return flag(s.SpyEnabled()); }},
-        {"SystemMessage", [](const PlayerState& s) { return s.SystemMessage; }},
+        {"SystemMessage", [](const PlayerState& s) { return s.SystemMessage(); }},
         {"NewMessage", [](const PlayerState& s) { return flag(s.NewMessage()); }},
     };
     return fields;

@@ -20,6 +20,7 @@ namespace game {
 
 class Game;
 class PlayerPanel;
+class DiplomacyWindow;
 class UnitScreen;
 class BuildingScreen;
 
@@ -45,7 +46,6 @@ class PlayerState {
     int16 HousingPerBuilding = 0;
     int SpyCost = 0;
     int16 GeneralPoints = 0;
-    std::string SystemMessage = " ";
 
     // Held by the panel.
     std::string YearsElapsed() const;  // text of lbllet
@@ -55,6 +55,13 @@ class PlayerState {
     bool SpyEnabled() const;           // cmdspionaz enabled
     bool NewMessage() const;           // lblNew visible
     void setNewMessage(bool on);
+
+    // Held by the diplomacy window: the last system message and the enemy's
+    // last message.
+    std::string SystemMessage() const;  // lblSYS
+    void setSystemMessage(std::string text);
+    std::string IncomingMessage() const;  // lblZPR
+    void setIncomingMessage(std::string text);
 
     // Held by the unit screen, slots 1..5.
     std::string UnitName(int slot) const;
@@ -82,6 +89,7 @@ class PlayerState {
 
   private:
     PlayerPanel& panel() const;
+    DiplomacyWindow& diplomacy() const;
     UnitScreen& units() const;
     BuildingScreen& buildings() const;
 

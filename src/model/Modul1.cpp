@@ -36,7 +36,7 @@ void MakeTopmost(Game& game, std::string_view formName) {
 void PostSystemMessage(Game& game, std::string_view text, std::string_view playerKey) {
     PlayerState* player = game.state().byKey(playerKey);
     if (!player) return;
-    player->SystemMessage = std::string(text);
+    player->setSystemMessage(std::string(text));
     player->setNewMessage(true);
 }
 

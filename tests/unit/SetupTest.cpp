@@ -16,13 +16,13 @@ TEST_F(SetupTest, SystemMessagesGoOnlyToAPlayerKey) {
     for (const char* key : {"", "p3", "P1", "p1 ", "1"}) {
         SCOPED_TRACE(key);
         game::PostSystemMessage(game, "x", key);
-        EXPECT_EQ(game.player(1).SystemMessage, "Vítejte ve hře Zarvokan");
-        EXPECT_EQ(game.player(2).SystemMessage, "Vítejte ve hře Zarvokan");
+        EXPECT_EQ(game.player(1).SystemMessage(), "Vítejte ve hře Zarvokan");
+        EXPECT_EQ(game.player(2).SystemMessage(), "Vítejte ve hře Zarvokan");
         EXPECT_FALSE(game.player(1).NewMessage());
         EXPECT_FALSE(game.player(2).NewMessage());
     }
     game::PostSystemMessage(game, "Zpráva", "p2");
-    EXPECT_EQ(game.player(2).SystemMessage, "Zpráva");
+    EXPECT_EQ(game.player(2).SystemMessage(), "Zpráva");
     EXPECT_TRUE(game.player(2).NewMessage());
     EXPECT_FALSE(game.player(1).NewMessage());
 }

@@ -1,0 +1,149 @@
+#include "intel/Diplomacy.h"
+
+#include "app/Game.h"
+#include "economy/PlayerPanel.h"
+#include "model/Modul1.h"
+#include "model/Numbers.h"
+
+namespace game {
+
+using forms::Button;
+using forms::Label;
+using forms::TextBox;
+
+DiplomacyWindow::DiplomacyWindow(Game& game, int player)
+    : GameForm(game, playerForm(player, "Diplomacie")),
+      Label1(add<Label>("Label1", "Poslat zprávu nepříteli:")),
+      txtZPR(add<TextBox>("txtZPR")),
+      Command1(add<Button>("Command1", "ODESLAT")),
+      Label2(add<Label>("Label2", "Nabídnout mír na ")),
+      txtKola(add<TextBox>("txtKola")),
+      Label3(add<Label>("Label3", "kol za")),
+      txtPenez(add<TextBox>("txtPenez")),
+      Label4(add<Label>("Label4", "peněz")),
+      Command2(add<Button>("Command2", "ODESLAT")),
+      Label5(add<Label>("Label5", "Došlá zpráva:")),
+      lblZPR(add<Label>("lblZPR", " ")),
+      Label6(add<Label>("Label6", "Systémové zprávy:")),
+      lblSYS(add<Label>("lblSYS", " ")),
+      cmdSouhl(add<Button>("cmdSouhl", "Souhlasím")),
+      cmdNesouhl(add<Button>("cmdNesouhl", "Nesouhlasím")),
+      Command4(add<Button>("Command4", "Zrušit nabídku míru")),
+      Command3(add<Button>("Command3", "OK")),
+      player_(player) {
+    setCaption("Diplomacie – hráč " + std::to_string(player));
+    cmdSouhl.hide();
+    cmdNesouhl.hide();
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    cmdSouhl.onClick = [this] { cmdSouhl_Click(); };
+    cmdNesouhl.onClick = [this] { cmdNesouhl_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+}
+
+DiplomacyWindow& DiplomacyWindow::enemy() const {
+    return game().diplomacy(3 - player_);
+}
+
+void DiplomacyWindow::lockOffer(bool locked) {
+    txtKola.setEnabled(!locked);
+    txtPenez.setEnabled(!locked);
+}
+
+void DiplomacyWindow::showAnswers(bool shown) {
+    cmdSouhl.setVisible(shown);
+    cmdNesouhl.setVisible(shown);
+}
+
+// "ODESLAT" of the message line: an empty message is not sent.
+void DiplomacyWindow::Command1_Click() {
+    if (txtZPR.text().empty()) return;
+    PlayerState& other = game().player(3 - player_);
+    other.setIncomingMessage(txtZPR.text());
+    game().player(player_).setSystemMessage("Zpráva odeslána");
+    other.setNewMessage(true);
+}
+
+// "ODESLAT" of the offer line: the offer is sent as typed; only its
+// acceptance judges it.
+void DiplomacyWindow::Command2_Click() {
+    PlayerState& other = game().player(3 - player_);
+    lockOffer(true);
+    other.setSystemMessage("Byl vám nabídnut mír na " + txtKola.text() + " kol za " +
+                           txtPenez.text() + " peněz");
+    game().player(player_).setSystemMessage("Mír byl nabídnut");
+    other.setNewMessage(true);
+    enemy().showAnswers(true);
+}
+
+// "Souhlasím": the enemy's offer, read from his locked boxes now. The peace
+// lasts until the year counter of each player reaches the turns offered plus
+// this player's years; the money goes from the offerer to this player.
+void DiplomacyWindow::cmdSouhl_Click() {
+    Game& g = game();
+    DiplomacyWindow& offererWindow = enemy();
+    PlayerState& acceptor = g.player(player_);
+    PlayerState& offerer = g.player(3 - player_);
+
+    const auto years = tryInteger(acceptor.YearsElapsed());
+    const auto rounds = tryInteger(offererWindow.txtKola.text());
+    const auto money = tryInteger(offererWindow.txtPenez.text());
+    if (!years || !rounds || !money) return nonsense(offererWindow);
+    const auto until = tryFit16(static_cast<long long>(*rounds) + *years);
+    const auto offererMoney = tryFit16(static_cast<long long>(offerer.Money) - *money);
+    const auto acceptorMoney = tryFit16(static_cast<long long>(acceptor.Money) + *money);
+    if (!until || !offererMoney || !acceptorMoney) return nonsense(offererWindow);
+
+    offerer.Money = *offererMoney;
+    acceptor.Money = *acceptorMoney;
+    for (PlayerState* p : {&offerer, &acceptor})
+        g.panel(p->player()).beginPeace(text(*until));
+    offerer.setNewMessage(true);
+    offerer.setSystemMessage("Mír byl přijat");
+    showAnswers(false);
+    offererWindow.lockOffer(false);
+}
+
+// An offer that does not read as whole numbers within 16 bits, or whose
+// peace or money would not fit: refused, and nothing of money or peace
+// changes.
+void DiplomacyWindow::nonsense(DiplomacyWindow& offererWindow) {
+    MsgBox(game(), "Tuto nabídku nemůžete přijmout - je nesmyslná!!!");
+    offererWindow.lockOffer(false);
+    showAnswers(false);
+    lockOffer(false);
+    PlayerState& offerer = game().player(offererWindow.player());
+    offerer.setNewMessage(true);
+    offerer.setSystemMessage("NEPOSÍLEJTE NESMYSLNÉ HLÁŠKY!!!");
+}
+
+void DiplomacyWindow::cmdNesouhl_Click() {
+    PlayerState& offerer = game().player(3 - player_);
+    enemy().lockOffer(false);
+    offerer.setSystemMessage("Mír byl odmítnut");
+    showAnswers(false);
+    lockOffer(false);
+    offerer.setNewMessage(true);
+}
+
+// "Zrušit nabídku míru" takes back a pending offer; a peace already accepted
+// stays. Both players are told, whether an offer was pending or not.
+void DiplomacyWindow::Command4_Click() {
+    enemy().showAnswers(false);
+    lockOffer(false);
+    PostSystemMessage(game(), "Nabídka míru byla zrušena!", "p1");
+    PostSystemMessage(game(), "Nabídka míru byla zrušena!", "p2");
+}
+
+// "OK": everything read is cleared away and the flag goes down.
+void DiplomacyWindow::Command3_Click() {
+    PlayerState& me = game().player(player_);
+    me.setIncomingMessage("");
+    txtZPR.setText("");
+    me.setSystemMessage("");
+    hide();
+    me.setNewMessage(false);
+}
+
+}  // namespace game

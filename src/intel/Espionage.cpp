@@ -1,0 +1,54 @@
+#include "intel/Espionage.h"
+
+#include "app/Game.h"
+#include "model/Modul1.h"
+#include "model/Numbers.h"
+
+namespace game {
+
+using forms::Button;
+using forms::Label;
+
+void Spy(Game& game, int player) {
+    PlayerState& me = game.player(player);
+    const auto money = tryInteger(static_cast<double>(me.Money) - me.SpyCost);
+    if (!money)
+        return ShowMsg(game,
+                       "Špionáž nelze zaplatit: peníze by klesly pod -32768. Nic nebylo "
+                       "zaplaceno.");
+    me.Money = *money;
+    game.espionage(player).show();
+}
+
+EspionageWindow::EspionageWindow(Game& game, int player)
+    : GameForm(game, playerForm(player, "Spionaz")),
+      Label1(add<Label>("Label1", "Nepřátelská Vojenská Síla:")),
+      lblVS(add<Label>("lblVS", "?")),
+      Label2(add<Label>("Label2", "Nepřátelské území:")),
+      lblU(add<Label>("lblU", "?")),
+      Label3(add<Label>("Label3", "Peníze nepřátel:")),
+      lblP(add<Label>("lblP", "?")),
+      Label4(add<Label>("Label4", "Jméno nepřítele:")),
+      lblName(add<Label>("lblName", "?")),
+      Label5(add<Label>("Label5", "Rasa nepřítele:")),
+      lblRACE(add<Label>("lblRACE", "?")),
+      Command1(add<Button>("Command1", "OK")),
+      Timer1(addTimer("Timer1", 1000, true)),
+      player_(player) {
+    setCaption("Špionáž – hráč " + std::to_string(player));
+    Command1.onClick = [this] { hide(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+// The enemy as he stands: his strength as his unit screen last showed it, the
+// race as its key.
+void EspionageWindow::Timer1_Timer() {
+    const PlayerState& enemy = game().player(3 - player_);
+    lblVS.setText(enemy.TotalStrength());
+    lblU.setText(text(enemy.Territory));
+    lblP.setText(text(enemy.Money));
+    lblName.setText(enemy.CountryName);
+    lblRACE.setText(enemy.Race);
+}
+
+}  // namespace game
