@@ -287,12 +287,10 @@ void Binder::display(const Control& control, Prop prop) {
             }
             break;
         case Prop::Draggable:
-            if (control.kind() == Kind::Image) {
-                if (static_cast<const forms::Image&>(control).draggable())
-                    w->setCursor(Qt::OpenHandCursor);
-                else
-                    w->unsetCursor();
-            }
+            if (control.draggable())
+                w->setCursor(Qt::OpenHandCursor);
+            else
+                w->unsetCursor();
             break;
     }
     if (prop == Prop::Text || prop == Prop::Items || prop == Prop::Picture)
@@ -393,9 +391,10 @@ bool Binder::listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event) 
 
 // ------------------------------------------------------------ drag & drop --
 
-// A press on a draggable image that is then moved further than the start
-// distance drags it: its icon follows the pointer, the images passed over are
-// told, and the image it is released on gets the drop. The pressed widget
+// A press on a draggable control that is then moved further than the start
+// distance drags it: its icon (an image's drag picture, else a picture of the
+// control) follows the pointer, the images passed over are told, and the
+// image it is released on gets the drop. The pressed widget
 // holds the mouse meanwhile, so every move and the release come to it.
 bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -420,9 +419,8 @@ bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
         drag_.source = nullptr;
-        if (mouse->button() == Qt::LeftButton && control.kind() == Kind::Image &&
-            static_cast<forms::Image&>(control).draggable() && control.usable()) {
-            drag_.source = &static_cast<forms::Image&>(control);
+        if (mouse->button() == Qt::LeftButton && control.draggable() && control.usable()) {
+            drag_.source = &control;
             drag_.widget = &widget;
             drag_.origin = global;
         }
@@ -447,9 +445,14 @@ void Binder::startDrag(QPoint global) {
     drag_.active = true;
     pressed_ = nullptr;
     drag_.widget->grabMouse(Qt::ClosedHandCursor);
-    const forms::Image& source = *drag_.source;
-    const QPixmap icon = pixmapFor(source.dragIcon() ? source.dragIcon() : source.picture(),
-                                   imageBox(*drag_.widget));
+    QPixmap icon;
+    if (drag_.source->kind() == Kind::Image) {
+        const auto& source = static_cast<const forms::Image&>(*drag_.source);
+        icon = pixmapFor(source.dragIcon() ? source.dragIcon() : source.picture(),
+                         imageBox(*drag_.widget));
+    } else {
+        icon = drag_.widget->grab();
+    }
     if (!icon.isNull()) {
         drag_.image = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
                                                             Qt::WindowTransparentForInput |
@@ -477,7 +480,7 @@ void Binder::endDrag(QPoint global, bool drop) {
         drag_.source = nullptr;
         return;
     }
-    forms::Image* source = drag_.source;
+    forms::Control* source = drag_.source;
     if (drag_.widget && QWidget::mouseGrabber() == drag_.widget) drag_.widget->releaseMouse();
     drag_ = Drag{};
     if (!drop) return;

@@ -61,7 +61,7 @@ class Binder : public QObject, public forms::FormObserver {
     void fitLater(const forms::Form& form);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
 
-    // Dragging an image onto another image of its window.
+    // Dragging a picture or a label onto an image of its window.
     bool dragEvent(forms::Control& control, QWidget& widget, QEvent* event);
     void startDrag(QPoint global);
     void moveDrag(QPoint global);
@@ -79,11 +79,11 @@ class Binder : public QObject, public forms::FormObserver {
     forms::ListBox* keyboardList_ = nullptr;  // the list handling a key press
 
     struct Drag {
-        forms::Image* source = nullptr;  // pressed on, draggable
-        QPointer<QWidget> widget;        // its widget, which holds the mouse while dragging
-        QPoint origin;                   // where the button went down
-        bool active = false;             // moved far enough to be a drag
-        std::unique_ptr<QLabel> image;   // the floating icon
+        forms::Control* source = nullptr;  // pressed on, draggable
+        QPointer<QWidget> widget;          // its widget, which holds the mouse while dragging
+        QPoint origin;                     // where the button went down
+        bool active = false;               // moved far enough to be a drag
+        std::unique_ptr<QLabel> image;     // the floating icon
     };
     Drag drag_;
 };
