@@ -150,7 +150,7 @@ void Binder::bind(forms::Form& form) {
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
     ref.adjustSize();
-    if (form.visible()) ref.present();
+    if (form.visible()) present(form);
 }
 
 // Hooks up the widget of a control: how it looks and what it reports.
@@ -287,9 +287,12 @@ void Binder::display(const Control& control, Prop prop) {
             }
             break;
         case Prop::Draggable:
+            // The open hand over what can be dragged; the pointer of the
+            // view's design elsewhere.
             if (control.draggable())
                 w->setCursor(Qt::OpenHandCursor);
-            else
+            else if (w->testAttribute(Qt::WA_SetCursor) &&
+                     w->cursor().shape() == Qt::OpenHandCursor)
                 w->unsetCursor();
             break;
     }
@@ -329,14 +332,57 @@ void Binder::formVisibilityChanged(forms::Form& form) {
     if (it == windows_.end()) return;
     it->second->setWindowTitle(qs(form.caption()));
     if (form.visible())
-        it->second->present();
+        present(form);
     else
-        it->second->hide();
+        withdraw(form);
 }
 
 void Binder::formRaised(forms::Form& form) {
+    if (windows_.count(&form) && form.visible()) present(form);
+}
+
+// The window in front. A window that covers the game stays above the game's
+// windows while it is up; a window the game brings to the front meanwhile
+// (the main menu, on a click on the pause screen's logo) goes above it, and
+// back among the others when the cover goes. Windows kept on top for good
+// stay above all of these.
+void Binder::present(const forms::Form& form) {
+    FormWindow& window = *windows_.at(&form);
+    if (window.covers()) {
+        cover_ = &form;
+        window.setOnTop(true);
+    } else if (cover_ && !topmost_.count(&form)) {
+        lifted_.insert(&form);
+        window.setOnTop(true);
+    }
+    window.present();
+    // Among the windows on top the last one shown is in front; the windows
+    // kept on top for good go back in front of it.
+    if (cover_ && !topmost_.count(&form))
+        for (const forms::Form* top : topmost_)
+            if (top->visible()) windows_.at(top)->raise();
+}
+
+void Binder::withdraw(const forms::Form& form) {
+    FormWindow& window = *windows_.at(&form);
+    window.hide();
+    if (&form == cover_) {
+        cover_ = nullptr;
+        for (const forms::Form* lifted : lifted_)
+            windows_.at(lifted)->setOnTop(false);
+        lifted_.clear();
+    } else if (lifted_.erase(&form)) {
+        window.setOnTop(false);
+    }
+}
+
+void Binder::keepOnTop(const forms::Form& form) {
     auto it = windows_.find(&form);
-    if (it != windows_.end() && form.visible()) it->second->present();
+    if (it == windows_.end()) return;
+    topmost_.insert(&form);
+    lifted_.erase(&form);
+    it->second->setOnTop(true);
+    it->second->raise();
 }
 
 // ------------------------------------------------------------------ input --
