@@ -440,8 +440,8 @@ bool Binder::listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event) 
 // A press on a draggable control that is then moved further than the start
 // distance drags it: its icon (an image's drag picture, else a picture of the
 // control) follows the pointer, the images passed over are told, and the
-// image it is released on gets the drop. The pressed widget
-// holds the mouse meanwhile, so every move and the release come to it.
+// image it is released on gets the drop. The pressed widget holds the mouse
+// meanwhile, so every move and the release come to it.
 bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Hide && drag_.active && &widget == drag_.widget) {
