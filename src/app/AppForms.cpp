@@ -1,6 +1,7 @@
 #include "app/AppForms.h"
 
 #include "app/Game.h"
+#include "app/PauseScreen.h"
 #include "model/Modul1.h"
 #include "model/NewGame.h"
 #include "model/Numbers.h"
@@ -45,6 +46,16 @@ MainMenuForm::MainMenuForm(Game& game)
     setCaption(kAppTitle);
     Command1.onClick = [this] { Command1_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
+    Option1.onClick = [this] { Option1_Click(); };
+    // The encyclopedias are the same windows the players' panels open.
+    auto opens = [this](const char* window) {
+        return [this, window] { this->game().form(window).show(); };
+    };
+    Command2.onClick = opens("frmUnits");
+    Command3.onClick = opens("frmBuildings");
+    Command4.onClick = opens("frmRasy");
+    Command5.onClick = opens("frmCredits");
+    Command6.onClick = opens("frmExit");
 }
 
 void MainMenuForm::Form_Load() {
@@ -70,6 +81,18 @@ void MainMenuForm::Command8_Click() {
     Command1.setText("Resume");
     game().intro().show();
     hide();
+}
+
+// "Pauza": the pause screen over the game, or away again. Each step looks at
+// the box anew, since the message box in between waits while the game goes
+// on.
+void MainMenuForm::Option1_Click() {
+    auto screen = [this]() -> PauseScreen& { return game().window<PauseScreen>("frmBack"); };
+    if (Option1.checked()) screen().show();
+    if (Option1.checked()) MsgBox(game(), "Pro návrat do menu klikněte na logo hry");
+    if (Option1.checked()) screen().Timer1.enable();
+    if (!Option1.checked()) screen().hide();
+    if (!Option1.checked()) screen().Timer1.disable();
 }
 
 void MainMenuForm::resetToNewGame() {

@@ -1,5 +1,6 @@
 // The frame around the game: the splash window, the main menu, the
-// introduction to the tutorial and the message window.
+// introduction to the tutorial and the message window. The menu's pause
+// screen, exit confirmation and credits have files of their own.
 #pragma once
 
 #include "forms/Form.h"
@@ -52,6 +53,7 @@ class MainMenuForm : public GameForm {
     void Form_Load() override;
     void Command1_Click();
     void Command8_Click();
+    void Option1_Click();
 };
 
 class IntroForm : public GameForm {

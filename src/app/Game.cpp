@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "app/AppForms.h"
+#include "app/Credits.h"
+#include "app/ExitConfirmation.h"
+#include "app/PauseScreen.h"
 #include "combat/BattleScreen.h"
 #include "economy/BuildingScreen.h"
 #include "economy/CheatMenu.h"
@@ -14,6 +17,9 @@
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/NewGame.h"
+#include "reference/Encyclopedia.h"
+#include "reference/RaceEncyclopedia.h"
+#include "reference/SecretQuiz.h"
 
 namespace game {
 
@@ -34,9 +40,11 @@ std::unique_ptr<forms::Form> make(Game& game) {
     return std::make_unique<T>(game);
 }
 
-template <class T, int Player>
+// A class built for one of two windows: a player's (1 or 2), or one of the
+// windows it serves alike.
+template <class T, auto Which>
 std::unique_ptr<forms::Form> makeFor(Game& game) {
-    return std::make_unique<T>(game, Player);
+    return std::make_unique<T>(game, Which);
 }
 
 struct FormKind {
@@ -72,6 +80,13 @@ const FormKind kForms[] = {
     {"p1Diplomacie", makeFor<DiplomacyWindow, 1>, "Diplomacy"},
     {"p2Diplomacie", makeFor<DiplomacyWindow, 2>, "Diplomacy"},
     {"frmCH", make<CheatMenu>, "CheatMenu"},
+    {"frmBack", make<PauseScreen>, "PauseScreen"},
+    {"frmExit", make<ExitConfirmation>, "ExitConfirmation"},
+    {"frmCredits", make<CreditsForm>, "Credits"},
+    {"frmUnits", makeFor<Encyclopedia, Encyclopedia::Of::Units>, "Encyclopedia"},
+    {"frmBuildings", makeFor<Encyclopedia, Encyclopedia::Of::Buildings>, "Encyclopedia"},
+    {"frmRasy", make<RaceEncyclopedia>, "RaceEncyclopedia"},
+    {"frmSecret", make<SecretQuiz>, "SecretQuiz"},
 };
 
 const FormKind* kindOf(std::string_view name) {

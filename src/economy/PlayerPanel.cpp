@@ -82,6 +82,9 @@ PlayerPanel::PlayerPanel(Game& game, int player)
     Command10.onClick = [this] { this->game().upgrades(player_).show(); };
     cmdspionaz.onClick = [this] { Spy(this->game(), player_); };
     Command7.onClick = [this] { this->game().diplomacy(player_).show(); };
+    Command8.onClick = [this] { this->game().form("frmUnits").show(); };
+    Command9.onClick = [this] { this->game().form("frmBuildings").show(); };
+    Command11.onClick = [this] { this->game().form("frmRasy").show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }

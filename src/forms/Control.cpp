@@ -62,6 +62,12 @@ void Control::setTooltip(std::string tooltip) {
     changed(Prop::Tooltip);
 }
 
+void Control::setDraggable(bool draggable) {
+    if (draggable == draggable_) return;
+    draggable_ = draggable;
+    changed(Prop::Draggable);
+}
+
 bool Control::shown() const {
     if (!visible_ || !form_.visible()) return false;
     for (const Control* frame = container_; frame; frame = frame->container())
@@ -132,12 +138,6 @@ void Image::setPicture(PicturePtr picture) {
     if (picture == picture_) return;
     picture_ = std::move(picture);
     changed(Prop::Picture);
-}
-
-void Image::setDraggable(bool draggable) {
-    if (draggable == draggable_) return;
-    draggable_ = draggable;
-    changed(Prop::Draggable);
 }
 
 void Image::dragOver(Control& source) {

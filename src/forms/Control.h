@@ -53,6 +53,12 @@ class Control {
     const std::string& tooltip() const { return tooltip_; }
     void setTooltip(std::string tooltip);
 
+    // Automatic drag mode: pressing the mouse on the control and moving it
+    // drags the control, and releasing it over an image drops it there.
+    // Images and labels are dragged this way.
+    bool draggable() const { return draggable_; }
+    void setDraggable(bool draggable);
+
     // A free text the game keeps on the control (a marker, a mode).
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
@@ -87,6 +93,7 @@ class Control {
     std::string tag_;
     bool visible_ = true;
     bool enabled_ = true;
+    bool draggable_ = false;
     Control* container_ = nullptr;
 };
 
@@ -147,10 +154,7 @@ class Image : public Control {
     const PicturePtr& dragIcon() const { return dragIcon_; }
     void setDragIcon(PicturePtr picture) { dragIcon_ = std::move(picture); }
 
-    // Automatic drag mode: pressing the mouse on the image starts a drag.
-    bool draggable() const { return draggable_; }
-    void setDraggable(bool draggable);
-
+    // Something a person dragged is over the image, or dropped on it.
     std::function<void(Control& source)> onDragDrop;
     std::function<void(Control& source)> onDragOver;
     void dragOver(Control& source);
@@ -159,7 +163,6 @@ class Image : public Control {
   private:
     PicturePtr picture_;
     PicturePtr dragIcon_;
-    bool draggable_ = false;
 };
 
 class Shape : public Control {

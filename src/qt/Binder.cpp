@@ -150,7 +150,7 @@ void Binder::bind(forms::Form& form) {
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
     ref.adjustSize();
-    if (form.visible()) ref.present();
+    if (form.visible()) present(form);
 }
 
 // Hooks up the widget of a control: how it looks and what it reports.
@@ -287,12 +287,13 @@ void Binder::display(const Control& control, Prop prop) {
             }
             break;
         case Prop::Draggable:
-            if (control.kind() == Kind::Image) {
-                if (static_cast<const forms::Image&>(control).draggable())
-                    w->setCursor(Qt::OpenHandCursor);
-                else
-                    w->unsetCursor();
-            }
+            // The open hand over what can be dragged; the pointer of the
+            // view's design elsewhere.
+            if (control.draggable())
+                w->setCursor(Qt::OpenHandCursor);
+            else if (w->testAttribute(Qt::WA_SetCursor) &&
+                     w->cursor().shape() == Qt::OpenHandCursor)
+                w->unsetCursor();
             break;
     }
     if (prop == Prop::Text || prop == Prop::Items || prop == Prop::Picture)
@@ -331,14 +332,57 @@ void Binder::formVisibilityChanged(forms::Form& form) {
     if (it == windows_.end()) return;
     it->second->setWindowTitle(qs(form.caption()));
     if (form.visible())
-        it->second->present();
+        present(form);
     else
-        it->second->hide();
+        withdraw(form);
 }
 
 void Binder::formRaised(forms::Form& form) {
+    if (windows_.count(&form) && form.visible()) present(form);
+}
+
+// The window in front. A window that covers the game stays above the game's
+// windows while it is up; a window the game brings to the front meanwhile
+// (the main menu, on a click on the pause screen's logo) goes above it, and
+// back among the others when the cover goes. Windows kept on top for good
+// stay above all of these.
+void Binder::present(const forms::Form& form) {
+    FormWindow& window = *windows_.at(&form);
+    if (window.covers()) {
+        cover_ = &form;
+        window.setOnTop(true);
+    } else if (cover_ && !topmost_.count(&form)) {
+        lifted_.insert(&form);
+        window.setOnTop(true);
+    }
+    window.present();
+    // Among the windows on top the last one shown is in front; the windows
+    // kept on top for good go back in front of it.
+    if (cover_ && !topmost_.count(&form))
+        for (const forms::Form* top : topmost_)
+            if (top->visible()) windows_.at(top)->raise();
+}
+
+void Binder::withdraw(const forms::Form& form) {
+    FormWindow& window = *windows_.at(&form);
+    window.hide();
+    if (&form == cover_) {
+        cover_ = nullptr;
+        for (const forms::Form* lifted : lifted_)
+            windows_.at(lifted)->setOnTop(false);
+        lifted_.clear();
+    } else if (lifted_.erase(&form)) {
+        window.setOnTop(false);
+    }
+}
+
+void Binder::keepOnTop(const forms::Form& form) {
     auto it = windows_.find(&form);
-    if (it != windows_.end() && form.visible()) it->second->present();
+    if (it == windows_.end()) return;
+    topmost_.insert(&form);
+    lifted_.erase(&form);
+    it->second->setOnTop(true);
+    it->second->raise();
 }
 
 // ------------------------------------------------------------------ input --
@@ -393,10 +437,11 @@ bool Binder::listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event) 
 
 // ------------------------------------------------------------ drag & drop --
 
-// A press on a draggable image that is then moved further than the start
-// distance drags it: its icon follows the pointer, the images passed over are
-// told, and the image it is released on gets the drop. The pressed widget
-// holds the mouse meanwhile, so every move and the release come to it.
+// A press on a draggable control that is then moved further than the start
+// distance drags it: its icon (an image's drag picture, else a picture of the
+// control) follows the pointer, the images passed over are told, and the
+// image it is released on gets the drop. The pressed widget holds the mouse
+// meanwhile, so every move and the release come to it.
 bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Hide && drag_.active && &widget == drag_.widget) {
@@ -420,9 +465,8 @@ bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
         drag_.source = nullptr;
-        if (mouse->button() == Qt::LeftButton && control.kind() == Kind::Image &&
-            static_cast<forms::Image&>(control).draggable() && control.usable()) {
-            drag_.source = &static_cast<forms::Image&>(control);
+        if (mouse->button() == Qt::LeftButton && control.draggable() && control.usable()) {
+            drag_.source = &control;
             drag_.widget = &widget;
             drag_.origin = global;
         }
@@ -447,9 +491,14 @@ void Binder::startDrag(QPoint global) {
     drag_.active = true;
     pressed_ = nullptr;
     drag_.widget->grabMouse(Qt::ClosedHandCursor);
-    const forms::Image& source = *drag_.source;
-    const QPixmap icon = pixmapFor(source.dragIcon() ? source.dragIcon() : source.picture(),
-                                   imageBox(*drag_.widget));
+    QPixmap icon;
+    if (drag_.source->kind() == Kind::Image) {
+        const auto& source = static_cast<const forms::Image&>(*drag_.source);
+        icon = pixmapFor(source.dragIcon() ? source.dragIcon() : source.picture(),
+                         imageBox(*drag_.widget));
+    } else {
+        icon = drag_.widget->grab();
+    }
     if (!icon.isNull()) {
         drag_.image = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
                                                             Qt::WindowTransparentForInput |
@@ -477,7 +526,7 @@ void Binder::endDrag(QPoint global, bool drop) {
         drag_.source = nullptr;
         return;
     }
-    forms::Image* source = drag_.source;
+    forms::Control* source = drag_.source;
     if (drag_.widget && QWidget::mouseGrabber() == drag_.widget) drag_.widget->releaseMouse();
     drag_ = Drag{};
     if (!drop) return;

@@ -47,6 +47,9 @@ class Binder : public QObject, public forms::FormObserver {
     // The binder that shows `form`, if any.
     static Binder* of(const forms::Form& form);
 
+    // Keeps the window of `form` above every other window from now on.
+    void keepOnTop(const forms::Form& form);
+
     void controlChanged(forms::Control& control, forms::Prop prop) override;
     void formVisibilityChanged(forms::Form& form) override;
     void formRaised(forms::Form& form) override;
@@ -59,9 +62,11 @@ class Binder : public QObject, public forms::FormObserver {
     void display(const forms::Control& control, forms::Prop prop);
     void displaySelection(const forms::ListBox& list);
     void fitLater(const forms::Form& form);
+    void present(const forms::Form& form);
+    void withdraw(const forms::Form& form);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
 
-    // Dragging an image onto another image of its window.
+    // Dragging a picture or a label onto an image of its window.
     bool dragEvent(forms::Control& control, QWidget& widget, QEvent* event);
     void startDrag(QPoint global);
     void moveDrag(QPoint global);
@@ -75,15 +80,20 @@ class Binder : public QObject, public forms::FormObserver {
     // viewport of a list.
     std::unordered_map<const QObject*, forms::Control*> inputs_;
     std::set<const forms::Form*> unfitted_;
+    // Stacking: windows kept on top for good (the message window); the
+    // window covering the game, if it is up; the windows brought above it.
+    std::set<const forms::Form*> topmost_;
+    const forms::Form* cover_ = nullptr;
+    std::set<const forms::Form*> lifted_;
     QPointer<QObject> pressed_;               // where the left button went down
     forms::ListBox* keyboardList_ = nullptr;  // the list handling a key press
 
     struct Drag {
-        forms::Image* source = nullptr;  // pressed on, draggable
-        QPointer<QWidget> widget;        // its widget, which holds the mouse while dragging
-        QPoint origin;                   // where the button went down
-        bool active = false;             // moved far enough to be a drag
-        std::unique_ptr<QLabel> image;   // the floating icon
+        forms::Control* source = nullptr;  // pressed on, draggable
+        QPointer<QWidget> widget;          // its widget, which holds the mouse while dragging
+        QPoint origin;                     // where the button went down
+        bool active = false;               // moved far enough to be a drag
+        std::unique_ptr<QLabel> image;     // the floating icon
     };
     Drag drag_;
 };

@@ -19,7 +19,9 @@ constexpr int kInset = 3;
 FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint),
-      view_(view.release()) {
+      view_(view.release()),
+      covers_(view_->property("cover").toBool()) {
+    if (covers_) setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(view_);
@@ -38,6 +40,14 @@ void FormWindow::present() {
     show();
     raise();
     activateWindow();
+}
+
+void FormWindow::setOnTop(bool onTop) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    // New window flags take the window off the screen; it comes back as it was.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) show();
 }
 
 void FormWindow::fit() {

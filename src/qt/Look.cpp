@@ -8,8 +8,13 @@
 #include <QStyleFactory>
 
 // The resources live in a static library: they are registered by hand.
+// Texts the views set in Courier New (the pause screen's) keep a typewriter
+// face where that font is missing.
 static void registerResources() {
     Q_INIT_RESOURCE(resources);
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
 }
 
 namespace front {

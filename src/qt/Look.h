@@ -6,7 +6,8 @@ class QApplication;
 
 namespace front {
 
-// Makes the pictures and the style sheet of the front end available.
+// Makes the pictures, the style sheet and the fonts of the front end
+// available.
 void loadResources();
 
 // Gives the whole application the game's look.

@@ -1,9 +1,13 @@
 #include "qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QUrl>
 #include <iostream>
 
 #include "qt/Binder.h"
@@ -25,8 +29,11 @@ void QtPlatform::beep() {
 }
 
 // The box's own event loop keeps the game's timers going while it waits.
+// Boxes wait for the players, so they come above every window, the pause
+// screen and the message window included.
 void QtPlatform::messageBox(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 
@@ -34,12 +41,28 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
                                  const std::string& defaultText) {
     bool ok = false;
     const QString text = QInputDialog::getText(nullptr, qs(title), qs(prompt), QLineEdit::Normal,
-                                               qs(defaultText), &ok);
+                                               qs(defaultText), &ok, Qt::WindowStaysOnTopHint);
     return ok ? text.toStdString() : std::string();
 }
 
+// A program that is there is started. A web browser the game names by its
+// Windows path, which is not there on this desktop, is the person's own
+// browser here: it opens the address, a page of the program's folder when
+// the address is a relative one.
 bool QtPlatform::launch(const std::string& program, const std::string& commandLine) {
-    return QProcess::startDetached(qs(program), QProcess::splitCommand(qs(commandLine)));
+    const QString path = qs(program);
+    if (QFileInfo(path).isFile())
+        return QProcess::startDetached(path, QProcess::splitCommand(qs(commandLine)));
+    const QString name = path.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+    if (name.compare(QLatin1String("iexplore.exe"), Qt::CaseInsensitive) != 0) return false;
+    QUrl address(qs(commandLine), QUrl::StrictMode);
+    if (!address.isValid()) return false;
+    if (address.isRelative()) {
+        const QFileInfo page(QDir(qs(programDir().string())).filePath(qs(commandLine)));
+        if (!page.isFile()) return false;
+        address = QUrl::fromLocalFile(page.absoluteFilePath());
+    }
+    return QDesktopServices::openUrl(address);
 }
 
 void QtPlatform::exitProgram() {
@@ -48,16 +71,7 @@ void QtPlatform::exitProgram() {
 }
 
 void QtPlatform::makeTopmost(forms::Form& form) {
-    Binder* binder = Binder::of(form);
-    QWidget* window = binder ? binder->window(form) : nullptr;
-    if (!window) return;
-    if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        // New window flags take the window off the screen; it comes back as it was.
-        const bool shown = window->isVisible();
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (shown) window->show();
-    }
-    window->raise();
+    if (Binder* binder = Binder::of(form)) binder->keepOnTop(form);
 }
 
 // The players saw "Chyba"; whoever looks into the terminal sees why.

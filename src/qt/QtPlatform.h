@@ -1,6 +1,7 @@
 // The machine the game runs on, through Qt: real message boxes and input
-// boxes, the beep, starting programs, ending the program and keeping a window
-// above the others.
+// boxes, the beep, starting programs (a web browser the game asks for is the
+// person's default browser), ending the program and keeping a window above
+// the others.
 #pragma once
 
 #include <string>

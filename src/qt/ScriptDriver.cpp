@@ -121,7 +121,7 @@ void ScriptDriver::select(forms::ListBox& list, int index) {
 
 // Press on the source, move past the start distance, on to the target and
 // release there.
-void ScriptDriver::drag(forms::Image& source, forms::Control& target) {
+void ScriptDriver::drag(forms::Control& source, forms::Control& target) {
     QWidget& from = widgetOf(source);
     QWidget& to = widgetOf(target);
     QWindow& window = handleOf(from);

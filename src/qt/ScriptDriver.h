@@ -27,7 +27,7 @@ class ScriptDriver : public script::Driver {
     void click(forms::Control& control) override;
     void type(forms::TextBox& box, const std::string& text) override;
     void select(forms::ListBox& list, int index) override;
-    void drag(forms::Image& source, forms::Control& target) override;
+    void drag(forms::Control& source, forms::Control& target) override;
     void hover(forms::Control& control) override;
     void shot(const std::string& name) override;
     void settle() override;

@@ -117,7 +117,9 @@ bool hasProperty(Kind kind, const std::string& property) {
     if (property == "text")
         return kind == Kind::Label || kind == Kind::Button || kind == Kind::CheckBox ||
                kind == Kind::TextBox || kind == Kind::Frame;
-    if (property == "picture" || property == "draggable") return kind == Kind::Image;
+    if (property == "picture") return kind == Kind::Image;
+    // The kinds a person can drag.
+    if (property == "draggable") return kind == Kind::Image || kind == Kind::Label;
     if (property == "items" || property == "selected") return kind == Kind::ListBox;
     if (property == "checked") return kind == Kind::CheckBox;
     return false;
@@ -205,7 +207,7 @@ std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
         return number();
     }
     if (v == "drag") {
-        if (auto e = names.target(c.words[0], true, Kind::Image)) return e;
+        if (auto e = names.target(c.words[0], true)) return e;
         return names.target(c.words[1], true);
     }
     if (v == "expect" || v == "expect-near") {
@@ -300,7 +302,7 @@ void Driver::select(forms::ListBox& list, int index) {
     list.choose(index);
 }
 
-void Driver::drag(forms::Image& source, Control& target) {
+void Driver::drag(Control& source, Control& target) {
     // A drag passes over its target before it is released there.
     if (target.kind() == Kind::Image) {
         auto& image = static_cast<forms::Image&>(target);
@@ -345,7 +347,7 @@ std::string readProperty(game::Game& g, const Target& t, const std::string& prop
         const auto& picture = static_cast<const forms::Image&>(c).picture();
         return picture ? picture->path : "";
     }
-    if (property == "draggable") return flag(static_cast<const forms::Image&>(c).draggable());
+    if (property == "draggable") return flag(c.draggable());
     if (property == "items") return join(static_cast<const forms::ListBox&>(c).items());
     if (property == "selected")
         return std::to_string(static_cast<const forms::ListBox&>(c).selected());
@@ -519,7 +521,7 @@ class FileRun {
             }
             driver_.settle();
         } else if (v == "drag") {
-            auto& source = static_cast<forms::Image&>(control(c.words[0]));
+            Control& source = control(c.words[0]);
             Control& target = control(c.words[1]);
             if (source.usable() && source.draggable() && target.shown())
                 driver_.drag(source, target);

@@ -54,7 +54,7 @@ class Driver {
     virtual void click(forms::Control& control);
     virtual void type(forms::TextBox& box, const std::string& text);
     virtual void select(forms::ListBox& list, int index);
-    virtual void drag(forms::Image& source, forms::Control& target);
+    virtual void drag(forms::Control& source, forms::Control& target);
     virtual void hover(forms::Control& control);
     // Every visible window saved as a picture named after `name`.
     virtual void shot(const std::string&) {}

@@ -1,12 +1,39 @@
 // What the Qt platform does to the game's windows: the message window kept
-// above the others, and the end of the program.
+// above the others, message boxes above everything, the game's browser
+// request carried out by the person's own browser, and the end of the
+// program.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
+#include <optional>
 
 #include "Session.h"
+#include "app/Credits.h"
 #include "model/Modul1.h"
 #include "qt/QtPlatform.h"
+
+// Takes the addresses the desktop is asked to open, in place of a browser.
+class Browser : public QObject {
+    Q_OBJECT
+  public:
+    Browser() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~Browser() override {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    std::optional<QUrl> opened;
+
+  public slots:
+    void open(const QUrl& url) { opened = url; }
+};
 
 namespace {
 
@@ -22,6 +49,63 @@ TEST(QtPlatform, TheMessageWindowStaysOnTopAndOnTheScreen) {
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(window->isVisible());
     }
+}
+
+// The credits ask for Internet Explorer at its Windows place with the guide's
+// page; here the person's browser opens the page beside the program.
+TEST(QtPlatform, TheCreditsLinkOpensTheGuideBesideTheProgramInTheDefaultBrowser) {
+    Browser browser;
+    front::QtPlatform platform("");
+    forms::Scheduler clock;
+    game::Game game(platform, clock);
+    game.window<game::CreditsForm>("frmCredits").Label4.click();
+    const QString guide = QDir(QCoreApplication::applicationDirPath()).filePath("zarvokan.html");
+    ASSERT_TRUE(QFileInfo(guide).isFile()) << "the build puts the guide beside the program";
+    ASSERT_TRUE(browser.opened.has_value());
+    EXPECT_EQ(*browser.opened, QUrl::fromLocalFile(guide));
+}
+
+TEST(QtPlatform, ABrowserRequestOpensAnAddressOrFailsWithNothingOpened) {
+    const struct {
+        const char* what;
+        const char* program;
+        const char* commandLine;
+        const char* opens;  // nullptr: fails, opening nothing
+    } cases[] = {
+        {"a web address", "C:\\Program Files\\Internet Explorer\\iexplore.EXE",
+         "https://example.org/zarvokan", "https://example.org/zarvokan"},
+        {"a page missing from the program's folder", game::kBrowserPath, "chybi.html", nullptr},
+        {"another program that is not there", "C:\\Hry\\prohlizec.exe", "zarvokan.html", nullptr},
+    };
+    front::QtPlatform platform("");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Browser browser;
+        EXPECT_EQ(platform.launch(c.program, c.commandLine), c.opens != nullptr);
+        if (c.opens) {
+            ASSERT_TRUE(browser.opened.has_value());
+            EXPECT_EQ(*browser.opened, QUrl(c.opens));
+        } else {
+            EXPECT_FALSE(browser.opened.has_value());
+        }
+    }
+}
+
+// A box waits for the players: it comes above the windows kept on top.
+TEST(QtPlatform, AMessageBoxComesAboveEveryWindow) {
+    front::QtPlatform platform("");
+    bool seen = false;
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        seen = box != nullptr;
+        if (!box) return;
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box->accept();
+    });
+    platform.messageBox("Zkouška", "Zarvokan");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(onTop);
 }
 
 // The end leaves the application's event loop for good, so it is watched in
@@ -43,3 +127,5 @@ TEST(QtPlatformDeathTest, TheEndOfTheProgramClosesEveryWindowAndLeavesTheEventLo
 }
 
 }  // namespace
+
+#include "QtPlatformTest.moc"

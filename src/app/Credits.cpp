@@ -1,0 +1,32 @@
+#include "app/Credits.h"
+
+#include "app/Game.h"
+#include "model/Modul1.h"
+
+namespace game {
+
+CreditsForm::CreditsForm(Game& game)
+    : GameForm(game, "frmCredits"),
+      Label1(add<forms::Label>("Label1", "Hru vytvořili:")),
+      Label2(add<forms::Label>("Label2",
+                               "Zubr (Vojta) – programování, pravidla herního světa, budovy")),
+      Label3(add<forms::Label>("Label3", "Kraken (Ondra) – jednotky")),
+      Label4(add<forms::Label>("Label4",
+                               std::string("Navštivte webové stránky této hry - ") + kGuidePage)),
+      Command1(add<forms::Button>("Command1", "OK")) {
+    setCaption("Autoři hry");
+    Label2.onClick = [this] { this->game().form("frmSecret").show(); };
+    Label4.onClick = [this] { Label4_Click(); };
+    Command1.onClick = [this] { hide(); };
+}
+
+// The page in a browser, maximised and with the focus.
+void CreditsForm::Label4_Click() {
+    if (!game().platform().launch(kBrowserPath, kGuidePage))
+        MsgBox(game(),
+               "Pravděpodobně máte nainstalován Internet Explorer v jiném adresáři, než "
+               "předpokládá instalace, prosím otevřete si tuto stránku v prohlížeči, který "
+               "používáte");
+}
+
+}  // namespace game

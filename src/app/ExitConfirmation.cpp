@@ -1,0 +1,18 @@
+#include "app/ExitConfirmation.h"
+
+#include "app/Game.h"
+
+namespace game {
+
+ExitConfirmation::ExitConfirmation(Game& game)
+    : GameForm(game, "frmExit"),
+      Label1(add<forms::Label>("Label1", "Opravdu chcete ukončit hru?")),
+      Command1(add<forms::Button>("Command1", "Ano")),
+      Command2(add<forms::Button>("Command2", "Ne")) {
+    setCaption("Konec hry");
+    // Every window closes and nothing is saved; no further question.
+    Command1.onClick = [this] { this->game().exit(); };
+    Command2.onClick = [this] { hide(); };
+}
+
+}  // namespace game

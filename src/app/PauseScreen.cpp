@@ -1,0 +1,37 @@
+#include "app/PauseScreen.h"
+
+#include "app/Game.h"
+
+namespace game {
+
+PauseScreen::PauseScreen(Game& game)
+    : GameForm(game, "frmBack"),
+      Image1(add<forms::Image>("Image1")),
+      lblP(add<forms::Label>("lblP", "Pauza")),
+      Timer1(addTimer("Timer1", 1000, true)) {
+    setCaption("Pauza");
+    Timer1.setTag("0");
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Image1.onClick = [this] { Image1_Click(); };
+}
+
+// One second on, one second off.
+void PauseScreen::Timer1_Timer() {
+    if (Timer1.tag() == "0") {
+        lblP.hide();
+        Timer1.setTag("1");
+    } else if (Timer1.tag() == "1") {
+        lblP.show();
+        Timer1.setTag("0");
+    }
+}
+
+// Back to the menu, which comes in front; the screen stays behind it, still.
+void PauseScreen::Image1_Click() {
+    game().mainMenu().show();
+    Timer1.disable();
+    lblP.hide();
+    Timer1.setTag("1");
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+#include "reference/Encyclopedia.h"
+
+#include "app/Game.h"
+#include "model/Numbers.h"
+#include "model/RaceCatalog.h"
+
+namespace game {
+
+namespace {
+
+// An entry of the books: its name in the list and its description. The
+// books keep their own spellings where they differ from the race catalog
+// ("Krak-scorpion", "Minigun mech", "Underground pipe", ...).
+struct Entry {
+    const char* text;
+    const char* description;
+};
+
+// The four ordinary races in the order of the race list, five entries each
+// in the catalog's slot order.
+const Entry kUnitEntries[4][5] = {
+    {
+        {"Krak-scorpion",
+         "Krak-scorpion je obrovská krakatice napůl přeměněná ve škorpiona, proto se může "
+         "pohybovat i po zemi. Má obstohnou bojovou sílu a je relativně levná, pro její vytváření "
+         "nepotřebujete žádnou speciální budovu, takže je k dispozici hned od začátku."},
+        {"Sup",
+         "Sup je odporná létající jednotka s dlouhým, holým krkem. Jeho bojová síla je do začátku "
+         "vysoká, ale pro jeho výrobu je nutné zakoupit Hnízdo."},
+        {"Liška",
+         "Liška je dravé, mechanickými součástkami nabité, zvíře. Představuje nejlepší poměr mezi "
+         "cenou a bojovou silou, proto se vyplatí investovat do doupěte, kde se liška vyrábí."},
+        {"Puma",
+         "Puma je černá dravá a mrštná šelma, její síla je téměř ničivá. Nevýhodou je jen o něco "
+         "vyšší cena. Puma se vyrábí, stejně jako liška, v Doupěti."},
+        {"Medvěd",
+         "Medvěd je bezkonkurenčně neničivější jednotka ve hře. Jeho paže a drápy, vyztužené do "
+         "absolutní pevnosti, jsou smrtící zbraně. Mědvěd se vyrábí v Brlohu"},
+    },
+    {
+        {"Triffovolt",
+         "Triffovolt je malá nenápadná kapradina šlehající kolem sebe elektrickými výhonky."},
+        {"Catterburn", "Catterburn je zmutovaná housenka se dvěma hlavama, dštícími oheň"},
+        {"Radioton",
+         "Radioton je malá koule, vyzařující radioaktivitu, svou sílu je schopna usměrnit v jeden "
+         "bod."},
+        {"Smrtící disk",
+         "Smrtící disk je kolem své osy rychlerotující disk, schopný vystřelit se proti "
+         "nepříteli."},
+        {"Dvojčák",
+         "Dvojčák je EXTRÉMĚ nebezpečná potvůrka, dokáže totiž útočit dvakrát za kolo. Je to "
+         "způsobeno jeho dvěma trupy, které jednají samostatně."},
+    },
+    {
+        {"Mechanický škorpion",
+         "Mechanický škorpion je středně velký škorpion nabitý nejlepšími obvody.. :-)"},
+        {"Létající oko",
+         "Létající oko je normální oko (MECHANICKÉ) vyzařující za své zorničky [supersilné čočky "
+         "(OPTICKÉ čočky)] laserový paprsek."},
+        {"Minigun mech",
+         "Minigun mech je obrovská příšera nesoucí na rameni minigun a v pažích má zabudované "
+         "bodáky."},
+        {"Raketomet mech", "Raketomet-mech je mechanická potvůrka s raketometem"},
+        {"Naváděč útoku",
+         "Naváděč útoku navádí laserový paprsek z vesmírné stanice přímo na cíl, fikaná věcička"},
+    },
+    {
+        {"Vážko-sršeň", "Obří vážko-sršeň je vážka křížená se sršněm."},
+        {"Mravenec",
+         "Mravenec je zmutovaná potvora s velkými kusadly. Její síla spočívá v neuvěřitelně nízké "
+         "ceně (jen díky akční nabídce)"},
+        {"Mravkolev",
+         "Mravkolev je nám známé zvířátko, akorát že ve větším provedení, ve skutečnosti v HODNĚ "
+         "VĚTŠÍM provedení."},
+        {"Roháč", "Roháč je obrovská potvora s kusadly, nechtěli byste se mezi ně dostat..."},
+        {"Hornet", "Hornet je velký sršeň s ještě větším žihadlem (není myšleno auto)"},
+    },
+};
+const Entry kBuildingEntries[4][5] = {
+    {
+        {"Hnízdo",
+         "Hnízdo umožňuje vyrábět Supa, cena, ani území které hnízdo zabírá nejsou nijak veliké, a "
+         "jako jednotka do začátku je sup dobrý. Nezapomínejte, že nepřítel si také musí nějaké "
+         "jednotky vyrábět..."},
+        {"Doupě",
+         "Doupě vám umožní přístup k nejvyváženější jednotce, za málo peněz dostanete lišku i "
+         "pumu. Území je sice větší, i cena. Ale to je vyváženo dvěma dostupnými jednotkami."},
+        {"Brloh",
+         "V Brlohu se vyrábí nejsilnější jednotka hry - medvěd. Cena je sice vysoká, i nároky na "
+         "území nejsou malé, nezapomínejte, že je to nejničivější jednotka hry..."},
+        {"Orlí hnízdo",
+         "Orlí hnízdo vám umožní přístup ke špionáži. Vždy když budete chtít, orel se vznese a "
+         "zjistí tak nejzákladnější nepřítelovy statistiky. Každý let orla stojí 25"},
+        {"Bionora",
+         "Bionora je zařízení pro ubytování jednotek. Je speciálně vivinuta tak, aby v ní mohl "
+         "přebývat jak krak-scorpion tak i medvěd."},
+    },
+    {
+        {"Firecocon",
+         "Firecocon je zařízení pro líhnutí Catterburnů, odporných ohnivých housenek."},
+        {"Nukleolab",
+         "Nukleolab slouží k vytváření smrtících disků a radiotonů. Pomocí ozáření se získá velice "
+         "nebezpečná jednotka."},
+        {"Mutagen-lab",
+         "Mutagen-Lab slouží k vytváření Dvojčáků. Stojí sice dost, ale dvojčák se VYPLATÍ."},
+        {"Broučí líheň",
+         "Broučí líheň je líheň pro špionážní brouky, broka vyšlete a on vám poskytne základní "
+         "info o nepříteli.Každý brouk stojí 25-"},
+        {"Radio-Komora", "Radio-Komora slouží k ubytovávání vašich mimozemšťanů."},
+    },
+    {
+        {"Optolab", "Optolab slouží k vytváření létajících očí s laserovým pohledem."},
+        {"Výrobna mechů",
+         "Výrobna mechů umožní vyrábět ja Raketometné mechy, tak i Minigunové mechy."},
+        {"Vesmírná stanice",
+         "Vesmírná stanice je rozsáhlá stavba, která vám umožní vyrábět naváděče útoků, navedou "
+         "útok z této vesmírné stanice na vámi vybraný cíl."},
+        {"Satelit",
+         "Satelit vám umožní zistit základní informace o nepřátelské zemi. Každé zaměření satelitu "
+         "stojí 25."},
+        {"Energy-Cube", "Energy-Cube je dobíjecí základna pro vaše boty, každý bot musí mít svou."},
+    },
+    {
+        {"AntHiltonHill",
+         "AntHiltonHill je nenápadný kopeček vytvářející smrtonosně levné zbraně."},
+        {"Underground pipe",
+         "V Underground-Pipe se líhnou ti nejodpornější z nejodpornějších.... Roháči a "
+         "Mravkolvové..."},
+        {"Sršní hnízdo", "V Sršním Hnízdě se rodí relativně levný a silný bojovník, sršeň."},
+        {"Mosquit incubator",
+         "Mosqit-Incubator v případě potřeby vypustí roj komárů, kteří prozkoumají nepřátelské "
+         "území. Každý takový roj stojí 25."},
+        {"Bio-Hive", "Bio-Hive je ubytovací jednotka pro vaše hmyzáky i hmyzačky."},
+    },
+};
+
+// What tells the two books apart.
+struct Book {
+    const char* form;
+    const char* caption;
+    const char* valueCaption;  // Label2
+    const Entry (&entries)[4][5];
+    // The figure shown beside the price: strength or land taken.
+    int (*value)(const RaceEntry& race, int slot);
+    int (*price)(const RaceEntry& race, int slot);
+};
+
+const Book kUnitBook = {
+    "frmUnits",
+    "Encyklopedie Jednotek",
+    "Vojenská síla:",
+    kUnitEntries,
+    [](const RaceEntry& race, int slot) { return race.unit(slot).strength; },
+    [](const RaceEntry& race, int slot) { return race.unit(slot).price; },
+};
+
+const Book kBuildingBook = {
+    "frmBuildings",
+    "Encyklopedie Budov",
+    "Zabere území:",
+    kBuildingEntries,
+    [](const RaceEntry& race, int slot) { return race.building(slot).territory; },
+    [](const RaceEntry& race, int slot) { return race.building(slot).price; },
+};
+
+const Book& bookOf(Encyclopedia::Of of) {
+    return of == Encyclopedia::Of::Units ? kUnitBook : kBuildingBook;
+}
+
+// The races the encyclopedias list: the four ordinary ones.
+constexpr int kListedRaces = 4;
+
+// The rows of a race key. Before any race has been chosen the entry list
+// shows the Animalite entries, and so their rows are the ones looked up.
+int rowsOf(const std::string& raceKey) {
+    if (raceKey.empty()) return 0;
+    for (int race = 0; race < kListedRaces; ++race)
+        if (RaceCatalog::keyAt(race) == raceKey) return race;
+    return -1;
+}
+
+}  // namespace
+
+Encyclopedia::Encyclopedia(Game& game, Of of)
+    : GameForm(game, bookOf(of).form),
+      List1(add<forms::ListBox>("List1")),
+      List2(add<forms::ListBox>("List2")),
+      lblPopis(add<forms::Label>("lblPopis")),
+      Label2(add<forms::Label>("Label2", bookOf(of).valueCaption)),
+      lblVS(add<forms::Label>("lblVS", " ?")),
+      Label3(add<forms::Label>("Label3", "Cena:")),
+      lblc(add<forms::Label>("lblc", "?")),
+      Command1(add<forms::Button>("Command1", "OK")),
+      Shape1(add<forms::Shape>("Shape1")),
+      of_(of) {
+    setCaption(bookOf(of).caption);
+    List1.onClick = [this] { List1_Click(); };
+    List2.onClick = [this] { List2_Click(); };
+    Command1.onClick = [this] { hide(); };
+}
+
+void Encyclopedia::Form_Load() {
+    for (int race = 0; race < kListedRaces; ++race)
+        List1.addItem(RaceCatalog::entries()[static_cast<std::size_t>(race)].displayName);
+    fillEntries(0);
+}
+
+void Encyclopedia::fillEntries(int race) {
+    for (const Entry& entry : bookOf(of_).entries[race])
+        List2.addItem(entry.text);
+}
+
+// A race: its entries replace the list; the labels keep what they showed.
+void Encyclopedia::List1_Click() {
+    const int race = List1.selected();
+    if (race < 0 || race >= kListedRaces) return;
+    raceKey_ = RaceCatalog::keyAt(race);
+    List2.clear();
+    fillEntries(race);
+}
+
+// An entry: its description, then its strength or land, then its price.
+void Encyclopedia::List2_Click() {
+    const int race = rowsOf(raceKey_);
+    const int position = List2.selected();
+    if (race < 0 || position < 0 || position > 4) return;
+    const Book& book = bookOf(of_);
+    const RaceEntry& catalog = RaceCatalog::entries()[static_cast<std::size_t>(race)];
+    lblPopis.setText(book.entries[race][position].description);
+    lblVS.setText(text(book.value(catalog, position + 1)));
+    lblc.setText(text(book.price(catalog, position + 1)));
+}
+
+}  // namespace game

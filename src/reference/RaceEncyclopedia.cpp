@@ -1,0 +1,63 @@
+#include "reference/RaceEncyclopedia.h"
+
+#include "app/Game.h"
+#include "model/Numbers.h"
+#include "model/RaceCatalog.h"
+
+namespace game {
+
+namespace {
+
+// The races in the order of the list, and what the window says of each.
+constexpr int kListedRaces = 4;
+const char* const kDescriptions[kListedRaces] = {
+    "Animalité jsou zmechovaná zvířata,mají velmi silnou jednotku a to medvěda. Jsou zaměřeni "
+    "hlavně na boj",
+    "Alieni jsou slizcí mimozemšťané, zaměření na neinvazivní ovlivňování (nehledejte ve "
+    "slovnících, znamená to, že psychicky ovlivňijí nepřítele).",
+    "Spaceni jsou také mimozemšťané, ovšem lidští. K boji využívají hlavně roboty.Nejsilnější "
+    "zbraní je Navaděč útoku, který navádí laser z vesmírné stanice. Jejich zaměření je hlavně "
+    "technologického rázu.",
+    "Insecti jsou obrovští hmyzáci. Jejich síla je v množství a jejich slabina je také v množství "
+    "- potřebují spoustu území, které zrovna je stojí nejvíc....",
+};
+
+}  // namespace
+
+RaceEncyclopedia::RaceEncyclopedia(Game& game)
+    : GameForm(game, "frmRasy"),
+      List1(add<forms::ListBox>("List1")),
+      lblPopis(add<forms::Label>("lblPopis")),
+      Label2(add<forms::Label>("Label2", "Plat lidem:")),
+      lblPlat(add<forms::Label>("lblPlat", " ?")),
+      Label3(add<forms::Label>("Label3", "Počáteční území:")),
+      lblPU(add<forms::Label>("lblPU", "?")),
+      Label6(add<forms::Label>("Label6", "Cena za důl:")),
+      lblCD(add<forms::Label>("lblCD", " ?")),
+      Label5(add<forms::Label>("Label5", "Výnos z dolu:")),
+      lblVD(add<forms::Label>("lblVD", "?")),
+      Command1(add<forms::Button>("Command1", "OK")),
+      Shape1(add<forms::Shape>("Shape1")) {
+    setCaption("Encyklopedie Ras");
+    List1.onClick = [this] { List1_Click(); };
+    Command1.onClick = [this] { hide(); };
+}
+
+void RaceEncyclopedia::Form_Load() {
+    for (int race = 0; race < kListedRaces; ++race)
+        List1.addItem(RaceCatalog::entries()[static_cast<std::size_t>(race)].displayName);
+}
+
+// A race: its description, then wage, land, mine price and mine yield.
+void RaceEncyclopedia::List1_Click() {
+    const int race = List1.selected();
+    if (race < 0 || race >= kListedRaces) return;
+    const RaceParameters& p = RaceCatalog::entries()[static_cast<std::size_t>(race)].parameters;
+    lblPopis.setText(kDescriptions[race]);
+    lblPlat.setText(text(p.WagePerUnit));
+    lblPU.setText(text(p.Territory));
+    lblCD.setText(text(p.MinePrice));
+    lblVD.setText(text(p.MineYield));
+}
+
+}  // namespace game
