@@ -2,10 +2,15 @@
 // above the others, and the end of the program.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "Session.h"
 #include "model/Modul1.h"
+#include "qt/Look.h"
 #include "qt/QtPlatform.h"
 
 namespace {
@@ -22,6 +27,20 @@ TEST(QtPlatform, TheMessageWindowStaysOnTopAndOnTheScreen) {
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(window->isVisible());
     }
+}
+
+// The input box of the access word and the message boxes speak Czech in
+// Qt's own buttons too.
+TEST(QtPlatform, QtsOwnDialogButtonsSpeakCzech) {
+    ASSERT_TRUE(front::installCzech(*qApp));
+    QInputDialog input;
+    input.show();  // it makes its buttons when first shown
+    auto* buttons = input.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+    QMessageBox box(QMessageBox::NoIcon, "Zarvokan", "Hraje hráč 2",
+                    QMessageBox::Ok | QMessageBox::Close);
+    EXPECT_EQ(box.button(QMessageBox::Close)->text(), QStringLiteral("Zavřít"));
 }
 
 // The end leaves the application's event loop for good, so it is watched in
