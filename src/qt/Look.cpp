@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 
 // The resources live in a static library: they are registered by hand.
 // Texts the views set in Courier New (the pause screen's) keep a typewriter
@@ -24,8 +27,20 @@ void loadResources() {
     (void)loaded;
 }
 
+bool installCzech(QApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    auto* qt = new QTranslator(&app);
+    if (!qt->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qt);
+}
+
 void installLook(QApplication& app) {
     loadResources();
+    installCzech(app);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 

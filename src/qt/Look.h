@@ -13,4 +13,8 @@ void loadResources();
 // Gives the whole application the game's look.
 void installLook(QApplication& app);
 
+// Qt's own texts (the buttons of its dialogs) in Czech, like the game's:
+// false when Qt's Czech translations are not installed.
+bool installCzech(QApplication& app);
+
 }  // namespace front

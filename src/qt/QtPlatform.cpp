@@ -80,8 +80,17 @@ void QtPlatform::reportError(const std::string& form, const std::string& what, b
               << ": " << what << std::endl;
 }
 
+std::filesystem::path programFolder() {
+    const std::filesystem::path own = QCoreApplication::applicationDirPath().toStdString();
+    std::error_code error;
+    if (std::filesystem::is_directory(own / "Pictures", error)) return own;
+    const std::filesystem::path installed = own.parent_path() / "share" / "zarvokan";
+    if (std::filesystem::is_directory(installed / "Pictures", error)) return installed;
+    return own;
+}
+
 std::filesystem::path QtPlatform::programDir() const {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    return programFolder();
 }
 
 }  // namespace front

@@ -10,6 +10,11 @@
 
 namespace front {
 
+// The folder the game's files are in: the program's own folder when it holds
+// Pictures/ (a build folder or an unpacked copy), else the share folder of an
+// installed game (<prefix>/share/zarvokan beside <prefix>/bin).
+std::filesystem::path programFolder();
+
 class QtPlatform : public forms::Platform {
   public:
     // `commandLine`: everything after the program's name, as it was started.

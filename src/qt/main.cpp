@@ -83,7 +83,7 @@ int runScript(int argc, char** argv, const ScriptArgs& args) {
     app.setQuitOnLastWindowClosed(false);
     front::installLook(app);
     script::RunOptions options;
-    options.programDir = QCoreApplication::applicationDirPath().toStdString();
+    options.programDir = front::programFolder();
     options.out = &std::cout;
     front::ScriptDriver driver(args.shots);
     return script::runScenarioFiles({args.file}, options, driver);

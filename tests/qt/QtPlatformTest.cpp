@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -15,6 +18,7 @@
 #include "Session.h"
 #include "app/Credits.h"
 #include "model/Modul1.h"
+#include "qt/Look.h"
 #include "qt/QtPlatform.h"
 
 // Takes the addresses the desktop is asked to open, in place of a browser.
@@ -106,6 +110,20 @@ TEST(QtPlatform, AMessageBoxComesAboveEveryWindow) {
     platform.messageBox("Zkouška", "Zarvokan");
     EXPECT_TRUE(seen);
     EXPECT_TRUE(onTop);
+}
+
+// The input box of the access word and the message boxes speak Czech in
+// Qt's own buttons too.
+TEST(QtPlatform, QtsOwnDialogButtonsSpeakCzech) {
+    ASSERT_TRUE(front::installCzech(*qApp));
+    QInputDialog input;
+    input.show();  // it makes its buttons when first shown
+    auto* buttons = input.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+    QMessageBox box(QMessageBox::NoIcon, "Zarvokan", "Hraje hráč 2",
+                    QMessageBox::Ok | QMessageBox::Close);
+    EXPECT_EQ(box.button(QMessageBox::Close)->text(), QStringLiteral("Zavřít"));
 }
 
 // The end leaves the application's event loop for good, so it is watched in

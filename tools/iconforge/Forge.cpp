@@ -193,11 +193,12 @@ QByteArray render(const QString& sourceDir, const Product& product, QStringList&
     return bytes;
 }
 
-bool forge(const QString& sourceDir, const QString& outputDir, QStringList& errors,
-           QStringList* written) {
+namespace {
+
+// Renders and writes products under `outputDir`; false when any failed.
+bool writeProducts(const QString& sourceDir, const std::vector<Product>& products,
+                   const QString& outputDir, QStringList& errors, QStringList* written) {
     const std::size_t before = static_cast<std::size_t>(errors.size());
-    const std::vector<Product> products = plan(sourceDir, errors);
-    if (static_cast<std::size_t>(errors.size()) != before) return false;
     const QDir out(outputDir);
     for (const Product& product : products) {
         const QByteArray bytes = render(sourceDir, product, errors);
@@ -216,6 +217,28 @@ bool forge(const QString& sourceDir, const QString& outputDir, QStringList& erro
         if (written) written->append(product.output);
     }
     return static_cast<std::size_t>(errors.size()) == before;
+}
+
+}  // namespace
+
+bool forge(const QString& sourceDir, const QString& outputDir, QStringList& errors,
+           QStringList* written) {
+    const std::size_t before = static_cast<std::size_t>(errors.size());
+    const std::vector<Product> products = plan(sourceDir, errors);
+    if (static_cast<std::size_t>(errors.size()) != before) return false;
+    return writeProducts(sourceDir, products, outputDir, errors, written);
+}
+
+bool forgeAppIcons(const QString& sourceDir, const QString& outputDir, const QString& name,
+                   QStringList& errors, QStringList* written) {
+    std::vector<Product> products;
+    for (const int size : kAppIconSizes) {
+        const QString edge = QString::number(size);
+        products.push_back({QStringLiteral("logo.svg"),
+                            edge + "x" + edge + "/apps/" + name + ".png", Product::Kind::Png,
+                            size});
+    }
+    return writeProducts(sourceDir, products, outputDir, errors, written);
 }
 
 }  // namespace iconforge

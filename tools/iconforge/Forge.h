@@ -3,6 +3,7 @@
 //   units/<race>/<n>.svg  ->  Pictures/<race>/<n>.ico   (16, 32 and 48 px)
 //   title.svg             ->  ui/title.png              (480 px)
 //   logo.svg              ->  ui/logo.png               (256 px)
+//   logo.svg              ->  <n>x<n>/apps/<name>.png   (the desktop's icons, --app-icons)
 //
 // Everything is rendered the same way every time, so the outputs are the same
 // bytes on every run and can be checked in beside their drawings.
@@ -22,6 +23,8 @@ namespace iconforge {
 inline constexpr std::array<int, 3> kIconSizes = {16, 32, 48};
 inline constexpr int kTitleSize = 480;
 inline constexpr int kLogoSize = 256;
+// The sizes of the desktop's application icons (the hicolor theme).
+inline constexpr std::array<int, 9> kAppIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // One output file and the drawing it comes from, both relative to their folders.
 struct Product {
@@ -57,6 +60,11 @@ QByteArray render(const QString& sourceDir, const Product& product, QStringList&
 // paths relative to `outputDir`.
 bool forge(const QString& sourceDir, const QString& outputDir, QStringList& errors,
            QStringList* written = nullptr);
+
+// The logo drawing of `sourceDir` as the desktop's application icons:
+// <n>x<n>/apps/<name>.png under `outputDir` for every size of kAppIconSizes.
+bool forgeAppIcons(const QString& sourceDir, const QString& outputDir, const QString& name,
+                   QStringList& errors, QStringList* written = nullptr);
 
 // Contact sheets of what `forge` wrote into `outputDir`, read back from the
 // written files: units-<race>.png, units-all.png and ui.png in `sheetDir`.

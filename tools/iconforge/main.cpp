@@ -1,10 +1,13 @@
 // iconforge: renders the drawings of the game's assets.
 //
 //   iconforge SOURCE_DIR OUTPUT_DIR [--sheet SHEET_DIR]
+//   iconforge --app-icons NAME SOURCE_DIR OUTPUT_DIR
 //
 // writes Pictures/<race>/<n>.ico, ui/title.png and ui/logo.png under
 // OUTPUT_DIR from SOURCE_DIR (normally assets/src and assets). With --sheet
-// it also writes contact sheets of the results into SHEET_DIR.
+// it also writes contact sheets of the results into SHEET_DIR. With
+// --app-icons it writes the logo as the desktop's application icons
+// <n>x<n>/apps/NAME.png instead.
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -15,7 +18,10 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: iconforge SOURCE_DIR OUTPUT_DIR [--sheet SHEET_DIR]\n", stderr);
+    std::fputs(
+        "usage: iconforge SOURCE_DIR OUTPUT_DIR [--sheet SHEET_DIR]\n"
+        "       iconforge --app-icons NAME SOURCE_DIR OUTPUT_DIR\n",
+        stderr);
     return 2;
 }
 
@@ -31,6 +37,12 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (!args.isEmpty() && args[0] == "--app-icons") {
+        if (args.size() != 4) return usage();
+        QStringList errors;
+        if (!iconforge::forgeAppIcons(args[2], args[3], args[1], errors)) return report(errors);
+        return 0;
+    }
     QString sheetDir;
     if (const auto at = args.indexOf("--sheet"); at >= 0) {
         if (at + 1 >= args.size()) return usage();
