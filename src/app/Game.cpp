@@ -14,6 +14,7 @@
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/NewGame.h"
+#include "tutorial/TutorialPanel.h"
 
 namespace game {
 
@@ -72,6 +73,7 @@ const FormKind kForms[] = {
     {"p1Diplomacie", makeFor<DiplomacyWindow, 1>, "Diplomacy"},
     {"p2Diplomacie", makeFor<DiplomacyWindow, 2>, "Diplomacy"},
     {"frmCH", make<CheatMenu>, "CheatMenu"},
+    {"frmTut", make<TutorialPanel>, "TutorialPanel"},
 };
 
 const FormKind* kindOf(std::string_view name) {

@@ -60,6 +60,7 @@ class Binder : public QObject, public forms::FormObserver {
     void displaySelection(const forms::ListBox& list);
     void fitLater(const forms::Form& form);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
+    static bool paintSlantedLine(QWidget& line);
 
     // Dragging an image onto another image of its window.
     bool dragEvent(forms::Control& control, QWidget& widget, QEvent* event);
