@@ -121,9 +121,10 @@ IntroForm::IntroForm(Game& game)
     Command1.onClick = [this] { Command1_Click(); };
 }
 
-// On to the tutorial window.
+// On to the tutorial, as it was left if it was opened before.
 void IntroForm::Command1_Click() {
     hide();
+    game().form("frmTut").show();
 }
 
 MessageForm::MessageForm(Game& game)

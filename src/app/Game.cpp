@@ -20,6 +20,7 @@
 #include "reference/Encyclopedia.h"
 #include "reference/RaceEncyclopedia.h"
 #include "reference/SecretQuiz.h"
+#include "tutorial/TutorialPanel.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ const FormKind kForms[] = {
     {"frmBuildings", makeFor<Encyclopedia, Encyclopedia::Of::Buildings>, "Encyclopedia"},
     {"frmRasy", make<RaceEncyclopedia>, "RaceEncyclopedia"},
     {"frmSecret", make<SecretQuiz>, "SecretQuiz"},
+    {"frmTut", make<TutorialPanel>, "TutorialPanel"},
 };
 
 const FormKind* kindOf(std::string_view name) {

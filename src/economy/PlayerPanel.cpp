@@ -17,8 +17,10 @@ using forms::Button;
 using forms::Label;
 using forms::Shape;
 
-PlayerPanel::PlayerPanel(Game& game, int player)
-    : GameForm(game, playerKey(player)),
+PlayerPanel::PlayerPanel(Game& game, int player) : PlayerPanel(game, player, playerKey(player)) {}
+
+PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
+    : GameForm(game, std::move(name)),
       lblNazevZeme(add<Label>("lblNazevZeme", player == 1 ? "P1" : "P2")),
       Label1(add<Label>("Label1", "Peněz:")),
       lblpenez(add<Label>("lblpenez", "10000")),
@@ -102,7 +104,7 @@ void PlayerPanel::Timer1_Timer() {
     PlayerState& me = g.player(player_);
     const std::string who = " hráče " + std::to_string(player_);
 
-    g.buildings(player_).lblPenez.setText(text(me.Money));
+    if (showsBuildingMoney()) g.buildings(player_).lblPenez.setText(text(me.Money));
     if (lbllet.text() == "1" && !lblMirDoKola.visible()) Command3.enable();
     lblmist.setText(text(me.HousingTotal));
     // The unit screen writes only 16-bit totals into lblcj; should one ever
@@ -112,13 +114,13 @@ void PlayerPanel::Timer1_Timer() {
                 [&] { lblmistvolnych.setText(text(sub16(me.HousingTotal, housingUnits_))); });
     if (!g.buildings(player_).Command4.enabled()) cmdspionaz.enable();
     g.mines(player_).Label2.setText(lblDolu.text());
-    lblNazevZeme.setText(me.CountryName);
+    lblNazevZeme.setText(title());
 
     // The defeat tests read what the previous tick displayed.
     const auto shownLand = parseNumber(lbluzemi.text());
-    if (shownLand && *shownLand < 100) DeclareWinner(g, me.other());
+    if (shownLand && *shownLand < 100) lost();
     const auto shownMoney = parseNumber(lblpenez.text());
-    if (shownMoney && *shownMoney < -10) DeclareWinner(g, me.other());
+    if (shownMoney && *shownMoney < -10) lost();
 
     lblDolu.setText(text(me.Mines));
     if (auto total = tryInteger(g.units(player_).lblcj.text())) incomeUnits_ = *total;
@@ -140,7 +142,8 @@ void PlayerPanel::beginPeace(const std::string& until) {
 }
 
 // "Nový tah": the income is paid, the year advances, a peace whose year has
-// come ends, and the other player takes the screen.
+// come ends, and the other player takes the screen; the attack button is
+// ready for this player's next turn unless a peace holds.
 void PlayerPanel::Command1_Click() {
     Game& g = game();
     PlayerState& me = g.player(player_);
@@ -157,11 +160,23 @@ void PlayerPanel::Command1_Click() {
     if (lblMirDoKola.text() == lbllet.text()) Command3.enable();
     if (lblMirDoKola.text() == lbllet.text()) lblMirDoKola.hide();
     if (lblMirDoKola.text() == lbllet.text()) Label10.hide();
-
-    hide();
-    MsgBox(g, player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1");
-    g.panel(me.other()).show();
+    passTurn();
     if (!lblMirDoKola.visible()) Command3.enable();
+}
+
+std::string PlayerPanel::title() const {
+    return game().player(player_).CountryName;
+}
+
+void PlayerPanel::lost() {
+    DeclareWinner(game(), 3 - player_);
+}
+
+// The panel goes, a box names the next player, and his panel comes.
+void PlayerPanel::passTurn() {
+    hide();
+    MsgBox(game(), player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1");
+    game().panel(3 - player_).show();
 }
 
 }  // namespace game

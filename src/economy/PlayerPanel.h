@@ -3,6 +3,10 @@
 // window of his. Its tick, once a second, whether shown or hidden, copies his
 // values into the labels, unlocks the attack and espionage buttons, tests the
 // defeat conditions and recomputes the income.
+//
+// The tutorial's panel is this panel for player 1 with a few differences
+// (TutorialPanel): the rules of the tick, the buttons and the end of a turn
+// are written here once, and the differences are the hooks below.
 #pragma once
 
 #include "app/AppForms.h"
@@ -63,11 +67,24 @@ class PlayerPanel : public GameForm {
     // and the attack button is disabled.
     void beginPeace(const std::string& until);
 
-  private:
+  protected:
+    // A panel of another name for the player (the tutorial's).
+    PlayerPanel(Game& game, int player, std::string name);
+
     void Form_Load() override;
+    // What the title shows: the country's name.
+    virtual std::string title() const;
+    // The player has lost: the other player wins.
+    virtual void lost();
+    // After the income and the year of an end of turn: the other player
+    // takes the screen.
+    virtual void passTurn();
+    // Whether the tick writes the money label of the building screen.
+    virtual bool showsBuildingMoney() const { return true; }
+
+  private:
     void Timer1_Timer();
     void Command1_Click();
-    void Command3_Click();
 
     int player_;
     // The unit total as read from the unit screen, once for the free housing

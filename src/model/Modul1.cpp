@@ -40,30 +40,24 @@ void PostSystemMessage(Game& game, std::string_view text, std::string_view playe
     player->setNewMessage(true);
 }
 
-namespace {
-
-// A race's units, buildings and parameters into a player's record and
-// screens.
-void applyRace(Game& game, int p) {
+void ApplyRace(Game& game, int p, const RaceEntry& race) {
     PlayerState& player = game.player(p);
-    const RaceEntry* race = RaceCatalog::find(player.Race);
-    if (!race) return;
     UnitScreen& units = game.units(p);
     BuildingScreen& buildings = game.buildings(p);
     for (int slot = 1; slot <= 5; ++slot)
-        units.pct(slot).setPicture(game.platform().loadPicture(race->unit(slot).icon));
+        units.pct(slot).setPicture(game.platform().loadPicture(race.unit(slot).icon));
     for (int slot = 1; slot <= 5; ++slot) {
-        units.nt(slot).setText(race->unit(slot).name);
-        units.vs(slot).setText(text(race->unit(slot).strength));
-        units.c(slot).setText(text(race->unit(slot).price));
+        units.nt(slot).setText(race.unit(slot).name);
+        units.vs(slot).setText(text(race.unit(slot).strength));
+        units.c(slot).setText(text(race.unit(slot).price));
     }
     for (int slot = 1; slot <= 5; ++slot) {
-        buildings.nt(slot).setText(race->building(slot).name);
-        buildings.cd(slot).setText(race->buildingDescription(slot, p));
-        buildings.c(slot).setText(text(race->building(slot).price));
-        buildings.u(slot).setText(text(race->building(slot).territory));
+        buildings.nt(slot).setText(race.building(slot).name);
+        buildings.cd(slot).setText(race.buildingDescription(slot, p));
+        buildings.c(slot).setText(text(race.building(slot).price));
+        buildings.u(slot).setText(text(race.building(slot).territory));
     }
-    const RaceParameters& r = race->parameters;
+    const RaceParameters& r = race.parameters;
     player.WagePerUnit = fit16(r.WagePerUnit);
     player.Territory = fit16(r.Territory);
     player.MinePrice = fit16(r.MinePrice);
@@ -76,13 +70,12 @@ void applyRace(Game& game, int p) {
     player.SpyCost = r.SpyCost;
 }
 
-}  // namespace
-
 void SetupNewGame(Game& game) {
     game.panel(1).show();
     ShowMsg(game, "Ve hře menu zobrazíte kliknutím na název země");
-    applyRace(game, 1);
-    applyRace(game, 2);
+    for (int p = 1; p <= 2; ++p)
+        if (const RaceEntry* race = RaceCatalog::find(game.player(p).Race))
+            ApplyRace(game, p, *race);
 }
 
 void DeclareWinner(Game& game, int winner) {

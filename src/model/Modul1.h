@@ -9,6 +9,7 @@
 namespace game {
 
 class Game;
+struct RaceEntry;
 
 // Shows a text in the one message window, with a beep, above all windows.
 // Never waits; a second call replaces the text (there is no queue).
@@ -26,6 +27,11 @@ void PostSystemMessage(Game& game, std::string_view text, std::string_view playe
 // Shows player 1's panel, then applies each player's race to his record and
 // his unit and building screens.
 void SetupNewGame(Game& game);
+
+// A race's unit pictures, units, buildings and parameters, in this order,
+// into a player's unit and building screens and his record. Nothing else of
+// the player changes (not even his race).
+void ApplyRace(Game& game, int player, const RaceEntry& race);
 
 // Ends the game in favour of `winner` (1 or 2): the winner window with both
 // players' figures, both panels hidden.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -392,6 +393,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     if (it == inputs_.end()) return false;
     Control& control = *it->second;
     auto* w = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && control.kind() == Kind::Line) return paintSlantedLine(*w);
     if (dragEvent(control, *w, event)) return true;
 
     switch (event->type()) {
@@ -424,6 +426,25 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return false;
+}
+
+// A line whose view gives it the property "slant" ("down": from the top left
+// to the bottom right, "up": from the bottom left to the top right) is drawn
+// across its box, as the game's windows draw slanting lines; any other line
+// draws itself.
+bool Binder::paintSlantedLine(QWidget& line) {
+    const QString slant = line.property("slant").toString();
+    if (slant != QLatin1String("down") && slant != QLatin1String("up")) return false;
+    QPainter painter(&line);
+    painter.setRenderHint(QPainter::Antialiasing);
+    auto* frame = static_cast<QFrame*>(&line);
+    painter.setPen(QPen(line.palette().color(QPalette::WindowText), frame->lineWidth()));
+    const QRectF box = QRectF(line.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (slant == QLatin1String("down"))
+        painter.drawLine(box.topLeft(), box.bottomRight());
+    else
+        painter.drawLine(box.bottomLeft(), box.topRight());
+    return true;
 }
 
 // The list handles the key itself; a move to another item it makes meanwhile

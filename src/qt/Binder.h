@@ -65,6 +65,7 @@ class Binder : public QObject, public forms::FormObserver {
     void present(const forms::Form& form);
     void withdraw(const forms::Form& form);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
+    static bool paintSlantedLine(QWidget& line);
 
     // Dragging a picture or a label onto an image of its window.
     bool dragEvent(forms::Control& control, QWidget& widget, QEvent* event);

@@ -1,0 +1,82 @@
+#include "tutorial/TutorialPanel.h"
+
+#include "app/Game.h"
+#include "model/Modul1.h"
+#include "model/RaceCatalog.h"
+
+namespace game {
+
+using forms::Button;
+using forms::Label;
+using forms::Line;
+using forms::Shape;
+
+namespace {
+
+// After a button has done what it does on player 1's panel, a hint box.
+void withHint(Button& button, Game& game, const char* hint) {
+    button.onClick = [open = button.onClick, &game, hint] {
+        if (open) open();
+        MsgBox(game, hint);
+    };
+}
+
+}  // namespace
+
+TutorialPanel::TutorialPanel(Game& game)
+    : PlayerPanel(game, 1, "frmTut"),
+      Label13(add<Label>("Label13", "Zde klikněte pro vstup do menu")),
+      Line1(add<Line>("Line1")),
+      Line2(add<Line>("Line2")),
+      Line3(add<Line>("Line3")),
+      Command13(add<Button>("Command13", "Ukončit Tutorial")),
+      Shape7(add<Shape>("Shape7")) {
+    setCaption("Tutorial");
+    lblNazevZeme.setText("Tutorial");
+    Label10.setText("Mír do kola:");
+    lblpenez.onClick = nullptr;  // no way to the cheats from here
+
+    withHint(Command2, game,
+             "Na začátku máš k dispozici jen jednu jednotku, pro umožnění dalších je nutné "
+             "postavit některé budovy.");
+    withHint(Command10, game,
+             "V tomto menu můžete zvýšit statistiky vašim jednotkám za několikanásobek jejich "
+             "ceny. Jednotce se zvýší statistiky a přitom její cena zůstane stejná.");
+    withHint(Command12, game,
+             "Zde si můžeš založi svého generála, ten ti bude, při vyších levelech poskytovat "
+             "různá zvýhodnění vojáku aj. Můžeš také načíst již vytvořeného generála.");
+    Command7.onClick = [this] {
+        ShowMsg(this->game(), "Diplomacie se používá ke komunikaci dvou hráčů.");
+    };
+    Command13.onClick = [this] { Command13_Click(); };
+}
+
+// Once, when the tutorial is first opened: player 1 becomes an Animalite
+// player on his own screens; his counts, buildings, years and peace stay.
+void TutorialPanel::Form_Load() {
+    ApplyRace(game(), 1, *RaceCatalog::find("animalite"));
+    MsgBox(game(),
+           "Do menu se dá vstoupit kliknutí na Tutorial, v normální hře kliknutím na název "
+           "země.");
+}
+
+std::string TutorialPanel::title() const {
+    return "Tutorial";
+}
+
+void TutorialPanel::lost() {
+    ShowMsg(game(), "A nyní by jste prohrál");
+}
+
+void TutorialPanel::passTurn() {
+    MsgBox(game(), "Další kolo");
+}
+
+// "Ukončit Tutorial": the menu starts a new game again.
+void TutorialPanel::Command13_Click() {
+    game().mainMenu().resetToNewGame();
+    hide();
+    game().mainMenu().show();
+}
+
+}  // namespace game
