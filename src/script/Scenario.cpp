@@ -125,6 +125,8 @@ bool hasProperty(Kind kind, const std::string& property) {
     return false;
 }
 
+}  // namespace
+
 // Checks names against a game that is never started: inspecting its windows
 // constructs them at their design-time state and nothing else.
 class NameChecker {
@@ -167,6 +169,8 @@ class NameChecker {
     game::Game game_;
 };
 
+namespace {
+
 // A PATH of the program folder: relative, '/' between its parts, and never
 // out of the folder.
 std::optional<std::string> checkPath(const std::string& path) {
@@ -184,8 +188,21 @@ std::optional<std::string> checkPath(const std::string& path) {
     }
 }
 
+// A name of pictures taken in the app's script mode: it becomes part of file
+// names, so it is plain.
+bool plainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
 std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
     const std::string& v = c.verb;
+    if (v == "shot" && !plainName(*c.value))
+        return "shot needs a plain name (letters, digits, - and _), not \"" + *c.value + "\"";
     if (v == "file" || v == "copy" || v == "remove" || v == "expect-file" ||
         v == "expect-no-file") {
         for (const std::string& path : c.words)
@@ -230,22 +247,28 @@ std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
 
 }  // namespace
 
-ParsedScenario parseScenario(const std::string& source) {
-    ParsedScenario parsed;
-    NameChecker names;
-    std::istringstream in(source);
-    std::string line;
-    int number = 0;
-    auto fail = [&](std::string message) {
-        parsed.error = Malformed{number, std::move(message)};
-        return parsed;
-    };
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+CommandReader::CommandReader(std::string_view source)
+    : source_(source), names_(std::make_unique<NameChecker>()) {}
+
+CommandReader::~CommandReader() = default;
+
+std::optional<Command> CommandReader::fail(std::string message) {
+    error_ = Malformed{line_, std::move(message)};
+    ended_ = true;
+    return std::nullopt;
+}
+
+std::optional<Command> CommandReader::next() {
+    while (!ended_ && at_ < source_.size()) {
+        const std::size_t end = std::min(source_.find('\n', at_), source_.size());
+        std::string_view view = source_.substr(at_, end - at_);
+        at_ = end + 1;
+        ++line_;
+        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
+        if (view.empty() || view[0] == '#') continue;
+        const std::string line(view);
         Command c;
-        c.line = number;
+        c.line = line_;
         std::size_t at = line.find(' ');
         c.verb = line.substr(0, at);
         auto it = syntax().find(c.verb);
@@ -271,17 +294,27 @@ ParsedScenario parseScenario(const std::string& source) {
         } else if (s.value == Value::Required) {
             return fail(c.verb + " needs a value");
         }
-        if (parsed.commands.empty() && c.verb != "start")
-            return fail("the first command must be start");
-        if (!parsed.commands.empty() && c.verb == "start")
+        if (!started_ && c.verb != "start") return fail("the first command must be start");
+        if (started_ && c.verb == "start")
             return fail("start must be the first command and only once");
-        if (auto e = checkCommand(c, names)) return fail(*e);
-        parsed.commands.push_back(std::move(c));
+        if (auto e = checkCommand(c, *names_)) return fail(*e);
+        started_ = true;
+        return c;
     }
-    if (parsed.commands.empty()) {
-        number = 0;
+    if (!ended_ && !started_) {
+        line_ = 0;
         return fail("no start command");
     }
+    ended_ = true;
+    return std::nullopt;
+}
+
+ParsedScenario parseScenario(std::string_view source) {
+    ParsedScenario parsed;
+    CommandReader reader(source);
+    while (auto command = reader.next())
+        parsed.commands.push_back(std::move(*command));
+    parsed.error = reader.error();
     return parsed;
 }
 
@@ -430,8 +463,9 @@ class FileRun {
     }
 
     // False when the run had to stop at a command it cannot carry out.
-    bool run(const std::vector<Command>& commands) {
-        for (const Command& c : commands) {
+    bool run(CommandReader& commands) {
+        while (const auto command = commands.next()) {
+            const Command& c = *command;
             line_ = c.line;
             if (!isExpectation(c.verb) && platform_ && platform_->exited()) {
                 report("the program has ended; " + c.verb + " is not possible after the end");
@@ -650,18 +684,36 @@ void runScenarioFile(const std::filesystem::path& file, const RunOptions& option
         totals.malformed = true;
         return;
     }
-    std::stringstream source;
-    source << in.rdbuf();
-    const ParsedScenario parsed = parseScenario(source.str());
-    if (parsed.error) {
-        *options.out << file.string() << ":" << parsed.error->line << ": " << parsed.error->message
-                     << "\n";
-        totals.malformed = true;
-        return;
+    // Read in one piece where the size is known (a plain file), else as it comes.
+    std::string source;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size >= 0) {
+        source.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(source.data(), size);
+    } else {
+        in.clear();
+        std::ostringstream whole;
+        whole << in.rdbuf();
+        source = std::move(whole).str();
+    }
+    // The whole file is checked before anything of it runs; then it is read
+    // again, a command at a time, as it runs.
+    {
+        CommandReader check(source);
+        while (check.next()) {
+        }
+        if (const auto& error = check.error()) {
+            *options.out << file.string() << ":" << error->line << ": " << error->message << "\n";
+            totals.malformed = true;
+            return;
+        }
     }
     try {
         FileRun run(file.string(), options, driver, totals);
-        run.run(parsed.commands);
+        CommandReader commands(source);
+        run.run(commands);
     } catch (const std::exception& error) {
         // The run itself could not go on (no program folder, say).
         *options.out << file.string() << ":0: " << error.what() << "\n";

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Control.h"
@@ -39,9 +40,39 @@ struct ParsedScenario {
     std::optional<Malformed> error;
 };
 
-// Parses and checks a scenario: commands, their arguments, and every form,
-// control, property and state field they name.
-ParsedScenario parseScenario(const std::string& source);
+class NameChecker;
+
+// Reads the commands of a scenario one line at a time and checks each:
+// its arguments, and every form, control, property and state field it
+// names. Nothing of the file is kept but the command at hand, so a file of
+// any length is read in little memory.
+class CommandReader {
+  public:
+    // `source` must outlive the reader.
+    explicit CommandReader(std::string_view source);
+    ~CommandReader();
+    CommandReader(const CommandReader&) = delete;
+    CommandReader& operator=(const CommandReader&) = delete;
+
+    // The next command; nothing at the end of the file, or at a malformed
+    // line, which error() then names.
+    std::optional<Command> next();
+    const std::optional<Malformed>& error() const { return error_; }
+
+  private:
+    std::optional<Command> fail(std::string message);
+
+    std::string_view source_;
+    std::size_t at_ = 0;
+    int line_ = 0;
+    bool started_ = false;
+    bool ended_ = false;
+    std::unique_ptr<NameChecker> names_;
+    std::optional<Malformed> error_;
+};
+
+// Parses and checks a whole scenario.
+ParsedScenario parseScenario(std::string_view source);
 
 // How a person's actions reach the game. Headless, they go straight to the
 // controls; the app's script mode sends real input events to real widgets.

@@ -144,6 +144,19 @@ TEST_F(RunnerTest, PathsOutOfTheProgramFolderAndUnwritableTextsAreMalformed) {
     EXPECT_TRUE(fs::is_empty(temp_));
 }
 
+// A file is checked to its end before any of it runs: a long file whose last
+// line is wrong does nothing at all, not even make its program folder.
+TEST_F(RunnerTest, AFileIsCheckedWholeBeforeAnyOfItRuns) {
+    std::string scenario = "start\nfile Data/x.ini ran\n";
+    for (int i = 0; i < 200000; ++i)
+        scenario += i % 2 ? "wait 1\n" : "# a comment\r\n";
+    scenario += "expect p1 visble true\n";
+    EXPECT_EQ(run({scenario}), 2);
+    EXPECT_NE(out_.str().find(".scenario:200003: unknown property visble"), std::string::npos)
+        << out_.str();
+    EXPECT_TRUE(fs::is_empty(temp_));
+}
+
 // Handlers that fail: one with an error of the program, one with a number
 // the rules could not fit. Both show "Chyba"; only the first fails the file.
 class FailingDriver : public script::Driver {
