@@ -25,6 +25,7 @@ MineScreen::MineScreen(Game& game, int player)
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
     setCaption("Nákup dolů – hráč " + std::to_string(player));
+    mineLandName_ = "Nový důl zabere (hráč " + std::to_string(player) + ")";
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
@@ -32,7 +33,7 @@ MineScreen::MineScreen(Game& game, int player)
 
 void MineScreen::Timer1_Timer() {
     Game& g = game();
-    notice_.run(g, "Nový důl zabere (hráč " + std::to_string(player_) + ")", [&] {
+    notice_.run(g, mineLandName_, [&] {
         const int16 mines = integer(Label2.text());
         lblZaberePudy.setText(text(mul16(add16(mines, 1), 4)));
     });

@@ -84,6 +84,10 @@ PlayerPanel::PlayerPanel(Game& game, int player)
     Command7.onClick = [this] { this->game().diplomacy(player_).show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+
+    const std::string who = " hráče " + std::to_string(player);
+    freeHousingName_ = "Ubytovacích míst volných" + who;
+    incomeName_ = "Výnos za měsíc" + who;
 }
 
 // Only player 1's panel greets: both players get the welcome message, which
@@ -97,7 +101,6 @@ void PlayerPanel::Form_Load() {
 void PlayerPanel::Timer1_Timer() {
     Game& g = game();
     PlayerState& me = g.player(player_);
-    const std::string who = " hráče " + std::to_string(player_);
 
     g.buildings(player_).lblPenez.setText(text(me.Money));
     if (lbllet.text() == "1" && !lblMirDoKola.visible()) Command3.enable();
@@ -105,7 +108,7 @@ void PlayerPanel::Timer1_Timer() {
     // The unit screen writes only 16-bit totals into lblcj; should one ever
     // not read, the last good reading stays.
     if (auto total = tryInteger(g.units(player_).lblcj.text())) housingUnits_ = *total;
-    notice_.run(g, "Ubytovacích míst volných" + who,
+    notice_.run(g, freeHousingName_,
                 [&] { lblmistvolnych.setText(text(sub16(me.HousingTotal, housingUnits_))); });
     if (!g.buildings(player_).Command4.enabled()) cmdspionaz.enable();
     g.mines(player_).Label2.setText(lblDolu.text());
@@ -122,7 +125,7 @@ void PlayerPanel::Timer1_Timer() {
     lblpenez.setText(text(me.Money));
     lbluzemi.setText(text(me.Territory));
     lblVynos.setText(text(me.MonthlyIncome));
-    notice_.run(g, "Výnos za měsíc" + who, [&] {
+    notice_.run(g, incomeName_, [&] {
         const int16 wages = mul16(incomeUnits_, me.WagePerUnit);
         const int16 yield = mul16(me.MineYield, me.Mines);
         me.MonthlyIncome = sub16(yield, wages);

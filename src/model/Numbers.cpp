@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -43,6 +44,23 @@ bool isHuge(std::string_view body) {
     return exponent + place > 0;
 }
 
+// The common case, a whole number of up to 15 digits with an optional sign:
+// every such number is exact in a double, so no general conversion is needed.
+std::optional<double> parseWhole(std::string_view s) {
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
+    const std::size_t digits = s.size() - i;
+    if (digits == 0 || digits > 15) return std::nullopt;
+    std::uint64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (!isDigit(s[i])) return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    }
+    const auto result = static_cast<double>(value);
+    return negative ? -result : result;
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view s) {
@@ -52,6 +70,7 @@ std::optional<double> parseNumber(std::string_view s) {
     while (e > b && isBlank(s[e - 1]))
         --e;
     s = s.substr(b, e - b);
+    if (auto whole = parseWhole(s)) return whole;
     // Check the shape first: from_chars alone would take "inf", "nan" or hex.
     std::size_t i = 0;
     bool negative = false;
@@ -130,6 +149,9 @@ int16 integer(std::string_view s) {
 
 std::string text(double value) {
     if (value == 0) return "0";  // also for -0
+    // A whole number below 2^53 is exact: its shortest form is its digits.
+    if (std::abs(value) < 9007199254740992.0 && value == std::trunc(value))
+        return text(static_cast<long long>(value));
     char buffer[400];
     const double magnitude = std::abs(value);
     const auto format = (magnitude >= 1e21 || magnitude < 1e-7 || !std::isfinite(value))
@@ -140,7 +162,9 @@ std::string text(double value) {
 }
 
 std::string text(long long value) {
-    return std::to_string(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 std::optional<int16> tryFit16(long long value) {
