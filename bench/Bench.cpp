@@ -125,12 +125,21 @@ struct World {
     }
 };
 
+// A measurement: `prepare` brings a fresh run of the game to the state it
+// needs (not measured) and gives back what is measured.
+using Act = std::function<void()>;
 struct Measurement {
     std::string name;
-    std::function<void(World&)> prepare;  // not measured
-    std::function<void(World&)> act;      // measured
-    bool warmUp = true;                   // run once before, for one-time costs
+    std::function<Act(World&)> prepare;
+    bool warmUp = true;  // once before, so that one-time costs stay out
 };
+
+Act clickOf(World& w, const std::string& form, const std::string& name) {
+    forms::Control& c = w.control(form, name);
+    return [&c] {
+        if (c.usable()) c.click();
+    };
+}
 
 std::vector<Measurement> measurements() {
     std::vector<Measurement> all;
@@ -141,30 +150,46 @@ std::vector<Measurement> measurements() {
         for (forms::Control* control : probe.game.form(name).controls()) {
             if (control->kind() != forms::Kind::Timer || !control->enabled()) continue;
             const std::string timer = control->name();
-            all.push_back({"tick " + name + "." + timer, [](World& w) { w.everyWindow(); },
-                           [name, timer](World& w) {
+            all.push_back({"tick " + name + "." + timer, [name, timer](World& w) -> Act {
+                               w.everyWindow();
                                forms::Timer& t = w.game.form(name).timer(timer);
-                               t.guarded(t.onTimer);
+                               return [&t] { t.guarded(t.onTimer); };
                            }});
         }
     }
-    all.push_back({"click frmMain.Command1 (New Game)", [](World& w) { w.clock.advance(3000); },
-                   [](World& w) { w.click("frmMain", "Command1"); }});
-    all.push_back({"click frmNewGame.Command1 (Začít hru)", [](World& w) { w.newGameDialog(); },
-                   [](World& w) { w.click("frmNewGame", "Command1"); }});
-    all.push_back({"click p1Units.Command1 (Koupit)", [](World& w) { w.startGame(); },
-                   [](World& w) { w.click("p1Units", "Command1"); }});
-    all.push_back({"click p1.Command1 (Nový tah)", [](World& w) { w.startGame(); },
-                   [](World& w) { w.click("p1", "Command1"); }});
-    all.push_back({"click p1.Command3 (Zaútočit, first showing of the battle)",
-                   [](World& w) { w.oneRound(); }, [](World& w) { w.click("p1", "Command3"); }});
-    all.push_back({"drop Form1.Image1 on Form1.Image6", [](World& w) { w.battle(); },
-                   [](World& w) {
-                       forms::Form& battle = w.game.form("Form1");
-                       battle.image("Image6").dragDrop(battle.image("Image1"));
+    all.push_back({"click frmMain.Command1 (New Game)", [](World& w) {
+                       w.clock.advance(3000);
+                       return clickOf(w, "frmMain", "Command1");
                    }});
-    all.push_back({"hour of game clock, every window open", [](World& w) { w.everyWindow(); },
-                   [](World& w) { w.clock.advance(kHour); }, false});
+    all.push_back({"click frmNewGame.Command1 (Začít hru)", [](World& w) {
+                       w.newGameDialog();
+                       return clickOf(w, "frmNewGame", "Command1");
+                   }});
+    all.push_back({"click p1Units.Command1 (Koupit)", [](World& w) {
+                       w.startGame();
+                       return clickOf(w, "p1Units", "Command1");
+                   }});
+    all.push_back({"click p1.Command1 (Nový tah)", [](World& w) {
+                       w.startGame();
+                       return clickOf(w, "p1", "Command1");
+                   }});
+    all.push_back({"click p1.Command3 (Zaútočit, first showing of the battle)", [](World& w) {
+                       w.oneRound();
+                       return clickOf(w, "p1", "Command3");
+                   }});
+    all.push_back({"drop Form1.Image1 on Form1.Image6", [](World& w) -> Act {
+                       w.battle();
+                       forms::Form& battle = w.game.form("Form1");
+                       forms::Image& source = battle.image("Image1");
+                       forms::Image& target = battle.image("Image6");
+                       return [&source, &target] { target.dragDrop(source); };
+                   }});
+    all.push_back({"hour of game clock, every window open",
+                   [](World& w) -> Act {
+                       w.everyWindow();
+                       return [&w] { w.clock.advance(kHour); };
+                   },
+                   false});
     return all;
 }
 
@@ -195,13 +220,12 @@ int countInstructions() {
     for (const Measurement& m : measurements()) {
         if (m.warmUp) {
             World w;
-            m.prepare(w);
-            m.act(w);
+            m.prepare(w)();
         }
         World w;
-        m.prepare(w);
+        const Act act = m.prepare(w);
         CALLGRIND_ZERO_STATS;
-        m.act(w);
+        act();
         CALLGRIND_DUMP_STATS_AT(m.name.c_str());
     }
     std::printf("firings per hour: %lld\n", firingsPerHour());
@@ -217,11 +241,11 @@ int measureTime(int runs) {
         std::vector<long long> ns;
         for (int i = 0; i < n; ++i) {
             World w;
-            m.prepare(w);
+            const Act act = m.prepare(w);
             const auto start = Clock::now();
-            m.act(w);
-            ns.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start)
-                             .count());
+            act();
+            ns.push_back(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
         }
         std::sort(ns.begin(), ns.end());
         std::printf("%12lld  %s\n", ns[ns.size() / 2], m.name.c_str());

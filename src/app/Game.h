@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "forms/Form.h"
@@ -123,7 +124,9 @@ class Game {
     forms::Form& form(std::size_t at);
     template <class T>
     T& window(std::size_t at) {
-        return dynamic_cast<T&>(form(at));
+        forms::Form& f = form(at);
+        if (typeid(f) == typeid(T)) return static_cast<T&>(f);  // the usual case, at once
+        return dynamic_cast<T&>(f);
     }
     // The place of a player's window of a pair ("Units": p1Units, p2Units);
     // std::out_of_range for a player other than 1 or 2.

@@ -90,28 +90,27 @@ void UnitScreen::Timer1_Timer() {
 
     // lblcj holds only what this refresh wrote; should it ever not read, the
     // last good total stays.
-    if (auto total = tryInteger(lblcj.text())) totalAtStart_ = *total;
-    Label7.setText(text(me.Money));
+    if (auto total = tryInteger(lblcj)) totalAtStart_ = *total;
+    showNumber(Label7, me.Money);
     for (int slot = 1; slot <= 5; ++slot)
         notice_.run(g, strengthName_[index(slot)],
-                    [&] { strength_[index(slot)] = integer(vs(slot).text()); });
+                    [&] { strength_[index(slot)] = integer(vs(slot)); });
     notice_.run(g, totalStrengthName_, [&] {
         int16 total = 0;
         for (std::size_t j = 0; j < 5; ++j)
             total = add16(total, mul16(strength_[j], count_[j]));
-        lblVS.setText(text(total));
+        showNumber(lblVS, total);
     });
     for (int slot = 1; slot <= 5; ++slot)
-        notice_.run(g, countName_[index(slot)],
-                    [&] { count_[index(slot)] = integer(p(slot).text()); });
+        notice_.run(g, countName_[index(slot)], [&] { count_[index(slot)] = integer(p(slot)); });
     notice_.run(g, totalUnitsName_, [&] {
         int16 total = 0;
         for (int16 n : count_)
             total = add16(total, n);
-        lblcj.setText(text(total));
+        showNumber(lblcj, total);
     });
-    if (auto total = tryInteger(lblcj.text())) totalAtEnd_ = *total;
-    notice_.run(g, wagesName_, [&] { lblcp.setText(text(mul16(me.WagePerUnit, totalAtEnd_))); });
+    if (auto total = tryInteger(lblcj)) totalAtEnd_ = *total;
+    notice_.run(g, wagesName_, [&] { showNumber(lblcp, mul16(me.WagePerUnit, totalAtEnd_)); });
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "model/Numbers.h"
 
+#include "forms/Control.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -64,6 +66,14 @@ std::optional<double> parseWhole(std::string_view s) {
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view s) {
+    // Most texts are bare digits.
+    if (!s.empty() && s.size() <= 15) {
+        std::uint64_t value = 0;
+        std::size_t i = 0;
+        while (i < s.size() && isDigit(s[i]))
+            value = value * 10 + static_cast<std::uint64_t>(s[i++] - '0');
+        if (i == s.size()) return static_cast<double>(value);
+    }
     std::size_t b = 0, e = s.size();
     while (b < e && isBlank(s[b]))
         ++b;
@@ -121,6 +131,11 @@ double roundHalfEven(double value) {
 }
 
 std::optional<int16> tryInteger(double value) {
+    // Most values are whole and in range already.
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<int16>(value);
+        if (whole == value) return whole;
+    }
     if (!std::isfinite(value)) return std::nullopt;
     const double rounded = roundHalfEven(value);
     if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
@@ -165,6 +180,39 @@ std::string text(long long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+std::optional<double> parseNumber(const forms::Control& control) {
+    forms::Control::Derived& memo = control.derived();
+    if (memo.revision != control.revision()) {
+        const auto value = parseNumber(control.text());
+        memo = {control.revision(), value.value_or(0), value.has_value(), false};
+    }
+    if (!memo.valid) return std::nullopt;
+    return memo.value;
+}
+
+double number(const forms::Control& control) {
+    if (auto value = parseNumber(control)) return *value;
+    return number(control.text());  // throws, naming the text
+}
+
+std::optional<int16> tryInteger(const forms::Control& control) {
+    auto value = parseNumber(control);
+    if (!value) return std::nullopt;
+    return tryInteger(*value);
+}
+
+int16 integer(const forms::Control& control) {
+    return integer(number(control));
+}
+
+void showNumber(forms::Control& control, double value) {
+    forms::Control::Derived& memo = control.derived();
+    if (memo.revision == control.revision() && memo.exact && memo.value == value) return;
+    control.setText(text(value));
+    // The text of a finite number reads back as that number (-0 as 0).
+    if (std::isfinite(value)) memo = {control.revision(), value == 0 ? 0.0 : value, true, true};
 }
 
 std::optional<int16> tryFit16(long long value) {

@@ -15,7 +15,6 @@ void RangeNotice::failed(Game& game, std::string_view what, const NumberError& e
 }
 
 void RangeNotice::recovered(std::string_view what) {
-    if (reported_.empty()) return;  // the usual case, on every step of every refresh
     auto it = reported_.find(what);
     if (it != reported_.end()) reported_.erase(it);
 }
