@@ -167,6 +167,7 @@ std::vector<Measurement> measurements() {
                    }});
     all.push_back({"click p1Units.Command1 (Koupit)", [](World& w) {
                        w.startGame();
+                       w.click("p1", "Command2");
                        return clickOf(w, "p1Units", "Command1");
                    }});
     all.push_back({"click p1.Command1 (Nový tah)", [](World& w) {
