@@ -91,16 +91,23 @@ const FormKind kForms[] = {
     {"frmTut", make<TutorialPanel>, "TutorialPanel"},
 };
 
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+std::size_t placeOf(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kForms); ++i)
+        if (name == kForms[i].name) return i;
+    return kNone;
+}
+
 const FormKind* kindOf(std::string_view name) {
-    for (const FormKind& kind : kForms)
-        if (name == kind.name) return &kind;
-    return nullptr;
+    const std::size_t at = placeOf(name);
+    return at == kNone ? nullptr : &kForms[at];
 }
 
 }  // namespace
 
 Game::Game(forms::Platform& platform, forms::Scheduler& scheduler)
-    : platform_(platform), scheduler_(scheduler), state_(*this) {}
+    : platform_(platform), scheduler_(scheduler), state_(*this), forms_(std::size(kForms)) {}
 
 Game::~Game() {
     // Forms go before the scheduler their timers are attached to.
@@ -126,18 +133,29 @@ std::string_view Game::viewOf(std::string_view name) {
     return kind ? kind->view : std::string_view();
 }
 
-forms::Form& Game::construct(std::string_view name) {
-    if (auto it = forms_.find(name); it != forms_.end()) return *it->second;
-    const FormKind* kind = kindOf(name);
-    if (!kind) throw std::out_of_range("no window named " + std::string(name));
-    auto form = kind->factory(*this);
-    forms::Form& ref = *form;
-    forms_.emplace(std::string(name), std::move(form));
-    return ref;
+std::size_t Game::indexOf(std::string_view name) {
+    const std::size_t at = placeOf(name);
+    if (at == kNone) throw std::out_of_range("no window named " + std::string(name));
+    return at;
 }
 
-forms::Form& Game::form(std::string_view name) {
-    forms::Form& f = construct(name);
+Game::Pair::Pair(std::string_view suffix)
+    : at{indexOf(playerForm(1, suffix)), indexOf(playerForm(2, suffix))} {}
+
+std::size_t Game::Pair::of(int player) const {
+    if (player != 1 && player != 2)
+        throw std::out_of_range("no window of player " + std::to_string(player));
+    return at[player - 1];
+}
+
+forms::Form& Game::construct(std::size_t at) {
+    std::unique_ptr<forms::Form>& slot = forms_[at];
+    if (!slot) slot = kForms[at].factory(*this);
+    return *slot;
+}
+
+forms::Form& Game::form(std::size_t at) {
+    forms::Form& f = construct(at);
     if (!f.loaded() && inspecting_ == 0) {
         if (onFormCreated_) onFormCreated_(f);
         f.load(scheduler_);
@@ -145,14 +163,19 @@ forms::Form& Game::form(std::string_view name) {
     return f;
 }
 
+forms::Form& Game::form(std::string_view name) {
+    return form(indexOf(name));
+}
+
 forms::Form* Game::existing(std::string_view name) const {
-    auto it = forms_.find(name);
-    return it != forms_.end() && it->second->loaded() ? it->second.get() : nullptr;
+    const std::size_t at = placeOf(name);
+    if (at == kNone || !forms_[at]) return nullptr;
+    return forms_[at]->loaded() ? forms_[at].get() : nullptr;
 }
 
 forms::Form* Game::inspect(std::string_view name) {
-    if (!isFormName(name)) return nullptr;
-    return &construct(name);
+    const std::size_t at = placeOf(name);
+    return at == kNone ? nullptr : &construct(at);
 }
 
 void Game::start() {
@@ -167,52 +190,68 @@ void Game::exit() {
 }
 
 SplashForm& Game::splash() {
-    return window<SplashForm>("frmSplash");
+    static const std::size_t at = indexOf("frmSplash");
+    return window<SplashForm>(at);
 }
 MainMenuForm& Game::mainMenu() {
-    return window<MainMenuForm>("frmMain");
+    static const std::size_t at = indexOf("frmMain");
+    return window<MainMenuForm>(at);
 }
 IntroForm& Game::intro() {
-    return window<IntroForm>("frmUvod");
+    static const std::size_t at = indexOf("frmUvod");
+    return window<IntroForm>(at);
 }
 MessageForm& Game::messageWindow() {
-    return window<MessageForm>("frmMsg");
+    static const std::size_t at = indexOf("frmMsg");
+    return window<MessageForm>(at);
 }
 NewGameForm& Game::newGame() {
-    return window<NewGameForm>("frmNewGame");
+    static const std::size_t at = indexOf("frmNewGame");
+    return window<NewGameForm>(at);
 }
 WinnerForm& Game::winner() {
-    return window<WinnerForm>("frmWiner");
+    static const std::size_t at = indexOf("frmWiner");
+    return window<WinnerForm>(at);
 }
 PlayerPanel& Game::panel(int player) {
-    return window<PlayerPanel>(playerKey(player));
+    static const Pair pair("");
+    return window<PlayerPanel>(pair.of(player));
 }
 UnitScreen& Game::units(int player) {
-    return window<UnitScreen>(playerForm(player, "Units"));
+    static const Pair pair("Units");
+    return window<UnitScreen>(pair.of(player));
 }
 BuildingScreen& Game::buildings(int player) {
-    return window<BuildingScreen>(playerForm(player, "Budovy"));
+    static const Pair pair("Budovy");
+    return window<BuildingScreen>(pair.of(player));
 }
 MineScreen& Game::mines(int player) {
-    return window<MineScreen>(playerForm(player, "Doly"));
+    static const Pair pair("Doly");
+    return window<MineScreen>(pair.of(player));
 }
 TerritoryScreen& Game::territory(int player) {
-    return window<TerritoryScreen>(playerForm(player, "Uzemi"));
+    static const Pair pair("Uzemi");
+    return window<TerritoryScreen>(pair.of(player));
 }
 UpgradeScreen& Game::upgrades(int player) {
-    return window<UpgradeScreen>(playerForm(player, "Special"));
+    static const Pair pair("Special");
+    return window<UpgradeScreen>(pair.of(player));
 }
 BattleScreen& Game::battle() {
-    return window<BattleScreen>("Form1");
+    static const std::size_t at = indexOf("Form1");
+    return window<BattleScreen>(at);
 }
 EspionageWindow& Game::espionage(int player) {
-    return window<EspionageWindow>(playerForm(player, "Spionaz"));
+    static const Pair pair("Spionaz");
+    return window<EspionageWindow>(pair.of(player));
 }
 DiplomacyWindow& Game::diplomacy(int player) {
-    return window<DiplomacyWindow>(playerForm(player, "Diplomacie"));
+    static const Pair pair("Diplomacie");
+    return window<DiplomacyWindow>(pair.of(player));
 }
 CheatMenu& Game::cheats() {
-    return window<CheatMenu>("frmCH");
+    static const std::size_t at = indexOf("frmCH");
+    return window<CheatMenu>(at);
 }
 
 }  // namespace game

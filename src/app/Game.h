@@ -8,10 +8,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "forms/Form.h"
@@ -118,12 +118,28 @@ class Game {
     CheatMenu& cheats();
 
   private:
-    forms::Form& construct(std::string_view name);
+    // A window by its place in the table of windows.
+    static std::size_t indexOf(std::string_view name);
+    forms::Form& construct(std::size_t at);
+    forms::Form& form(std::size_t at);
+    template <class T>
+    T& window(std::size_t at) {
+        forms::Form& f = form(at);
+        if (typeid(f) == typeid(T)) return static_cast<T&>(f);  // the usual case, at once
+        return dynamic_cast<T&>(f);
+    }
+    // The place of a player's window of a pair ("Units": p1Units, p2Units);
+    // std::out_of_range for a player other than 1 or 2.
+    struct Pair {
+        explicit Pair(std::string_view suffix);
+        std::size_t of(int player) const;
+        std::size_t at[2];
+    };
 
     forms::Platform& platform_;
     forms::Scheduler& scheduler_;
     GameState state_;
-    std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> forms_;
+    std::vector<std::unique_ptr<forms::Form>> forms_;  // by place in the table
     std::function<void(forms::Form&)> onFormCreated_;
     int inspecting_ = 0;
     bool ended_ = false;

@@ -25,6 +25,7 @@ MineScreen::MineScreen(Game& game, int player)
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
     setCaption("Nákup dolů – hráč " + std::to_string(player));
+    mineLandName_ = "Nový důl zabere (hráč " + std::to_string(player) + ")";
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
@@ -32,12 +33,12 @@ MineScreen::MineScreen(Game& game, int player)
 
 void MineScreen::Timer1_Timer() {
     Game& g = game();
-    notice_.run(g, "Nový důl zabere (hráč " + std::to_string(player_) + ")", [&] {
-        const int16 mines = integer(Label2.text());
-        lblZaberePudy.setText(text(mul16(add16(mines, 1), 4)));
+    notice_.run(g, mineLandName_, [&] {
+        const int16 mines = integer(Label2);
+        showNumber(lblZaberePudy, mul16(add16(mines, 1), 4));
     });
-    if (auto land = tryInteger(lblZaberePudy.text())) mineLand_ = *land;
-    lblBudeStat.setText(text(g.player(player_).MinePrice));
+    if (auto land = tryInteger(lblZaberePudy)) mineLand_ = *land;
+    showNumber(lblBudeStat, g.player(player_).MinePrice);
 }
 
 // "Koupit 1 důl": a mine that would leave less than 100 m² is refused, one
@@ -87,16 +88,16 @@ TerritoryScreen::TerritoryScreen(Game& game, int player)
 void TerritoryScreen::Timer1_Timer() {
     PlayerState& me = game().player(player_);
     if (Text1.text().empty()) Text1.setText("0");
-    Label2.setText(text(me.Territory));
+    showNumber(Label2, me.Territory);
     amount_ = Text1.text();
-    const auto metres = parseNumber(amount_);
+    const auto metres = parseNumber(Text1);
     const double price = metres ? *metres * me.TerritoryPrice : 0;
     if (!metres || !std::isfinite(price)) {
         Text1.setText("0");
         return;
     }
     price_ = price;
-    lblBudeStat.setText(text(price_));
+    showNumber(lblBudeStat, price_);
 }
 
 // "Koupit půdu" with the amount and price of the last refresh; a negative

@@ -34,6 +34,7 @@ class MineScreen : public GameForm {
     int player_;
     int16 mineLand_ = 0;  // m² the next mine takes, as the last refresh showed
     RangeNotice notice_;
+    std::string mineLandName_;  // as the notice gives it
 };
 
 class TerritoryScreen : public GameForm {

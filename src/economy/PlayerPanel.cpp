@@ -89,6 +89,10 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     Command11.onClick = [this] { this->game().form("frmRasy").show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+
+    const std::string who = " hráče " + std::to_string(player);
+    freeHousingName_ = "Ubytovacích míst volných" + who;
+    incomeName_ = "Výnos za měsíc" + who;
 }
 
 // Only player 1's panel greets: both players get the welcome message, which
@@ -102,32 +106,31 @@ void PlayerPanel::Form_Load() {
 void PlayerPanel::Timer1_Timer() {
     Game& g = game();
     PlayerState& me = g.player(player_);
-    const std::string who = " hráče " + std::to_string(player_);
 
-    if (showsBuildingMoney()) g.buildings(player_).lblPenez.setText(text(me.Money));
+    if (showsBuildingMoney()) showNumber(g.buildings(player_).lblPenez, me.Money);
     if (lbllet.text() == "1" && !lblMirDoKola.visible()) Command3.enable();
-    lblmist.setText(text(me.HousingTotal));
+    showNumber(lblmist, me.HousingTotal);
     // The unit screen writes only 16-bit totals into lblcj; should one ever
     // not read, the last good reading stays.
-    if (auto total = tryInteger(g.units(player_).lblcj.text())) housingUnits_ = *total;
-    notice_.run(g, "Ubytovacích míst volných" + who,
-                [&] { lblmistvolnych.setText(text(sub16(me.HousingTotal, housingUnits_))); });
+    if (auto total = tryInteger(g.units(player_).lblcj)) housingUnits_ = *total;
+    notice_.run(g, freeHousingName_,
+                [&] { showNumber(lblmistvolnych, sub16(me.HousingTotal, housingUnits_)); });
     if (!g.buildings(player_).Command4.enabled()) cmdspionaz.enable();
     g.mines(player_).Label2.setText(lblDolu.text());
     lblNazevZeme.setText(title());
 
     // The defeat tests read what the previous tick displayed.
-    const auto shownLand = parseNumber(lbluzemi.text());
+    const auto shownLand = parseNumber(lbluzemi);
     if (shownLand && *shownLand < 100) lost();
-    const auto shownMoney = parseNumber(lblpenez.text());
+    const auto shownMoney = parseNumber(lblpenez);
     if (shownMoney && *shownMoney < -10) lost();
 
-    lblDolu.setText(text(me.Mines));
-    if (auto total = tryInteger(g.units(player_).lblcj.text())) incomeUnits_ = *total;
-    lblpenez.setText(text(me.Money));
-    lbluzemi.setText(text(me.Territory));
-    lblVynos.setText(text(me.MonthlyIncome));
-    notice_.run(g, "Výnos za měsíc" + who, [&] {
+    showNumber(lblDolu, me.Mines);
+    if (auto total = tryInteger(g.units(player_).lblcj)) incomeUnits_ = *total;
+    showNumber(lblpenez, me.Money);
+    showNumber(lbluzemi, me.Territory);
+    showNumber(lblVynos, me.MonthlyIncome);
+    notice_.run(g, incomeName_, [&] {
         const int16 wages = mul16(incomeUnits_, me.WagePerUnit);
         const int16 yield = mul16(me.MineYield, me.Mines);
         me.MonthlyIncome = sub16(yield, wages);

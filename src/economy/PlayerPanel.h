@@ -92,6 +92,8 @@ class PlayerPanel : public GameForm {
     int16 housingUnits_ = 0;
     int16 incomeUnits_ = 0;
     RangeNotice notice_;
+    // The names of the values the tick computes, as its notices give them.
+    std::string freeHousingName_, incomeName_;
 };
 
 }  // namespace game

@@ -48,6 +48,15 @@ UnitScreen::UnitScreen(Game& game, int player)
     }
     Command6.onClick = [this] { hide(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+
+    const std::string who = " hráče " + std::to_string(player);
+    for (int slot = 1; slot <= 5; ++slot) {
+        strengthName_[index(slot)] = "Bojová síla jednotky " + std::to_string(slot) + who;
+        countName_[index(slot)] = "Počet jednotek " + std::to_string(slot) + who;
+    }
+    totalStrengthName_ = "Celková bojová síla" + who;
+    totalUnitsName_ = "Celkem jednotek" + who;
+    wagesName_ = "Celkový plat jednotkám" + who;
 }
 
 // "Koupit" of a row: the typed quantity, whole or not, positive or not, at
@@ -78,33 +87,30 @@ void UnitScreen::buyUnits(int slot) {
 void UnitScreen::Timer1_Timer() {
     Game& g = game();
     PlayerState& me = g.player(player_);
-    const std::string who = " hráče " + std::to_string(player_);
 
     // lblcj holds only what this refresh wrote; should it ever not read, the
     // last good total stays.
-    if (auto total = tryInteger(lblcj.text())) totalAtStart_ = *total;
-    Label7.setText(text(me.Money));
+    if (auto total = tryInteger(lblcj)) totalAtStart_ = *total;
+    showNumber(Label7, me.Money);
     for (int slot = 1; slot <= 5; ++slot)
-        notice_.run(g, "Bojová síla jednotky " + std::to_string(slot) + who,
-                    [&] { strength_[index(slot)] = integer(vs(slot).text()); });
-    notice_.run(g, "Celková bojová síla" + who, [&] {
+        notice_.run(g, strengthName_[index(slot)],
+                    [&] { strength_[index(slot)] = integer(vs(slot)); });
+    notice_.run(g, totalStrengthName_, [&] {
         int16 total = 0;
         for (std::size_t j = 0; j < 5; ++j)
             total = add16(total, mul16(strength_[j], count_[j]));
-        lblVS.setText(text(total));
+        showNumber(lblVS, total);
     });
     for (int slot = 1; slot <= 5; ++slot)
-        notice_.run(g, "Počet jednotek " + std::to_string(slot) + who,
-                    [&] { count_[index(slot)] = integer(p(slot).text()); });
-    notice_.run(g, "Celkem jednotek" + who, [&] {
+        notice_.run(g, countName_[index(slot)], [&] { count_[index(slot)] = integer(p(slot)); });
+    notice_.run(g, totalUnitsName_, [&] {
         int16 total = 0;
         for (int16 n : count_)
             total = add16(total, n);
-        lblcj.setText(text(total));
+        showNumber(lblcj, total);
     });
-    if (auto total = tryInteger(lblcj.text())) totalAtEnd_ = *total;
-    notice_.run(g, "Celkový plat jednotkám" + who,
-                [&] { lblcp.setText(text(mul16(me.WagePerUnit, totalAtEnd_))); });
+    if (auto total = tryInteger(lblcj)) totalAtEnd_ = *total;
+    notice_.run(g, wagesName_, [&] { showNumber(lblcp, mul16(me.WagePerUnit, totalAtEnd_)); });
 }
 
 }  // namespace game

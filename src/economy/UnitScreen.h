@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "app/AppForms.h"
 #include "model/Numbers.h"
@@ -63,6 +64,9 @@ class UnitScreen : public GameForm {
     int16 totalAtStart_ = 0;
     int16 totalAtEnd_ = 0;
     RangeNotice notice_;
+    // The names of the values the refresh computes, as its notices give them.
+    std::array<std::string, 5> strengthName_, countName_;
+    std::string totalStrengthName_, totalUnitsName_, wagesName_;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ void UpgradeScreen::Form_Load() {
 void UpgradeScreen::Timer1_Timer() {
     UnitScreen& units = game().units(player_);
     for (int slot = 1; slot <= 5; ++slot)
-        if (auto price = parseNumber(units.c(slot).text())) c(slot).setText(text(4 * *price));
+        if (auto price = parseNumber(units.c(slot))) showNumber(c(slot), 4 * *price);
 }
 
 // Doubles the type's strength on the unit screen for the price shown here.

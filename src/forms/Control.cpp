@@ -41,6 +41,7 @@ void Control::changed(Prop prop) {
 void Control::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    ++revision_;
     changed(Prop::Text);
 }
 
@@ -160,7 +161,10 @@ Timer::~Timer() {
 void Timer::restart() {
     ++phase_;
     due_ = (enabled() && interval_ > 0 && scheduler_) ? scheduler_->now() + interval_ : -1;
-    if (scheduler_) scheduler_->changed();
+    if (scheduler_) {
+        scheduler_->update(*this);
+        scheduler_->changed();
+    }
 }
 
 void Timer::setEnabled(bool enabled) {

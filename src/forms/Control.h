@@ -39,6 +39,20 @@ class Control {
     // The caption of a label, button, check box or frame; the text of a text box.
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Counts the changes of the text.
+    std::uint64_t revision() const { return revision_; }
+
+    // What the game last worked out from the text (its number), with the
+    // revision of the text it came from; stale once the text changes. The
+    // toolkit only keeps it: the game's numbers module fills and reads it, so
+    // that a refresh reading an unchanged label does not convert it again.
+    struct Derived {
+        std::uint64_t revision = ~std::uint64_t{0};
+        double value = 0;
+        bool valid = false;  // the text is a number, `value`
+        bool exact = false;  // the text is exactly the game's text of `value`
+    };
+    Derived& derived() const { return derived_; }
 
     bool visible() const { return visible_; }
     virtual void setVisible(bool visible);
@@ -91,6 +105,8 @@ class Control {
     std::string text_;
     std::string tooltip_;
     std::string tag_;
+    std::uint64_t revision_ = 0;
+    mutable Derived derived_;
     bool visible_ = true;
     bool enabled_ = true;
     bool draggable_ = false;
@@ -200,6 +216,7 @@ class Timer : public Control {
     int interval_;
     Scheduler* scheduler_ = nullptr;  // set once the form exists
     std::uint64_t order_ = 0;         // creation order among all timers
+    std::size_t slot_ = 0;            // its place in the scheduler's arrays
     std::int64_t due_ = -1;           // next firing, -1 for none
     std::uint64_t phase_ = 0;         // bumped whenever the phase restarts
     bool running_ = false;            // its handler is on the stack

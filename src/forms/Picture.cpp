@@ -1,19 +1,25 @@
 #include "forms/Picture.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <ios>
-#include <iterator>
+#include <limits>
+#include <new>
 #include <system_error>
 
 namespace forms {
 
 namespace {
 
-std::uint32_t le16(const std::vector<std::uint8_t>& d, std::size_t at) {
+using Bytes = std::span<const std::uint8_t>;
+
+std::uint32_t le16(Bytes d, std::size_t at) {
     return static_cast<std::uint32_t>(d[at]) | (static_cast<std::uint32_t>(d[at + 1]) << 8);
 }
 
-std::uint32_t le32(const std::vector<std::uint8_t>& d, std::size_t at) {
+std::uint32_t le32(Bytes d, std::size_t at) {
     return le16(d, at) | (le16(d, at + 2) << 16);
 }
 
@@ -31,9 +37,20 @@ std::size_t rowBytes(std::size_t width, std::size_t bits) {
     return ((width * bits + 31) / 32) * 4;
 }
 
-// One DIB entry of an icon: header, palette, colour bits, AND mask.
-std::optional<IconImage> decodeDib(const std::vector<std::uint8_t>& d, std::size_t at,
-                                   std::size_t size) {
+// Where the parts of one DIB entry lie: header, palette, colour bits, AND
+// mask. Made only for an entry that decodes.
+struct DibLayout {
+    std::size_t width = 0, height = 0;
+    std::uint32_t bits = 0;
+    std::size_t paletteAt = 0, paletteSize = 0;
+    std::size_t colourAt = 0, colourRow = 0;
+    std::size_t maskAt = 0, maskRow = 0;
+    bool hasMask = false;
+};
+
+// Checks one DIB entry without decoding it: everything a decode reads lies
+// inside the entry, and every colour index is in the palette.
+std::optional<DibLayout> checkDib(Bytes d, std::size_t at, std::size_t size) {
     if (size < 40 || at + size > d.size()) return std::nullopt;
     const std::size_t headerSize = le32(d, at);
     const auto width = static_cast<std::int32_t>(le32(d, at + 4));
@@ -45,62 +62,90 @@ std::optional<IconImage> decodeDib(const std::vector<std::uint8_t>& d, std::size
     if (width <= 0 || width > 1024 || doubledHeight <= 0 || doubledHeight > 2048)
         return std::nullopt;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return std::nullopt;
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(doubledHeight / 2);
-    if (h == 0) return std::nullopt;
+    DibLayout l;
+    l.width = static_cast<std::size_t>(width);
+    l.height = static_cast<std::size_t>(doubledHeight / 2);
+    l.bits = bits;
+    if (l.height == 0) return std::nullopt;
     // Palettised images without a count use the full table of their depth. From
     // 24 bits up a count names an optional table (a palette hint for 256-colour
     // screens) that sits between the header and the bits and is not used here.
     if (bits <= 8 && paletteSize == 0) paletteSize = 1u << bits;
     if (paletteSize > 256) return std::nullopt;
+    l.paletteSize = paletteSize;
 
-    const std::size_t paletteAt = at + headerSize;
-    const std::size_t colourAt = paletteAt + paletteSize * 4;
-    const std::size_t colourRow = rowBytes(w, bits);
-    const std::size_t maskAt = colourAt + colourRow * h;
-    const std::size_t maskRow = rowBytes(w, 1);
+    l.paletteAt = at + headerSize;
+    l.colourAt = l.paletteAt + paletteSize * 4;
+    l.colourRow = rowBytes(l.width, bits);
+    l.maskAt = l.colourAt + l.colourRow * l.height;
+    l.maskRow = rowBytes(l.width, 1);
     const std::size_t end = at + size;
-    if (maskAt > end) return std::nullopt;
+    if (l.maskAt > end) return std::nullopt;
     // Some writers leave out the AND mask of 32-bit images.
-    const bool hasMask = maskAt + maskRow * h <= end;
-    if (!hasMask && bits != 32) return std::nullopt;
+    l.hasMask = l.maskAt + l.maskRow * l.height <= end;
+    if (!l.hasMask && bits != 32) return std::nullopt;
+    if (bits <= 8) {
+        for (std::size_t y = 0; y < l.height; ++y) {
+            const std::size_t row = l.colourAt + y * l.colourRow;
+            for (std::size_t x = 0; x < l.width; ++x) {
+                const std::size_t bitIndex = x * bits;
+                const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
+                if (((d[row + bitIndex / 8] >> shift) & ((1u << bits) - 1)) >= paletteSize)
+                    return std::nullopt;
+            }
+        }
+    }
+    return l;
+}
 
+// Decodes a checked DIB entry.
+IconImage decodeDib(Bytes d, const DibLayout& l) {
+    const std::size_t w = l.width, h = l.height;
+    const std::uint32_t bits = l.bits;
     IconImage image;
-    image.width = width;
+    image.width = static_cast<int>(w);
     image.height = static_cast<int>(h);
     image.argb.assign(w * h, 0);
     bool anyAlpha = false;
     for (std::size_t y = 0; y < h; ++y) {
-        const std::size_t row = colourAt + (h - 1 - y) * colourRow;  // stored bottom-up
-        for (std::size_t x = 0; x < w; ++x) {
-            std::uint32_t px = 0;
-            if (bits == 32) {
-                const std::size_t p = row + x * 4;
-                px = (static_cast<std::uint32_t>(d[p + 3]) << 24) | (d[p + 2] << 16) |
-                     (d[p + 1] << 8) | d[p];
-                anyAlpha = anyAlpha || (px >> 24) != 0;
-            } else if (bits == 24) {
+        const std::size_t row = l.colourAt + (h - 1 - y) * l.colourRow;  // stored bottom-up
+        std::uint32_t* out = image.argb.data() + y * w;
+        if (bits == 32) {
+            // Stored as B, G, R, A: a little-endian 0xAARRGGBB word.
+            std::uint32_t alpha = 0;
+            for (std::size_t x = 0; x < w; ++x) {
+                std::uint32_t px;
+                std::memcpy(&px, d.data() + row + x * 4, 4);
+                if constexpr (std::endian::native == std::endian::big)
+                    px = ((px & 0xffu) << 24) | ((px & 0xff00u) << 8) | ((px >> 8) & 0xff00u) |
+                         (px >> 24);
+                out[x] = px;
+                alpha |= px;
+            }
+            anyAlpha = anyAlpha || (alpha >> 24) != 0;
+        } else if (bits == 24) {
+            for (std::size_t x = 0; x < w; ++x) {
                 const std::size_t p = row + x * 3;
-                px = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
-            } else {
+                out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+            }
+        } else {
+            for (std::size_t x = 0; x < w; ++x) {
                 const std::size_t bitIndex = x * bits;
                 const std::uint8_t byte = d[row + bitIndex / 8];
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
                 const std::uint32_t index = (byte >> shift) & ((1u << bits) - 1);
-                if (index >= paletteSize) return std::nullopt;
-                const std::size_t p = paletteAt + index * 4;
-                px = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+                const std::size_t p = l.paletteAt + index * 4;
+                out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
             }
-            image.argb[y * w + x] = px;
         }
     }
-    if (bits == 32 && !anyAlpha && !hasMask) {
+    if (bits == 32 && !anyAlpha && !l.hasMask) {
         // Neither alpha nor a mask: nothing is transparent.
         for (std::uint32_t& px : image.argb)
             px |= 0xff000000u;
-    } else if (hasMask && !(bits == 32 && anyAlpha)) {
+    } else if (l.hasMask && !(bits == 32 && anyAlpha)) {
         for (std::size_t y = 0; y < h; ++y) {
-            const std::size_t row = maskAt + (h - 1 - y) * maskRow;
+            const std::size_t row = l.maskAt + (h - 1 - y) * l.maskRow;
             for (std::size_t x = 0; x < w; ++x) {
                 const bool transparent = (d[row + x / 8] >> (7 - x % 8)) & 1;
                 std::uint32_t& px = image.argb[y * w + x];
@@ -111,34 +156,102 @@ std::optional<IconImage> decodeDib(const std::vector<std::uint8_t>& d, std::size
     return image;
 }
 
+struct CheckedEntry {
+    IconEntry entry;
+    DibLayout layout;
+};
+
+// The entries of an icon file's directory that decode, in its order; PNG
+// entries are skipped.
+std::vector<CheckedEntry> readDirectory(Bytes data) {
+    std::vector<CheckedEntry> entries;
+    if (data.size() < 6 || le16(data, 0) != 0 || le16(data, 2) != 1) return entries;
+    const std::size_t count = le16(data, 4);
+    if (count == 0 || data.size() < 6 + count * 16) return entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = 6 + i * 16;
+        const std::size_t size = le32(data, record + 8);
+        const std::size_t offset = le32(data, record + 12);
+        if (offset >= data.size() || size > data.size() - offset) continue;
+        if (size >= 8 && data[offset] == 0x89 && data[offset + 1] == 'P') continue;  // PNG entry
+        if (auto layout = checkDib(data, offset, size))
+            entries.push_back(
+                {{static_cast<int>(layout->width), static_cast<int>(layout->height), offset, size},
+                 *layout});
+    }
+    return entries;
+}
+
 }  // namespace
 
-const IconImage& Picture::best(int size) const {
-    const IconImage* chosen = &images.front();
-    for (const IconImage& image : images) {
-        const bool fits = image.width >= size;
-        const bool chosenFits = chosen->width >= size;
-        if ((fits && (!chosenFits || image.width < chosen->width)) ||
-            (!fits && !chosenFits && image.width > chosen->width))
-            chosen = &image;
+struct Picture::Entry {
+    IconEntry entry;
+    DibLayout layout;
+    mutable std::unique_ptr<const IconImage> decoded;
+};
+
+Picture::Picture(std::string file, std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
+    : path(std::move(file)), bytes_(std::move(bytes)), size_(size) {}
+
+Picture::~Picture() = default;
+
+PicturePtr Picture::adopt(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size,
+                          std::string file) {
+    std::vector<CheckedEntry> entries = readDirectory(Bytes(bytes.get(), size));
+    if (entries.empty()) return nullptr;
+    std::shared_ptr<Picture> picture(new Picture(std::move(file), std::move(bytes), size));
+    picture->entries_.reserve(entries.size());
+    for (const CheckedEntry& e : entries)
+        picture->entries_.push_back(std::make_unique<Entry>(Entry{e.entry, e.layout, nullptr}));
+    return picture;
+}
+
+PicturePtr Picture::fromBytes(std::span<const std::uint8_t> bytes, std::string file) {
+    auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.get());
+    return adopt(std::move(copy), bytes.size(), std::move(file));
+}
+
+const IconEntry& Picture::entry(std::size_t index) const {
+    return entries_.at(index)->entry;
+}
+
+const IconImage& Picture::image(std::size_t index) const {
+    const Entry& e = *entries_.at(index);
+    if (!e.decoded)
+        e.decoded =
+            std::make_unique<const IconImage>(decodeDib(Bytes(bytes_.get(), size_), e.layout));
+    return *e.decoded;
+}
+
+bool Picture::decoded(std::size_t index) const {
+    return entries_.at(index)->decoded != nullptr;
+}
+
+std::size_t Picture::bestIndex(int size) const {
+    std::size_t chosen = 0;
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        const int width = entries_[i]->entry.width;
+        const int chosenWidth = entries_[chosen]->entry.width;
+        const bool fits = width >= size;
+        const bool chosenFits = chosenWidth >= size;
+        if ((fits && (!chosenFits || width < chosenWidth)) ||
+            (!fits && !chosenFits && width > chosenWidth))
+            chosen = i;
     }
-    return *chosen;
+    return chosen;
+}
+
+const IconImage& Picture::best(int size) const {
+    return image(bestIndex(size));
 }
 
 std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>& data) {
-    if (data.size() < 6 || le16(data, 0) != 0 || le16(data, 2) != 1) return std::nullopt;
-    const std::size_t count = le16(data, 4);
-    if (count == 0 || data.size() < 6 + count * 16) return std::nullopt;
+    std::vector<CheckedEntry> entries = readDirectory(data);
+    if (entries.empty()) return std::nullopt;
     std::vector<IconImage> images;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = 6 + i * 16;
-        const std::size_t size = le32(data, entry + 8);
-        const std::size_t offset = le32(data, entry + 12);
-        if (offset >= data.size() || size > data.size() - offset) continue;
-        if (size >= 8 && data[offset] == 0x89 && data[offset + 1] == 'P') continue;  // PNG entry
-        if (auto image = decodeDib(data, offset, size)) images.push_back(std::move(*image));
-    }
-    if (images.empty()) return std::nullopt;
+    for (const CheckedEntry& e : entries)
+        images.push_back(decodeDib(data, e.layout));
     return images;
 }
 
@@ -146,19 +259,38 @@ PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativeP
     // A folder opens like a file but fails (and throws) on the first read.
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-    std::vector<std::uint8_t> data;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > std::numeric_limits<std::streamsize>::max()) return nullptr;
     try {
         std::ifstream in(file, std::ios::binary);
         if (!in) return nullptr;
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // The whole file in one read, into memory nothing fills beforehand.
+        auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
+        // A file cut short since its size was taken: what could be read.
+        const auto got = static_cast<std::size_t>(in.gcount());
+        return Picture::adopt(std::move(bytes), got, std::move(relativePath));
     } catch (const std::ios_base::failure&) {
         return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
     }
-    auto images = decodeIcon(data);
-    if (!images) return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->path = std::move(relativePath);
-    picture->images = std::move(*images);
+}
+
+PicturePtr PictureFiles::load(const std::filesystem::path& file, const std::string& relativePath) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
+    const std::string key = file.string();
+    auto it = files_.find(key);
+    if (!error && it != files_.end() && it->second.time == time && it->second.size == size)
+        return it->second.picture;
+    PicturePtr picture = error ? nullptr : loadIconFile(file, relativePath);
+    if (!picture) {
+        if (it != files_.end()) files_.erase(it);
+        return nullptr;
+    }
+    files_[key] = {picture, time, size};
     return picture;
 }
 

@@ -48,10 +48,14 @@ class Platform {
     virtual std::string commandLine() const = 0;
 
     // Loads an icon file given relative to the program's folder ('/'
-    // separators); nullptr when it is missing or unreadable.
+    // separators); nullptr when it is missing or unreadable. A file is read
+    // once a program run while it stays as it is.
     virtual PicturePtr loadPicture(const std::string& relativePath) {
-        return loadIconFile(programDir() / relativePath, relativePath);
+        return pictures_.load(programDir() / relativePath, relativePath);
     }
+
+  private:
+    PictureFiles pictures_;
 };
 
 }  // namespace forms

@@ -1,10 +1,17 @@
 #include "forms/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "forms/Control.h"
 
 namespace forms {
+
+namespace {
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
 
 Scheduler::~Scheduler() {
     for (Timer* timer : timers_)
@@ -15,35 +22,47 @@ void Scheduler::attach(Timer& timer) {
     if (timer.scheduler_) return;
     timer.scheduler_ = this;
     timer.order_ = created_++;
+    timer.slot_ = timers_.size();
     timers_.push_back(&timer);
+    dues_.push_back(kNever);
     timer.restart();
 }
 
 void Scheduler::detach(Timer& timer) {
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+    const std::size_t slot = timer.slot_;
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(slot));
+    dues_.erase(dues_.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < timers_.size(); ++i)
+        timers_[i]->slot_ = i;
     timer.scheduler_ = nullptr;
+}
+
+void Scheduler::update(const Timer& timer) {
+    dues_[timer.slot_] = timer.due_ >= 0 && !timer.running_ ? timer.due_ : kNever;
 }
 
 void Scheduler::changed() {
     if (onChange_) onChange_();
 }
 
+// The earliest firing; among equals the first in the array, which is the
+// first created.
 Timer* Scheduler::nextReady(std::int64_t limit) const {
-    Timer* best = nullptr;
-    for (Timer* t : timers_) {
-        if (t->due_ < 0 || t->running_ || t->due_ > limit) continue;
-        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
-            best = t;
-    }
-    return best;
+    std::size_t best = 0;
+    std::int64_t earliest = kNever;
+    for (std::size_t i = 0; i < dues_.size(); ++i)
+        if (dues_[i] < earliest) {
+            earliest = dues_[i];
+            best = i;
+        }
+    return earliest <= limit && earliest != kNever ? timers_[best] : nullptr;
 }
 
 std::optional<std::int64_t> Scheduler::nextDue() const {
     if (halted_) return std::nullopt;
-    std::optional<std::int64_t> next;
-    for (const Timer* t : timers_)
-        if (t->due_ >= 0 && !t->running_ && (!next || t->due_ < *next)) next = t->due_;
-    return next;
+    const auto earliest = std::min_element(dues_.begin(), dues_.end());
+    if (earliest == dues_.end() || *earliest == kNever) return std::nullopt;
+    return *earliest;
 }
 
 void Scheduler::advanceTo(std::int64_t time) {
@@ -54,6 +73,7 @@ void Scheduler::advanceTo(std::int64_t time) {
         const std::uint64_t phase = timer->phase_;
         const std::int64_t firedAt = timer->due_;
         timer->running_ = true;
+        update(*timer);
         timer->guarded(timer->onTimer);
         timer->running_ = false;
         if (timer->phase_ == phase && timer->due_ >= 0) {
@@ -63,6 +83,7 @@ void Scheduler::advanceTo(std::int64_t time) {
             if (next <= now_) next += ((now_ - next) / timer->interval_ + 1) * timer->interval_;
             timer->due_ = next;
         }
+        update(*timer);
         changed();
     }
     now_ = std::max(now_, time);

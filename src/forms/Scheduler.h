@@ -53,12 +53,19 @@ class Scheduler {
     void attach(Timer& timer);
     void detach(Timer& timer);
     void changed();
+    // Enters the timer's next firing in dues_.
+    void update(const Timer& timer);
+    // The timer to fire next, due at `limit` at the latest, if any.
     Timer* nextReady(std::int64_t limit) const;
 
     std::int64_t now_ = 0;
     std::uint64_t created_ = 0;
     bool halted_ = false;
-    std::vector<Timer*> timers_;
+    std::vector<Timer*> timers_;  // in the order they were created
+    // Beside each timer, its next firing, kept in one small array so that
+    // finding the next timer to fire is a quick walk: kNever while the
+    // timer is disarmed or its handler runs.
+    std::vector<std::int64_t> dues_;
     std::function<void()> onChange_;
 };
 

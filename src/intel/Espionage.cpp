@@ -45,8 +45,8 @@ EspionageWindow::EspionageWindow(Game& game, int player)
 void EspionageWindow::Timer1_Timer() {
     const PlayerState& enemy = game().player(3 - player_);
     lblVS.setText(enemy.TotalStrength());
-    lblU.setText(text(enemy.Territory));
-    lblP.setText(text(enemy.Money));
+    showNumber(lblU, enemy.Territory);
+    showNumber(lblP, enemy.Money);
     lblName.setText(enemy.CountryName);
     lblRACE.setText(enemy.Race);
 }

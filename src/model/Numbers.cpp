@@ -1,8 +1,11 @@
 #include "model/Numbers.h"
 
+#include "forms/Control.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -43,15 +46,41 @@ bool isHuge(std::string_view body) {
     return exponent + place > 0;
 }
 
+// The common case, a whole number of up to 15 digits with an optional sign:
+// every such number is exact in a double, so no general conversion is needed.
+std::optional<double> parseWhole(std::string_view s) {
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
+    const std::size_t digits = s.size() - i;
+    if (digits == 0 || digits > 15) return std::nullopt;
+    std::uint64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (!isDigit(s[i])) return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    }
+    const auto result = static_cast<double>(value);
+    return negative ? -result : result;
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view s) {
+    // Most texts are bare digits.
+    if (!s.empty() && s.size() <= 15) {
+        std::uint64_t value = 0;
+        std::size_t i = 0;
+        while (i < s.size() && isDigit(s[i]))
+            value = value * 10 + static_cast<std::uint64_t>(s[i++] - '0');
+        if (i == s.size()) return static_cast<double>(value);
+    }
     std::size_t b = 0, e = s.size();
     while (b < e && isBlank(s[b]))
         ++b;
     while (e > b && isBlank(s[e - 1]))
         --e;
     s = s.substr(b, e - b);
+    if (auto whole = parseWhole(s)) return whole;
     // Check the shape first: from_chars alone would take "inf", "nan" or hex.
     std::size_t i = 0;
     bool negative = false;
@@ -102,6 +131,11 @@ double roundHalfEven(double value) {
 }
 
 std::optional<int16> tryInteger(double value) {
+    // Most values are whole and in range already.
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<int16>(value);
+        if (whole == value) return whole;
+    }
     if (!std::isfinite(value)) return std::nullopt;
     const double rounded = roundHalfEven(value);
     if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
@@ -130,6 +164,9 @@ int16 integer(std::string_view s) {
 
 std::string text(double value) {
     if (value == 0) return "0";  // also for -0
+    // A whole number below 2^53 is exact: its shortest form is its digits.
+    if (std::abs(value) < 9007199254740992.0 && value == std::trunc(value))
+        return text(static_cast<long long>(value));
     char buffer[400];
     const double magnitude = std::abs(value);
     const auto format = (magnitude >= 1e21 || magnitude < 1e-7 || !std::isfinite(value))
@@ -140,7 +177,42 @@ std::string text(double value) {
 }
 
 std::string text(long long value) {
-    return std::to_string(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<double> parseNumber(const forms::Control& control) {
+    forms::Control::Derived& memo = control.derived();
+    if (memo.revision != control.revision()) {
+        const auto value = parseNumber(control.text());
+        memo = {control.revision(), value.value_or(0), value.has_value(), false};
+    }
+    if (!memo.valid) return std::nullopt;
+    return memo.value;
+}
+
+double number(const forms::Control& control) {
+    if (auto value = parseNumber(control)) return *value;
+    return number(control.text());  // throws, naming the text
+}
+
+std::optional<int16> tryInteger(const forms::Control& control) {
+    auto value = parseNumber(control);
+    if (!value) return std::nullopt;
+    return tryInteger(*value);
+}
+
+int16 integer(const forms::Control& control) {
+    return integer(number(control));
+}
+
+void showNumber(forms::Control& control, double value) {
+    forms::Control::Derived& memo = control.derived();
+    if (memo.revision == control.revision() && memo.exact && memo.value == value) return;
+    control.setText(text(value));
+    // The text of a finite number reads back as that number (-0 as 0).
+    if (std::isfinite(value)) memo = {control.revision(), value == 0 ? 0.0 : value, true, true};
 }
 
 std::optional<int16> tryFit16(long long value) {

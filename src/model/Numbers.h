@@ -21,6 +21,10 @@
 #include <string>
 #include <string_view>
 
+namespace forms {
+class Control;
+}
+
 namespace game {
 
 using int16 = std::int16_t;
@@ -62,6 +66,17 @@ inline std::string text(int value) {
 inline std::string text(int16 value) {
     return text(static_cast<long long>(value));
 }
+
+// The same conversions of a control's text. The control keeps the number its
+// text read as until the text changes, so reading an unchanged label again
+// converts nothing.
+std::optional<double> parseNumber(const forms::Control& control);
+double number(const forms::Control& control);
+std::optional<int16> tryInteger(const forms::Control& control);
+int16 integer(const forms::Control& control);
+// Sets the control's text to the text of `value`; nothing to do when it
+// shows exactly that already.
+void showNumber(forms::Control& control, double value);
 
 // Checked 16-bit arithmetic: throws NumberError (Overflow) outside 16 bits.
 int16 add16(long long a, long long b);

@@ -27,7 +27,7 @@ class RangeNotice {
             failed(game, what, error);
             return false;
         }
-        recovered(what);
+        if (!reported_.empty()) recovered(what);
         return true;
     }
 

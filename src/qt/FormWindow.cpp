@@ -25,7 +25,7 @@ FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(view_);
-    setWindowIcon(QIcon(QStringLiteral(":/ui/logo.png")));
+    // The window icon is the application's (Look.cpp): one logo for all.
 }
 
 void FormWindow::present() {

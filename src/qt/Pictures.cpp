@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace front {
 
@@ -18,13 +19,13 @@ QImage toImage(const forms::IconImage& image) {
 }
 
 QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box) {
-    if (!picture || picture->images.empty()) return {};
+    if (!picture) return {};
     const int size = std::max(1, std::min(box.width(), box.height()));
     QImage image = toImage(picture->best(size));
     if (image.isNull()) return {};
     if (image.width() > box.width() || image.height() > box.height())
         image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace front

@@ -13,7 +13,8 @@ namespace front {
 QImage toImage(const forms::IconImage& image);
 
 // What an image control of `box` pixels shows of `picture`: the icon image
-// closest to the box, scaled down when it is larger. Null for no picture.
+// closest to the box (decoded now if it was not yet), scaled down when it is
+// larger. Null for no picture.
 QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box);
 
 }  // namespace front

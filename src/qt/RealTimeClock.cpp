@@ -1,27 +1,73 @@
 #include "qt/RealTimeClock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 
 namespace front {
 
-RealTimeClock::RealTimeClock(forms::Scheduler& scheduler) : scheduler_(scheduler) {
-    elapsed_.start();
+namespace {
+
+// The events by which a person acts on the game.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+RealTimeClock::RealTimeClock(forms::Scheduler& scheduler, Elapsed elapsed)
+    : scheduler_(scheduler), elapsed_(std::move(elapsed)) {
+    started_.start();
+    if (!elapsed_) elapsed_ = [this] { return static_cast<std::int64_t>(started_.elapsed()); };
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     connect(&wakeUp_, &QTimer::timeout, this, [this] { tick(); });
     scheduler_.setOnChange([this] { arm(); });
+    // Every event of the application passes here before it is delivered.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     arm();
 }
 
 RealTimeClock::~RealTimeClock() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
     scheduler_.setOnChange(nullptr);
+}
+
+void RealTimeClock::catchUp() {
+    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), elapsed_()));
+}
+
+bool RealTimeClock::eventFilter(QObject*, QEvent* event) {
+    if (isInput(event->type())) catchUp();
+    return false;
 }
 
 void RealTimeClock::tick() {
     // Should a handler wait in a modal box, the box's event loop comes back
     // here at once and the other timers go on from there.
     wakeUp_.start(0);
-    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), elapsed_.elapsed()));
+    catchUp();
     arm();
 }
 
@@ -31,7 +77,7 @@ void RealTimeClock::arm() {
         wakeUp_.stop();
         return;
     }
-    const auto wait = std::max<std::int64_t>(0, *due - elapsed_.elapsed());
+    const auto wait = std::max<std::int64_t>(0, *due - elapsed_());
     wakeUp_.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 

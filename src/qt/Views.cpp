@@ -1,5 +1,8 @@
 #include "qt/Views.h"
 
+#include <QLabel>
+#include <QPixmap>
+
 #include <stdexcept>
 #include <string_view>
 
@@ -10,11 +13,29 @@ namespace front {
 
 namespace {
 
+// A picture a label of fixed size shows scaled (the splash's title) is
+// scaled once, to the label's size in device pixels: the label keeps that
+// one copy instead of the picture and a scaled copy made again on repaints.
+void scaleOnce(QWidget& view) {
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        if (!label->hasScaledContents() || label->pixmap().isNull()) continue;
+        const QSize box = label->minimumSize();
+        if (box.isEmpty() || box != label->maximumSize()) continue;
+        const qreal ratio = label->devicePixelRatioF();
+        QPixmap scaled =
+            label->pixmap().scaled(box * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        label->setScaledContents(false);
+        label->setPixmap(scaled);
+    }
+}
+
 template <class Ui>
 std::unique_ptr<QWidget> build() {
     auto view = std::make_unique<QWidget>();
     Ui ui;
     ui.setupUi(view.get());
+    scaleOnce(*view);
     return view;
 }
 

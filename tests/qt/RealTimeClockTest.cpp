@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
@@ -66,6 +70,44 @@ TEST(RealTimeClock, TimersKeepFiringWhileAHandlerWaitsInANestedLoop) {
         EXPECT_GE(ticksWhileWaiting, 5);
         EXPECT_GE(scheduler.now(), 300);
     }
+}
+
+// A person's click starts a timer: its first tick comes its interval after
+// the click, however long before the click the clock last moved.
+TEST(RealTimeClock, ATimerAClickStartsFirstFiresItsIntervalAfterTheClick) {
+    class Game : public forms::Form {
+      public:
+        Game()
+            : forms::Form("game"),
+              ticker(addTimer("ticker", 1000, true)),
+              started(addTimer("started", 500, false)) {}
+        forms::Timer& ticker;
+        forms::Timer& started;
+    };
+    forms::Scheduler scheduler;
+    Game form;
+    std::vector<std::string> log;
+    form.ticker.onTimer = [&] { log.push_back("ticker@" + std::to_string(scheduler.now())); };
+    form.started.onTimer = [&] { log.push_back("started@" + std::to_string(scheduler.now())); };
+    std::int64_t wall = 0;  // the fake wall time, in ms
+    front::RealTimeClock clock(scheduler, [&] { return wall; });
+    form.load(scheduler);
+
+    QPushButton button(QStringLiteral("Start"));
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        log.push_back("click@" + std::to_string(scheduler.now()));
+        form.started.enable();
+    });
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+
+    wall = 1000;
+    clock.catchUp();  // the wake-up of the ticker
+    wall = 1700;      // the person clicks 700 ms after it, between two ticks
+    QTest::mouseClick(&button, Qt::LeftButton);
+    scheduler.advanceTo(2500);
+    EXPECT_EQ(log, (std::vector<std::string>{"ticker@1000", "click@1700", "ticker@2000",
+                                             "started@2200"}));
 }
 
 }  // namespace

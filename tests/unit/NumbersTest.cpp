@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <optional>
 #include <string>
@@ -110,6 +111,49 @@ TEST(Numbers, IntegersRoundHalfToEvenWithinSixteenBits) {
 
 TEST(Numbers, TextIsShortestDecimalWithPoint) {
     checkTexts();
+}
+
+// Whole numbers take a shorter way than fractions and exponents; both ways
+// must agree, at the edge of exact doubles too, and keep the sign of zero.
+TEST(Numbers, WholeNumbersReadAndPrintAsEveryOtherNumber) {
+    const struct {
+        const char* text;
+        double value;
+    } reads[] = {
+        {"7", 7},
+        {"-7", -7},
+        {"+7", 7},
+        {"007", 7},
+        {"999999999999999", 999999999999999.0},      // 15 digits
+        {"9999999999999999", 9999999999999999.0},    // 16: rounds like any decimal
+        {"-9007199254740993", -9007199254740992.0},  // past 2^53, to the even neighbour
+        {"12345678901234567890", 12345678901234567890.0},
+    };
+    for (const auto& c : reads) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(game::number(c.text), c.value);
+    }
+    EXPECT_TRUE(std::signbit(game::number("-0")));
+    EXPECT_FALSE(std::signbit(game::number("+0")));
+    EXPECT_FALSE(game::parseNumber("-").has_value());
+    EXPECT_FALSE(game::parseNumber("+").has_value());
+    EXPECT_FALSE(game::parseNumber("1-").has_value());
+
+    const struct {
+        double value;
+        const char* text;
+    } prints[] = {
+        {9007199254740991.0, "9007199254740991"},  // 2^53 - 1
+        {9007199254740992.0, "9007199254740992"},
+        {-9007199254740994.0, "-9007199254740994"},
+        {1e20, "100000000000000000000"},
+        {-2.0, "-2"},
+        {2.5, "2.5"},
+    };
+    for (const auto& c : prints) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(game::text(c.value), c.text);
+    }
 }
 
 TEST(Numbers, NumberOfTextKeepsFractions) {

@@ -385,9 +385,10 @@ TEST(UnitIcons, EveryUnitHasItsOwnIconAtSixteenThirtyTwoAndFortyEight) {
             const auto picture = forms::loadIconFile(kAssets / relative, relative);
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(picture->path, relative);
-            ASSERT_EQ(picture->images.size(), 3u);
+            ASSERT_EQ(picture->count(), 3u);
             std::set<int> sizes;
-            for (const IconImage& image : picture->images) {
+            for (std::size_t i = 0; i < picture->count(); ++i) {
+                const IconImage& image = picture->image(i);
                 SCOPED_TRACE(std::to_string(image.width) + " px");
                 EXPECT_EQ(image.width, image.height);
                 sizes.insert(image.width);
@@ -407,7 +408,7 @@ TEST(UnitIcons, EveryUnitHasItsOwnIconAtSixteenThirtyTwoAndFortyEight) {
     for (std::size_t a = 0; a < icons.size(); ++a)
         for (std::size_t b = a + 1; b < icons.size(); ++b)
             for (std::size_t i = 0; i < 3; ++i)
-                EXPECT_NE(icons[a]->images[i].argb, icons[b]->images[i].argb)
+                EXPECT_NE(icons[a]->image(i).argb, icons[b]->image(i).argb)
                     << icons[a]->path << " and " << icons[b]->path << " share an image";
 }
 

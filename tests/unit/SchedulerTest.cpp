@@ -87,6 +87,54 @@ TEST_F(SchedulerTest, AHandlerWaitingInABoxLetsOtherTimersRunButNotItself) {
                         "W@4000", "W done@4000"}));
 }
 
+// Restarted by its own handler while that waits in a box: the timer is due
+// from the restart, and fires as soon as its handler has returned.
+TEST_F(SchedulerTest, AHandlerRestartingItsOwnTimerWhileWaitingKeepsItGoing) {
+    Timer& waiting = form.timer("W", 1000, true);
+    form.timer("T", 700, true);
+    waiting.onTimer = [&] {
+        log.push_back("W@" + std::to_string(clock.now()));
+        if (clock.now() != 1000) return;
+        waiting.disable();
+        waiting.enable();  // due at 2000, while its handler still waits
+        clock.advance(2500);
+        log.push_back("W done@" + std::to_string(clock.now()));
+    };
+    form.load(clock);
+    clock.advance(4100);
+    EXPECT_EQ(log, (Log{"T@700", "W@1000", "T@1400", "T@2100", "T@2800", "T@3500", "W done@3500",
+                        "W@3500", "W@4000"}));
+}
+
+// Many timers armed, disarmed and restarted over and over from their own
+// handlers: every firing comes at its time, in creation order, and the
+// clock keeps no leftovers of the firings that were called off.
+TEST_F(SchedulerTest, ManyRestartsKeepEveryTimerOnTime) {
+    std::vector<Timer*> timers;
+    for (int i = 0; i < 6; ++i)
+        timers.push_back(
+            &form.timer(std::string(1, static_cast<char>('A' + i)), 100 * (i + 1), true));
+    int firings = 0;
+    for (Timer* t : timers)
+        t->onTimer = [&, t] {
+            ++firings;
+            // Every firing restarts the next timer, and disables and
+            // re-enables itself: its phase starts again from now.
+            Timer& next = *timers[(static_cast<std::size_t>(t->name()[0] - 'A') + 1) % 6];
+            next.setInterval(next.interval() == 100 ? 150 : next.interval());
+            t->disable();
+            t->enable();
+            log.push_back(t->name() + "@" + std::to_string(clock.now()));
+        };
+    form.load(clock);
+    clock.advance(1000);
+    EXPECT_EQ(log, (Log{"A@100", "A@200", "B@200", "A@300", "C@300", "A@400",  "B@400",
+                        "D@400", "A@500", "E@500", "A@600", "B@600", "C@600",  "F@600",
+                        "A@750", "B@800", "D@800", "A@900", "C@900", "B@1000", "E@1000"}));
+    EXPECT_EQ(firings, static_cast<int>(log.size()));
+    EXPECT_EQ(clock.nextDue(), 1050);
+}
+
 TEST_F(SchedulerTest, AHandlerMayDisableOrRestartTimers) {
     Timer& once = form.timer("once", 3000, true);
     Timer& other = form.timer("other", 1000, false);

@@ -30,8 +30,9 @@ constexpr int kGap = 8;
 constexpr int kLabel = 18;
 
 QImage sizeOf(const forms::Picture& picture, int size) {
-    for (const forms::IconImage& image : picture.images)
-        if (image.width == size && image.height == size) return toQImage(image);
+    for (std::size_t i = 0; i < picture.count(); ++i)
+        if (picture.entry(i).width == size && picture.entry(i).height == size)
+            return toQImage(picture.image(i));
     return {};
 }
 

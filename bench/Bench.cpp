@@ -1,0 +1,312 @@
+// zarvokan-bench: what the game's work costs.
+//
+//   zarvokan-bench              the headless game: nanoseconds of every timer
+//                               tick of every window, of the handlers of the
+//                               start-game click, the attack click, a drop and
+//                               a few more, and of an hour of game clock with
+//                               every window open (median of several runs)
+//   bench/instructions          the same run under callgrind: instructions
+//   zarvokan-bench --windows    the app with every window open, offscreen
+//                               unless QT_QPA_PLATFORM says otherwise: prints
+//                               when its first window was painted and its
+//                               peak memory (bench/memory compares both with
+//                               an empty Qt app)
+//
+// The headless game is measured as the screen would use it: a stand-in for
+// the front end decodes every picture an image control is given, at the
+// size the views show it, as the binder does.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FirstPaint.h"
+#include "app/Game.h"
+#include "forms/Form.h"
+#include "forms/Scheduler.h"
+#include "qt/Binder.h"
+#include "qt/Look.h"
+#include "qt/QtPlatform.h"
+#include "qt/RealTimeClock.h"
+#include "script/RecordingPlatform.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZARVOKAN_CALLGRIND 1
+#else
+#define ZARVOKAN_CALLGRIND 0
+#endif
+
+namespace {
+
+// Image controls show their pictures at 32 × 32 pixels.
+constexpr int kPictureSize = 32;
+constexpr std::int64_t kHour = 3600 * 1000;
+
+std::filesystem::path programDir() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+// What the binder does with a picture: decodes the image it shows.
+void showPicture(const forms::PicturePtr& picture) {
+    if (picture) (void)picture->best(kPictureSize);
+}
+
+class FrontStandIn : public forms::FormObserver {
+  public:
+    void controlChanged(forms::Control& control, forms::Prop prop) override {
+        if (prop == forms::Prop::Picture && control.kind() == forms::Kind::Image)
+            showPicture(static_cast<forms::Image&>(control).picture());
+    }
+    void formVisibilityChanged(forms::Form&) override {}
+    void formRaised(forms::Form&) override {}
+};
+
+// One program run of the headless game.
+struct World {
+    World() : platform(clock, programDir(), "") {
+        game.setOnFormCreated([this](forms::Form& form) { form.setObserver(&front); });
+        game.start();
+    }
+    forms::Scheduler clock;
+    script::RecordingPlatform platform;
+    game::Game game{platform, clock};
+    FrontStandIn front;
+
+    forms::Control& control(const std::string& form, const std::string& name) {
+        return game.form(form).control(name);
+    }
+    void click(const std::string& form, const std::string& name) {
+        forms::Control& c = control(form, name);
+        if (c.usable()) c.click();
+    }
+
+    // The new-game dialog filled in, "Začít hru" not yet pressed.
+    void newGameDialog() {
+        clock.advance(3000);
+        click("frmMain", "Command1");
+        game.form("frmNewGame").textBox("txtName1").type("Čechy");
+        game.form("frmNewGame").textBox("txtName2").type("Morava");
+        game.form("frmNewGame").listBox("List1").choose(0);
+        game.form("frmNewGame").listBox("List2").choose(1);
+    }
+    void startGame() {
+        newGameDialog();
+        click("frmNewGame", "Command1");
+        clock.advance(1000);
+    }
+    // Both players have ended a turn: player 1 may attack.
+    void oneRound() {
+        startGame();
+        click("p1", "Command1");
+        click("p2", "Command1");
+        clock.advance(1000);
+    }
+    // A battle with player 1's stacks on turn.
+    void battle() {
+        oneRound();
+        click("p1", "Command3");
+        clock.advance(600);
+    }
+    // A battle on, and every other window of the game open too.
+    void everyWindow() {
+        battle();
+        for (const std::string& name : game::Game::formNames())
+            game.form(name).show();
+        clock.advance(5000);
+    }
+};
+
+// A measurement: `prepare` brings a fresh run of the game to the state it
+// needs (not measured) and gives back what is measured.
+using Act = std::function<void()>;
+struct Measurement {
+    std::string name;
+    std::function<Act(World&)> prepare;
+    bool warmUp = true;  // once before, so that one-time costs stay out
+};
+
+Act clickOf(World& w, const std::string& form, const std::string& name) {
+    forms::Control& c = w.control(form, name);
+    return [&c] {
+        if (c.usable()) c.click();
+    };
+}
+
+std::vector<Measurement> measurements() {
+    std::vector<Measurement> all;
+    // Every timer of every window, as it ticks with every window open.
+    World probe;
+    probe.everyWindow();
+    for (const std::string& name : game::Game::formNames()) {
+        for (forms::Control* control : probe.game.form(name).controls()) {
+            if (control->kind() != forms::Kind::Timer || !control->enabled()) continue;
+            const std::string timer = control->name();
+            all.push_back({"tick " + name + "." + timer, [name, timer](World& w) -> Act {
+                               w.everyWindow();
+                               forms::Timer& t = w.game.form(name).timer(timer);
+                               return [&t] { t.guarded(t.onTimer); };
+                           }});
+        }
+    }
+    all.push_back({"click frmMain.Command1 (New Game)", [](World& w) {
+                       w.clock.advance(3000);
+                       return clickOf(w, "frmMain", "Command1");
+                   }});
+    all.push_back({"click frmNewGame.Command1 (Začít hru)", [](World& w) {
+                       w.newGameDialog();
+                       return clickOf(w, "frmNewGame", "Command1");
+                   }});
+    all.push_back({"click p1Units.Command1 (Koupit)", [](World& w) {
+                       w.startGame();
+                       w.click("p1", "Command2");
+                       return clickOf(w, "p1Units", "Command1");
+                   }});
+    all.push_back({"click p1.Command1 (Nový tah)", [](World& w) {
+                       w.startGame();
+                       return clickOf(w, "p1", "Command1");
+                   }});
+    all.push_back({"click p1.Command3 (Zaútočit, first showing of the battle)", [](World& w) {
+                       w.oneRound();
+                       return clickOf(w, "p1", "Command3");
+                   }});
+    all.push_back({"drop Form1.Image1 on Form1.Image6", [](World& w) -> Act {
+                       w.battle();
+                       forms::Form& battle = w.game.form("Form1");
+                       forms::Image& source = battle.image("Image1");
+                       forms::Image& target = battle.image("Image6");
+                       return [&source, &target] { target.dragDrop(source); };
+                   }});
+    all.push_back({"hour of game clock, every window open",
+                   [](World& w) -> Act {
+                       w.everyWindow();
+                       return [&w] { w.clock.advance(kHour); };
+                   },
+                   false});
+    return all;
+}
+
+// How many timer firings an hour holds with every window open.
+long long firingsPerHour() {
+    World w;
+    w.everyWindow();
+    long long firings = 0;
+    for (const std::string& name : game::Game::formNames())
+        for (forms::Control* control : w.game.form(name).controls())
+            if (control->kind() == forms::Kind::Timer && control->enabled())
+                firings += kHour / static_cast<forms::Timer*>(control)->interval();
+    return firings;
+}
+
+bool underCallgrind() {
+#if ZARVOKAN_CALLGRIND
+    return RUNNING_ON_VALGRIND != 0;
+#else
+    return false;
+#endif
+}
+
+// Under callgrind: one dump per measurement, named after it; bench/instructions
+// reads them.
+int countInstructions() {
+#if ZARVOKAN_CALLGRIND
+    for (const Measurement& m : measurements()) {
+        if (m.warmUp) {
+            World w;
+            m.prepare(w)();
+        }
+        World w;
+        const Act act = m.prepare(w);
+        CALLGRIND_ZERO_STATS;
+        act();
+        CALLGRIND_DUMP_STATS_AT(m.name.c_str());
+    }
+    std::printf("firings per hour: %lld\n", firingsPerHour());
+#endif
+    return 0;
+}
+
+int measureTime(int runs) {
+    using Clock = std::chrono::steady_clock;
+    std::printf("%12s  %s\n", "ns (median)", "what");
+    for (const Measurement& m : measurements()) {
+        const int n = m.warmUp ? runs : std::max(1, runs / 10);
+        std::vector<long long> ns;
+        for (int i = 0; i < n; ++i) {
+            World w;
+            const Act act = m.prepare(w);
+            const auto start = Clock::now();
+            act();
+            ns.push_back(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+        }
+        std::sort(ns.begin(), ns.end());
+        std::printf("%12lld  %s\n", ns[ns.size() / 2], m.name.c_str());
+    }
+    std::printf("firings per hour: %lld\n", firingsPerHour());
+    return 0;
+}
+
+// The app's platform, but message boxes answer at once: the windows mode
+// must not stop in one.
+class Unattended : public front::QtPlatform {
+  public:
+    using QtPlatform::QtPlatform;
+    void messageBox(const std::string&, const std::string&) override {}
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+};
+
+// The app as main() makes it, a game started and every window shown.
+int everyWindowApp(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    bench::FirstPaint firstPaint;
+    front::installLook(app);
+    forms::Scheduler scheduler;
+    Unattended platform("");
+    game::Game game(platform, scheduler);
+    front::Binder binder(game);
+    front::RealTimeClock clock(scheduler);
+    game.start();
+    firstPaint.wait();
+
+    scheduler.advanceTo(scheduler.now() + 3000);
+    auto click = [&](const char* form, const char* name) {
+        forms::Control& c = game.form(form).control(name);
+        if (c.usable()) c.click();
+    };
+    click("frmMain", "Command1");
+    game.form("frmNewGame").textBox("txtName1").type("Čechy");
+    game.form("frmNewGame").textBox("txtName2").type("Morava");
+    game.form("frmNewGame").listBox("List1").choose(0);
+    game.form("frmNewGame").listBox("List2").choose(1);
+    click("frmNewGame", "Command1");
+    for (const std::string& name : game::Game::formNames())
+        game.form(name).show();
+    bench::settle(500);
+    bench::report(firstPaint);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--windows") return everyWindowApp(argc, argv);
+    if (!mode.empty()) {
+        std::fprintf(stderr, "usage: zarvokan-bench [--windows]\n");
+        return 2;
+    }
+    return underCallgrind() ? countInstructions() : measureTime(21);
+}
