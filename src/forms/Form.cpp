@@ -4,21 +4,27 @@
 
 namespace forms {
 
-Form::Form(std::string name) : name_(std::move(name)), caption_(name_) {}
+Form::Form(std::string name) : name_(std::move(name)), caption_(name_) {
+    // Room for the controls of most windows, so that adding them does not
+    // move the lists again and again.
+    order_.reserve(64);
+    owned_.reserve(64);
+}
 
 Form::~Form() = default;
 
-void Form::insert(std::string name, std::unique_ptr<Control> control) {
-    Control* raw = control.get();
-    auto [it, inserted] = controls_.emplace(std::move(name), std::move(control));
-    if (!inserted) throw NoSuchControl(name_ + " has two controls named " + it->first);
-    order_.push_back(raw);
+// The names of a window's controls are fixed by its class; that they differ
+// is checked once for every window by the tests, not each time a window is
+// made.
+void Form::insert(std::unique_ptr<Control> control) {
+    order_.push_back(control.get());
+    owned_.push_back(std::move(control));
 }
 
 Timer& Form::addTimer(std::string name, int interval, bool enabled) {
-    auto timer = std::make_unique<Timer>(*this, name, interval, enabled);
+    auto timer = std::make_unique<Timer>(*this, std::move(name), interval, enabled);
     Timer& ref = *timer;
-    insert(std::move(name), std::move(timer));
+    insert(std::move(timer));
     return ref;
 }
 
@@ -49,8 +55,9 @@ void Form::setVisible(bool visible) {
 }
 
 Control* Form::find(std::string_view name) const {
-    auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second.get();
+    for (Control* c : order_)
+        if (c->name() == name) return c;
+    return nullptr;
 }
 
 Control& Form::control(std::string_view name) const {

@@ -4,7 +4,6 @@
 // runs its Form_Load. Forms are never unloaded: they are only hidden and shown.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,10 +86,10 @@ class Form {
     // Adds a control; `text` is its design-time caption or text.
     template <class T, class... Args>
     T& add(std::string name, std::string text = {}, Args&&... args) {
-        auto control = std::make_unique<T>(*this, name, std::forward<Args>(args)...);
+        auto control = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
         T& ref = *control;
         if (!text.empty()) ref.setText(std::move(text));
-        insert(std::move(name), std::move(control));
+        insert(std::move(control));
         return ref;
     }
     Timer& addTimer(std::string name, int interval, bool enabled);
@@ -104,14 +103,17 @@ class Form {
                                 ", not a " + kindName(kind));
         return static_cast<T&>(c);
     }
-    void insert(std::string name, std::unique_ptr<Control> control);
+    void insert(std::unique_ptr<Control> control);
 
     std::string name_;
     std::string caption_;
     bool loaded_ = false;
     bool visible_ = false;
     FormObserver* observer_ = nullptr;
-    std::map<std::string, std::unique_ptr<Control>, std::less<>> controls_;
+    // The controls in the order they were added. A window has a few dozen,
+    // and they are looked up by name rarely (the screen, the scenario
+    // runner), so a list serves better than a map.
+    std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
 };
 

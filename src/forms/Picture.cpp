@@ -111,15 +111,15 @@ IconImage decodeDib(Bytes d, const DibLayout& l) {
         const std::size_t row = l.colourAt + (h - 1 - y) * l.colourRow;  // stored bottom-up
         std::uint32_t* out = image.argb.data() + y * w;
         if (bits == 32) {
-            // Stored as B, G, R, A: a little-endian 0xAARRGGBB word.
+            // Stored as B, G, R, A: a little-endian 0xAARRGGBB word, a whole
+            // row of them as the game keeps them.
+            std::memcpy(out, d.data() + row, w * 4);
             std::uint32_t alpha = 0;
             for (std::size_t x = 0; x < w; ++x) {
-                std::uint32_t px;
-                std::memcpy(&px, d.data() + row + x * 4, 4);
+                std::uint32_t& px = out[x];
                 if constexpr (std::endian::native == std::endian::big)
                     px = ((px & 0xffu) << 24) | ((px & 0xff00u) << 8) | ((px >> 8) & 0xff00u) |
                          (px >> 24);
-                out[x] = px;
                 alpha |= px;
             }
             anyAlpha = anyAlpha || (alpha >> 24) != 0;
