@@ -59,7 +59,8 @@ std::optional<DibLayout> checkDib(Bytes d, std::size_t at, std::size_t size) {
     const std::uint32_t compression = le32(d, at + 16);
     std::uint32_t paletteSize = le32(d, at + 32);
     if (headerSize < 40 || headerSize > size || compression != 0) return std::nullopt;
-    if (width <= 0 || width > 1024 || doubledHeight <= 0 || doubledHeight > 2048)
+    if (width <= 0 || static_cast<std::size_t>(width) > kMaxIconEdge || doubledHeight <= 0 ||
+        static_cast<std::size_t>(doubledHeight) > 2 * kMaxIconEdge)
         return std::nullopt;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return std::nullopt;
     DibLayout l;
@@ -167,7 +168,7 @@ std::vector<CheckedEntry> readDirectory(Bytes data) {
     std::vector<CheckedEntry> entries;
     if (data.size() < 6 || le16(data, 0) != 0 || le16(data, 2) != 1) return entries;
     const std::size_t count = le16(data, 4);
-    if (count == 0 || data.size() < 6 + count * 16) return entries;
+    if (count == 0 || count > kMaxIconEntries || data.size() < 6 + count * 16) return entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = 6 + i * 16;
         const std::size_t size = le32(data, record + 8);
@@ -197,6 +198,7 @@ Picture::~Picture() = default;
 
 PicturePtr Picture::adopt(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size,
                           std::string file) {
+    if (size > kMaxIconFileBytes) return nullptr;
     std::vector<CheckedEntry> entries = readDirectory(Bytes(bytes.get(), size));
     if (entries.empty()) return nullptr;
     std::shared_ptr<Picture> picture(new Picture(std::move(file), std::move(bytes), size));
@@ -207,6 +209,7 @@ PicturePtr Picture::adopt(std::unique_ptr<std::uint8_t[]> bytes, std::size_t siz
 }
 
 PicturePtr Picture::fromBytes(std::span<const std::uint8_t> bytes, std::string file) {
+    if (bytes.size() > kMaxIconFileBytes) return nullptr;
     auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
     std::copy(bytes.begin(), bytes.end(), copy.get());
     return adopt(std::move(copy), bytes.size(), std::move(file));
@@ -247,6 +250,7 @@ const IconImage& Picture::best(int size) const {
 }
 
 std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>& data) {
+    if (data.size() > kMaxIconFileBytes) return std::nullopt;
     std::vector<CheckedEntry> entries = readDirectory(data);
     if (entries.empty()) return std::nullopt;
     std::vector<IconImage> images;
@@ -260,7 +264,7 @@ PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativeP
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > std::numeric_limits<std::streamsize>::max()) return nullptr;
+    if (error || size > kMaxIconFileBytes) return nullptr;
     try {
         std::ifstream in(file, std::ios::binary);
         if (!in) return nullptr;

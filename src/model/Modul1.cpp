@@ -40,12 +40,22 @@ void PostSystemMessage(Game& game, std::string_view text, std::string_view playe
     player->setNewMessage(true);
 }
 
-void ApplyRace(Game& game, int p, const RaceEntry& race) {
+PreparedRace PrepareRace(Game& game, const RaceEntry& race) {
+    PreparedRace prepared;
+    prepared.race = &race;
+    for (int slot = 1; slot <= 5; ++slot)
+        prepared.icons[static_cast<std::size_t>(slot - 1)] =
+            game.platform().loadPicture(race.unit(slot).icon);
+    return prepared;
+}
+
+void ApplyRace(Game& game, int p, const PreparedRace& prepared) {
+    const RaceEntry& race = *prepared.race;
     PlayerState& player = game.player(p);
     UnitScreen& units = game.units(p);
     BuildingScreen& buildings = game.buildings(p);
     for (int slot = 1; slot <= 5; ++slot)
-        units.pct(slot).setPicture(game.platform().loadPicture(race.unit(slot).icon));
+        units.pct(slot).setPicture(prepared.icons[static_cast<std::size_t>(slot - 1)]);
     for (int slot = 1; slot <= 5; ++slot) {
         units.nt(slot).setText(race.unit(slot).name);
         units.vs(slot).setText(text(race.unit(slot).strength));
@@ -70,12 +80,18 @@ void ApplyRace(Game& game, int p, const RaceEntry& race) {
     player.SpyCost = r.SpyCost;
 }
 
+// What can fail (reading the unit pictures) is done before anything changes,
+// so a game either starts whole or, should that fail, not at all.
 void SetupNewGame(Game& game) {
+    std::array<PreparedRace, 2> races;
+    for (int p = 1; p <= 2; ++p)
+        if (const RaceEntry* race = RaceCatalog::find(game.player(p).Race))
+            races[static_cast<std::size_t>(p - 1)] = PrepareRace(game, *race);
     game.panel(1).show();
     ShowMsg(game, "Ve hře menu zobrazíte kliknutím na název země");
     for (int p = 1; p <= 2; ++p)
-        if (const RaceEntry* race = RaceCatalog::find(game.player(p).Race))
-            ApplyRace(game, p, *race);
+        if (races[static_cast<std::size_t>(p - 1)].race)
+            ApplyRace(game, p, races[static_cast<std::size_t>(p - 1)]);
 }
 
 void DeclareWinner(Game& game, int winner) {

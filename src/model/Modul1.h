@@ -3,8 +3,11 @@
 // standard message box.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "forms/Picture.h"
 
 namespace game {
 
@@ -28,10 +31,18 @@ void PostSystemMessage(Game& game, std::string_view text, std::string_view playe
 // his unit and building screens.
 void SetupNewGame(Game& game);
 
+// A race ready to be applied: its entry of the catalog and its unit pictures,
+// read beforehand, so that applying it has nothing left that could fail.
+struct PreparedRace {
+    const RaceEntry* race = nullptr;
+    std::array<forms::PicturePtr, 5> icons;  // nullptr where a file is missing or unreadable
+};
+PreparedRace PrepareRace(Game& game, const RaceEntry& race);
+
 // A race's unit pictures, units, buildings and parameters, in this order,
 // into a player's unit and building screens and his record. Nothing else of
 // the player changes (not even his race).
-void ApplyRace(Game& game, int player, const RaceEntry& race);
+void ApplyRace(Game& game, int player, const PreparedRace& race);
 
 // Ends the game in favour of `winner` (1 or 2): the winner window with both
 // players' figures, both panels hidden.

@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -255,8 +256,15 @@ void Binder::display(const Control& control, Prop prop) {
             break;
         case Prop::Picture:
             if (control.kind() == Kind::Image) {
-                const QPixmap pixmap =
-                    pixmapFor(static_cast<const forms::Image&>(control).picture(), imageBox(*w));
+                // A picture whose image cannot be decoded (no memory for it)
+                // shows nothing, like a missing one; the game goes on.
+                QPixmap pixmap;
+                try {
+                    pixmap = pixmapFor(static_cast<const forms::Image&>(control).picture(),
+                                       imageBox(*w));
+                } catch (const std::bad_alloc&) {
+                    pixmap = QPixmap();
+                }
                 if (pixmap.isNull())
                     static_cast<QLabel*>(w)->clear();
                 else

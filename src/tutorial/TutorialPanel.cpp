@@ -54,7 +54,7 @@ TutorialPanel::TutorialPanel(Game& game)
 // Once, when the tutorial is first opened: player 1 becomes an Animalite
 // player on his own screens; his counts, buildings, years and peace stay.
 void TutorialPanel::Form_Load() {
-    ApplyRace(game(), 1, *RaceCatalog::find("animalite"));
+    ApplyRace(game(), 1, PrepareRace(game(), *RaceCatalog::find("animalite")));
     MsgBox(game(),
            "Do menu se dá vstoupit kliknutí na Tutorial, v normální hře kliknutím na název "
            "země.");

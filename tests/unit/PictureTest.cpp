@@ -35,6 +35,11 @@ void set32(Bytes& out, std::size_t at, std::uint32_t v) {
         out[at + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xff);
 }
 
+void set16(Bytes& out, std::size_t at, std::uint16_t v) {
+    out[at] = static_cast<std::uint8_t>(v & 0xff);
+    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
 // An .ico file around ready-made entries: the header, one directory record
 // per entry, then the entries one after another.
 Bytes iconFile(const std::vector<Bytes>& entries) {
@@ -274,6 +279,56 @@ TEST(IconDecoder, RejectsDataThatIsNoReadableIcon) {
         c.spoil(data, dib);
         EXPECT_FALSE(forms::decodeIcon(data).has_value());
     }
+}
+
+// What a hostile file could make the game spend is bounded before anything
+// is decoded: big files, big images and long directories are refused, and a
+// picture decodes only the images asked for.
+TEST(IconDecoder, RefusesWhatWouldCostTooMuch) {
+    const auto square = [](int edge) {
+        IconImage image;
+        image.width = image.height = edge;
+        image.argb.assign(static_cast<std::size_t>(edge) * static_cast<std::size_t>(edge),
+                          0xff336699u);
+        return image;
+    };
+    const auto picture = [](const Bytes& bytes) {
+        return forms::Picture::fromBytes(bytes, "x.ico");
+    };
+    EXPECT_NE(picture(forms::encodeIcon({square(256)})), nullptr);
+    EXPECT_EQ(picture(forms::encodeIcon({square(257)})), nullptr);
+
+    // One image named again and again by the directory.
+    const auto repeated = [&](std::size_t times) {
+        const Bytes one = forms::encodeIcon({square(256)});
+        Bytes out(one.begin(), one.begin() + 6);
+        set16(out, 4, static_cast<std::uint16_t>(times));
+        const std::uint32_t image = static_cast<std::uint32_t>(6 + 16 * times);
+        for (std::size_t i = 0; i < times; ++i) {
+            out.insert(out.end(), one.begin() + 6, one.begin() + 22);
+            set32(out, out.size() - 4, image);
+        }
+        out.insert(out.end(), one.begin() + 22, one.end());
+        return out;
+    };
+    const forms::PicturePtr most = picture(repeated(forms::kMaxIconEntries));
+    ASSERT_NE(most, nullptr);
+    EXPECT_EQ(most->count(), forms::kMaxIconEntries);
+    for (std::size_t i = 0; i < most->count(); ++i)
+        EXPECT_FALSE(most->decoded(i));
+    EXPECT_EQ(most->best(48).width, 256);
+    EXPECT_TRUE(most->decoded(0));
+    EXPECT_FALSE(most->decoded(1));
+    EXPECT_EQ(picture(repeated(forms::kMaxIconEntries + 1)), nullptr);
+    EXPECT_EQ(picture(repeated(65535)), nullptr);
+
+    // A readable icon with bytes after it: accepted up to the limit of a file.
+    Bytes padded = forms::encodeIcon({square(16)});
+    padded.resize(forms::kMaxIconFileBytes, 0);
+    EXPECT_NE(picture(padded), nullptr);
+    padded.push_back(0);
+    EXPECT_EQ(picture(padded), nullptr);
+    EXPECT_FALSE(forms::decodeIcon(padded).has_value());
 }
 
 // Cutting the file, or making the directory claim less than the entry needs,

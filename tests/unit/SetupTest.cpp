@@ -1,5 +1,8 @@
 // The start of a game: the setup's order and the system messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "GameFixture.h"
 #include "economy/UnitScreen.h"
@@ -56,6 +59,72 @@ TEST_F(SetupTest, ANewGameKeepsWhatItDoesNotSet) {
     EXPECT_TRUE(game.player(1).UnitBuyEnabled(3));
     EXPECT_EQ(game.player(1).GeneralPoints, 4);
     EXPECT_EQ(game.player(1).UnitStrength(1), "15");
+}
+
+}  // namespace
+
+namespace {
+
+// Hostile unit icons (a directory naming one big image 65 535 times, an image
+// too large to take) cost nothing much and stop nothing: the game starts
+// whole, and those units show no picture.
+TEST(SetupWithHostileIcons, TheGameStartsWholeWithoutTheirPictures) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("zarvokan-hostile-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(ZARVOKAN_TEST_PROGRAM_DIR) / "Pictures", dir / "Pictures",
+             fs::copy_options::recursive);
+    forms::IconImage big;
+    big.width = big.height = 256;
+    big.argb.assign(256 * 256, 0xff000000u);
+    std::vector<std::uint8_t> one = forms::encodeIcon({big});
+    std::vector<std::uint8_t> hostile(one.begin(), one.begin() + 6);
+    hostile[4] = hostile[5] = 0xff;  // 65 535 entries
+    const auto image = static_cast<std::uint32_t>(6 + 16 * 65535);
+    for (int i = 0; i < 65535; ++i) {
+        hostile.insert(hostile.end(), one.begin() + 6, one.begin() + 18);
+        for (int b = 0; b < 4; ++b)
+            hostile.push_back(static_cast<std::uint8_t>(image >> (8 * b)));
+    }
+    hostile.insert(hostile.end(), one.begin() + 22, one.end());
+    std::ofstream(dir / "Pictures/animalite/1.ico", std::ios::binary)
+        .write(reinterpret_cast<const char*>(hostile.data()),
+               static_cast<std::streamsize>(hostile.size()));
+    forms::IconImage tooBig;
+    tooBig.width = tooBig.height = 257;
+    tooBig.argb.assign(257 * 257, 0xffffffffu);
+    const std::vector<std::uint8_t> large = forms::encodeIcon({tooBig});
+    std::ofstream(dir / "Pictures/alieni/2.ico", std::ios::binary)
+        .write(reinterpret_cast<const char*>(large.data()),
+               static_cast<std::streamsize>(large.size()));
+
+    {
+        forms::Scheduler clock;
+        script::RecordingPlatform platform(clock, dir, "");
+        game::Game game(platform, clock);
+        game.start();
+        clock.advance(3000);
+        game.mainMenu().Command1.click();
+        game.newGame().txtName1.type("Čechy");
+        game.newGame().txtName2.type("Morava");
+        game.newGame().List1.choose(0);
+        game.newGame().List2.choose(1);
+        game.newGame().Command1.click();
+        EXPECT_FALSE(game.newGame().visible());
+        EXPECT_TRUE(game.panel(1).visible());
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(game.player(p).Money, 50);
+            EXPECT_EQ(game.player(p).UnitName(5), p == 1 ? "Medvěd" : "Dvojčák");
+        }
+        EXPECT_EQ(game.player(1).UnitIcon(1), nullptr);
+        EXPECT_NE(game.player(1).UnitIcon(2), nullptr);
+        EXPECT_EQ(game.player(2).UnitIcon(2), nullptr);
+        EXPECT_NE(game.player(2).UnitIcon(1), nullptr);
+        EXPECT_NE(game.messageWindow().lblText.text(), "Chyba");
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
