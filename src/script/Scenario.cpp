@@ -388,7 +388,11 @@ std::string readProperty(game::Game& g, const Target& t, const std::string& prop
     return {};
 }
 
-std::string quoted(const std::string& s) {
+
+
+}  // namespace
+
+std::string quoteValue(std::string_view s) {
     std::string out = "\"";
     for (char c : s) {
         if (c == '"' || c == '\\')
@@ -404,6 +408,8 @@ std::string quoted(const std::string& s) {
     }
     return out + "\"";
 }
+
+namespace {
 
 // The program folder of one file's run: a fresh temporary folder holding a
 // copy of the Pictures/ and Data/ folders of the program's own folder,
@@ -464,19 +470,27 @@ class FileRun {
 
     // False when the run had to stop at a command it cannot carry out.
     bool run(CommandReader& commands) {
-        while (const auto command = commands.next()) {
-            const Command& c = *command;
-            line_ = c.line;
-            if (!isExpectation(c.verb) && platform_ && platform_->exited()) {
-                report("the program has ended; " + c.verb + " is not possible after the end");
-                totals_.malformed = true;
-                return false;
-            }
-            execute(c);
-            countFaults();
-        }
+        while (const auto command = commands.next())
+            if (!step(*command)) return false;
         return true;
     }
+
+    bool step(const Command& c) {
+        line_ = c.line;
+        if (!isExpectation(c.verb) && platform_ && platform_->exited()) {
+            report("the program has ended; " + c.verb + " is not possible after the end");
+            totals_.malformed = true;
+            return false;
+        }
+        execute(c);
+        countFaults();
+        if (options_.invariants && game_)
+            for (const std::string& broken : options_.invariants(*game_)) failure(broken);
+        return true;
+    }
+
+    game::Game* game() const { return game_.get(); }
+    RecordingPlatform* platform() const { return platform_.get(); }
 
   private:
     std::ostream& out() { return *options_.out; }
@@ -584,8 +598,8 @@ class FileRun {
             const auto bytes = readFile(folder_ / c.words[0]);
             const std::string got = bytes ? game::fromCp1250(*bytes) : std::string();
             expectation(bytes && got == *c.value,
-                        "the file " + c.words[0] + " to read " + quoted(*c.value),
-                        bytes ? quoted(got) : "no such file");
+                        "the file " + c.words[0] + " to read " + quoteValue(*c.value),
+                        bytes ? quoteValue(got) : "no such file");
         } else if (v == "expect-no-file") {
             std::error_code error;
             const bool there = std::filesystem::exists(folder_ / c.words[0], error);
@@ -596,46 +610,46 @@ class FileRun {
             game::Game::Inspection inspection(*game_);
             const std::string got = readProperty(*game_, splitTarget(c.words[0]), c.words[1]);
             if (v == "expect") {
-                expectation(got == *c.value, quoted(*c.value), quoted(got));
+                expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
             } else {
                 const auto number = game::parseNumber(got);
                 expectation(number && near(*number, *game::parseNumber(*c.value)),
-                            *c.value + " (within 1e-9)", quoted(got));
+                            *c.value + " (within 1e-9)", quoteValue(got));
             }
         } else if (v == "expect-state") {
             game::Game::Inspection inspection(*game_);
             const auto dot = c.words[0].find('.');
             const int player = c.words[0][1] - '0';
             const std::string got = *game_->player(player).field(c.words[0].substr(dot + 1));
-            expectation(got == *c.value, quoted(*c.value), quoted(got));
+            expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
         } else if (v == "expect-box") {
             const auto& boxes = platform_->boxes();
             if (checkedBoxes_ >= boxes.size()) {
-                expectation(false, "message box " + quoted(*c.value), "no message box");
+                expectation(false, "message box " + quoteValue(*c.value), "no message box");
             } else {
                 const std::string& got = boxes[checkedBoxes_++].text;
-                expectation(got == *c.value, "message box " + quoted(*c.value), quoted(got));
+                expectation(got == *c.value, "message box " + quoteValue(*c.value), quoteValue(got));
             }
         } else if (v == "expect-box-title") {
             if (checkedBoxes_ == 0) {
-                expectation(false, "box title " + quoted(*c.value), "no box checked yet");
+                expectation(false, "box title " + quoteValue(*c.value), "no box checked yet");
             } else {
                 const std::string& got = platform_->boxes()[checkedBoxes_ - 1].title;
-                expectation(got == *c.value, "box title " + quoted(*c.value), quoted(got));
+                expectation(got == *c.value, "box title " + quoteValue(*c.value), quoteValue(got));
             }
         } else if (v == "expect-no-box") {
             const auto& boxes = platform_->boxes();
             expectation(checkedBoxes_ >= boxes.size(), "no unchecked message box",
                         checkedBoxes_ < boxes.size()
-                            ? "message box " + quoted(boxes[checkedBoxes_].text)
+                            ? "message box " + quoteValue(boxes[checkedBoxes_].text)
                             : "");
         } else if (v == "expect-beeps") {
             const std::string got = std::to_string(platform_->beeps());
             expectation(got == *c.value, *c.value + " beeps", got);
         } else if (v == "expect-launch") {
             const auto& launch = platform_->lastLaunch();
-            expectation(launch && *launch == *c.value, "program start " + quoted(*c.value),
-                        launch ? quoted(*launch) : "no program start");
+            expectation(launch && *launch == *c.value, "program start " + quoteValue(*c.value),
+                        launch ? quoteValue(*launch) : "no program start");
         } else if (v == "expect-exit") {
             expectation(platform_->exited(), "the program to have ended", "it still runs");
         }
@@ -675,6 +689,28 @@ class FileRun {
 };
 
 }  // namespace
+
+struct Playthrough::Impl {
+    FileRun run;
+};
+
+Playthrough::Playthrough(std::string file, const RunOptions& options, Driver& driver,
+                         RunTotals& totals)
+    : impl_(new Impl{FileRun(std::move(file), options, driver, totals)}) {}
+
+Playthrough::~Playthrough() = default;
+
+bool Playthrough::step(const Command& command) {
+    return impl_->run.step(command);
+}
+
+game::Game* Playthrough::game() const {
+    return impl_->run.game();
+}
+
+RecordingPlatform* Playthrough::platform() const {
+    return impl_->run.platform();
+}
 
 void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
                      RunTotals& totals) {

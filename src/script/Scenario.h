@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -71,6 +72,9 @@ class CommandReader {
     std::optional<Malformed> error_;
 };
 
+// A VALUE as a scenario line writes it: in double quotes, C-style.
+std::string quoteValue(std::string_view value);
+
 // Parses and checks a whole scenario.
 ParsedScenario parseScenario(std::string_view source);
 
@@ -99,12 +103,36 @@ struct RunOptions {
     std::filesystem::path programDir;
     std::ostream* trace = nullptr;  // --trace
     std::ostream* out = nullptr;    // failures and the summary
+    // Checked after every command: each text returned is a failure of the
+    // file (the soak player's checks of the game's state).
+    std::function<std::vector<std::string>(game::Game&)> invariants;
 };
 
 struct RunTotals {
     int passed = 0;
     int failed = 0;
     bool malformed = false;
+};
+
+// One scenario being played, a command at a time, in a fresh game and a fresh
+// program folder (the soak player makes its commands as it goes).
+class Playthrough {
+  public:
+    Playthrough(std::string file, const RunOptions& options, Driver& driver, RunTotals& totals);
+    ~Playthrough();
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
+
+    // Carries out a checked command; false when it cannot be (the program
+    // has ended and the command is no expectation).
+    bool step(const Command& command);
+    // The game and its platform, once the start command has run.
+    game::Game* game() const;
+    RecordingPlatform* platform() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Runs one scenario file in a fresh game and adds to the totals.

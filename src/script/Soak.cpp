@@ -1,0 +1,444 @@
+// zarvokan-soak: plays games of random actions, as a careless or hostile
+// person would, and checks the game after every action.
+//
+//   zarvokan-soak [--program-dir DIR] [--seed N] [--events N] [--out FILE] [--keep DIR]
+//
+// --keep writes every game's scenario file into DIR, failing or not.
+// Every game is a fresh program run in a process of its own. Its actions are
+// chosen from what the game shows at that moment (clicks on what can be
+// clicked, hostile texts in the boxes, list choices, drags, hovers, waits,
+// answers to the boxes) and written down as scenario lines as they are made.
+// After every action: no crash, no sanitizer report, no fault of the program,
+// every 16-bit value shown in range, every picture from inside Pictures/.
+// When a game fails, its lines are cut down to a few that still fail, and
+// that scenario file is printed (and written to FILE): zarvokan-script
+// replays the fault.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "forms/Form.h"
+#include "model/Numbers.h"
+#include "script/RecordingPlatform.h"
+#include "script/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using forms::Control;
+using forms::Kind;
+
+// Texts a person might type, and some nobody should.
+const char* const kTexts[] = {
+    "",
+    " ",
+    "0",
+    "-0",
+    "1",
+    "-1",
+    "2.5",
+    "3.5",
+    "-2.5",
+    "1e1",
+    "1E-3",
+    "10",
+    "100",
+    "-100",
+    "32767",
+    "32768",
+    "-32768",
+    "-32769",
+    "65536",
+    "1e308",
+    "1e309",
+    "-1e309",
+    "0.0000001",
+    "nan",
+    "inf",
+    "-inf",
+    "0x1A",
+    "1,5",
+    " 12 ",
+    "\t7",
+    "abc",
+    "zubri73",
+    "ZUBRI73",
+    "ěščřžýáíé ĚŠČŘŽÝÁÍÉ",
+    "日本",
+    "\"",
+    "\\",
+    "[Sekce]",
+    "a=b",
+    ";poznámka",
+    "..",
+    "../x",
+    "/etc/passwd",
+    "C:\\x",
+    "-",
+    "+",
+    ".",
+    "e5",
+    "1e",
+    "--1",
+    "+-1",
+    "3 kola",
+    "\r\n",
+    "Čapek",
+    "Generál",
+    " Čapek",
+    "Čapek ",
+};
+
+const char* const kAnswers[] = {"zubri73", "zubri73", "", "ZUBRI73", "zubri73 ", "x", "Čechy"};
+
+const int kWaits[] = {0, 1, 10, 100, 499, 500, 501, 999, 1000, 1001, 1500, 2000, 3000, 10000};
+
+// 16-bit values the panels show: a number there is a whole one in range.
+const char* const kSixteenBitLabels[] = {"lblpenez", "lbluzemi",       "lblDolu",
+                                         "lblmist",  "lblmistvolnych", "lblVynos"};
+
+// What is checked after every action.
+std::vector<std::string> checkState(game::Game& g) {
+    std::vector<std::string> broken;
+    for (const std::string& name : game::Game::formNames()) {
+        forms::Form* form = g.existing(name);
+        if (!form) continue;
+        for (const Control* c : form->controls()) {
+            if (c->kind() != Kind::Image) continue;
+            const auto& picture = static_cast<const forms::Image*>(c)->picture();
+            if (!picture) continue;
+            const std::string& path = picture->path;
+            const bool inside = path.rfind("Pictures/", 0) == 0 &&
+                                path.find("..") == std::string::npos &&
+                                path.find('\\') == std::string::npos;
+            if (!inside) broken.push_back(name + "." + c->name() + " shows " + path);
+        }
+        if (name == "p1" || name == "p2" || name == "frmTut")
+            for (const char* label : kSixteenBitLabels) {
+                const std::string& shown = form->control(label).text();
+                const auto value = game::parseNumber(shown);
+                if (value && !game::tryInteger(*value).has_value())
+                    broken.push_back(name + "." + label + " shows " + shown);
+                if (value && *value != static_cast<double>(*game::tryInteger(*value)))
+                    broken.push_back(name + "." + label + " shows " + shown);
+            }
+    }
+    return broken;
+}
+
+std::string target(const Control& c) {
+    return c.form().name() + "." + c.name();
+}
+
+script::Command command(std::string verb, std::vector<std::string> words = {},
+                        std::optional<std::string> value = std::nullopt) {
+    script::Command c;
+    c.verb = std::move(verb);
+    c.words = std::move(words);
+    c.value = std::move(value);
+    return c;
+}
+
+// A value is written in quotes only where the plain rest of a line could not
+// hold it.
+std::string valueOf(const std::string& value) {
+    const bool plain = !value.empty() && value.front() != ' ' && value.back() != ' ' &&
+                       value.front() != '"' && value.find_first_of("\r\n\t") == std::string::npos;
+    return plain ? value : script::quoteValue(value);
+}
+
+std::string lineOf(const script::Command& c) {
+    std::string line = c.verb;
+    for (const std::string& w : c.words)
+        line += " " + w;
+    if (c.value) line += " " + valueOf(*c.value);
+    return line;
+}
+
+// Chooses a person's next action from what the game shows.
+class Monkey {
+  public:
+    explicit Monkey(std::uint64_t seed) : random_(seed) {}
+
+    script::Command next(game::Game& g) {
+        std::vector<Control*> clickable, boxes, lists, draggable, images, all;
+        for (const std::string& name : game::Game::formNames()) {
+            forms::Form* form = g.existing(name);
+            if (!form) continue;
+            for (Control* c : form->controls()) {
+                if (c->kind() == Kind::Timer || c->kind() == Kind::Shape || c->kind() == Kind::Line)
+                    continue;
+                all.push_back(c);
+                if (c->kind() == Kind::Image && c->shown()) images.push_back(c);
+                if (!c->usable()) continue;
+                clickable.push_back(c);
+                if (c->kind() == Kind::TextBox) boxes.push_back(c);
+                if (c->kind() == Kind::ListBox) lists.push_back(c);
+                if (c->draggable()) draggable.push_back(c);
+            }
+        }
+        const int roll = pick(100);
+        if (roll < 40 && !clickable.empty()) return command("click", {target(*any(clickable))});
+        if (roll < 52 && !boxes.empty())
+            return command("type", {target(*any(boxes))}, std::string(text()));
+        if (roll < 57 && !lists.empty())
+            return command("select", {target(*any(lists))}, std::to_string(pick(6)));
+        if (roll < 67 && !draggable.empty() && !images.empty()) {
+            Control& source = *any(draggable);
+            std::vector<Control*> near;
+            for (Control* image : images)
+                if (&image->form() == &source.form()) near.push_back(image);
+            Control& to = pick(4) > 0 && !near.empty() ? *any(near) : *any(images);
+            return command("drag", {target(source), target(to)});
+        }
+        if (roll < 71 && !clickable.empty()) return command("hover", {target(*any(clickable))});
+        if (roll < 74 && !all.empty()) return command("click", {target(*any(all))});
+        if (roll < 79) return command("answer", {}, std::string(answer()));
+        if (roll < 80) return command("hold", {}, std::to_string(kWaits[pick(std::size(kWaits))]));
+        if (roll < 81) return command("dwell", {}, std::to_string(kWaits[pick(6)]));
+        return command("wait", {}, std::to_string(kWaits[pick(std::size(kWaits))]));
+    }
+
+    int pick(std::size_t n) { return static_cast<int>(random_() % n); }
+
+  private:
+    template <class T>
+    T any(const std::vector<T>& from) {
+        return from[random_() % from.size()];
+    }
+    std::string text() {
+        if (pick(20) == 0) return std::string(static_cast<std::size_t>(1 + pick(6000)), '9');
+        return kTexts[pick(std::size(kTexts))];
+    }
+    const char* answer() { return kAnswers[pick(std::size(kAnswers))]; }
+
+    std::mt19937_64 random_;
+};
+
+// One game of `length` actions, written line by line to `out` before each is
+// carried out. Returns 0 when every check held, 1 at the first that did not.
+int playOneGame(std::uint64_t seed, int length, const fs::path& programDir, int out) {
+    auto write = [out](const std::string& line) {
+        const std::string text = line + "\n";
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(out, text.data() + done, text.size() - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    };
+    std::ostringstream failures;
+    script::RunOptions options;
+    options.programDir = programDir;
+    options.out = &failures;
+    options.invariants = checkState;
+    script::Driver headless;
+    script::RunTotals totals;
+    script::Playthrough play("soak", options, headless, totals);
+    Monkey monkey(seed);
+    const script::Command start =
+        monkey.pick(8) == 0 ? command("start", {}, std::string("-zubri73")) : command("start");
+    write(lineOf(start));
+    play.step(start);
+    for (int i = 0; i < length; ++i) {
+        if (play.platform()->exited()) break;
+        script::Command c = monkey.next(*play.game());
+        c.line = i + 2;
+        write(lineOf(c));
+        play.step(c);
+        if (totals.failed || totals.malformed) {
+            std::cerr << failures.str();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// How a run of a scenario ended, in a process of its own.
+enum class Outcome { Passed, Failed, Crashed, Malformed };
+
+Outcome outcomeOf(int status) {
+    if (WIFSIGNALED(status)) return Outcome::Crashed;
+    if (!WIFEXITED(status)) return Outcome::Crashed;
+    switch (WEXITSTATUS(status)) {
+        case 0:
+            return Outcome::Passed;
+        case 1:
+            return Outcome::Failed;
+        case 2:
+            return Outcome::Malformed;
+        default:
+            return Outcome::Crashed;
+    }
+}
+
+// Plays a scenario text with the soak's checks, in a child process.
+Outcome replay(const std::vector<std::string>& lines, const fs::path& programDir,
+               const fs::path& work) {
+    const fs::path file = work / "candidate.scenario";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << "\n";
+    }
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(120);
+        std::ostringstream quiet;
+        script::RunOptions options;
+        options.programDir = programDir;
+        options.out = &quiet;
+        options.invariants = checkState;
+        script::Driver headless;
+        script::RunTotals totals;
+        script::runScenarioFile(file, options, headless, totals);
+        _exit(totals.malformed ? 2 : totals.failed ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return outcomeOf(status);
+}
+
+// The lines after the start cut down, as long as the scenario still fails the
+// same way (delta debugging).
+std::vector<std::string> minimise(std::vector<std::string> lines, Outcome failure,
+                                  const fs::path& programDir, const fs::path& work) {
+    const std::string start = lines.front();
+    std::vector<std::string> events(lines.begin() + 1, lines.end());
+    auto fails = [&](const std::vector<std::string>& candidate) {
+        std::vector<std::string> whole{start};
+        whole.insert(whole.end(), candidate.begin(), candidate.end());
+        return replay(whole, programDir, work) == failure;
+    };
+    std::size_t parts = 2;
+    while (events.size() >= 2) {
+        const std::size_t chunk = (events.size() + parts - 1) / parts;
+        bool cut = false;
+        for (std::size_t from = 0; from < events.size() && !cut; from += chunk) {
+            const auto a = events.begin() + static_cast<std::ptrdiff_t>(from);
+            const auto b =
+                events.begin() + static_cast<std::ptrdiff_t>(std::min(events.size(), from + chunk));
+            std::vector<std::string> without(events.begin(), a);
+            without.insert(without.end(), b, events.end());
+            if (fails(without)) {
+                events = std::move(without);
+                parts = std::max<std::size_t>(parts - 1, 2);
+                cut = true;
+            }
+        }
+        if (cut) continue;
+        if (parts >= events.size()) break;
+        parts = std::min(events.size(), parts * 2);
+    }
+    std::vector<std::string> result{start};
+    result.insert(result.end(), events.begin(), events.end());
+    return result;
+}
+
+int usage() {
+    std::cerr << "usage: zarvokan-soak [--program-dir DIR] [--seed N] [--events N] [--out FILE] "
+                 "[--keep DIR]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::error_code error;
+    const auto self = fs::read_symlink("/proc/self/exe", error);
+    fs::path programDir = error ? fs::current_path() : self.parent_path();
+    std::uint64_t seed = 1;
+    long long events = 10000;
+    std::optional<fs::path> outFile;
+    std::optional<fs::path> keep;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage();
+        if (arg == "--program-dir")
+            programDir = argv[++i];
+        else if (arg == "--seed")
+            seed = std::stoull(argv[++i]);
+        else if (arg == "--events")
+            events = std::stoll(argv[++i]);
+        else if (arg == "--out")
+            outFile = argv[++i];
+        else if (arg == "--keep")
+            keep = argv[++i];
+        else
+            return usage();
+    }
+    std::string workName = (fs::temp_directory_path() / "zarvokan-soak-XXXXXX").string();
+    if (!mkdtemp(workName.data())) {
+        std::cerr << "zarvokan-soak: cannot make a working folder\n";
+        return 2;
+    }
+    const fs::path work = workName;
+
+    std::mt19937_64 games(seed);
+    long long played = 0;
+    int game = 0;
+    while (played < events) {
+        const std::uint64_t gameSeed = games();
+        const int length =
+            static_cast<int>(std::min<long long>(events - played, 200 + gameSeed % 2800));
+        int pipe[2];
+        if (::pipe(pipe) != 0) return 2;
+        std::cout.flush();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipe[0]);
+            alarm(600);
+            _exit(playOneGame(gameSeed, length, programDir, pipe[1]));
+        }
+        close(pipe[1]);
+        std::string text;
+        char buffer[65536];
+        for (ssize_t n; (n = read(pipe[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        close(pipe[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        played += static_cast<long long>(lines.size()) - 1;
+        ++game;
+        if (keep) {
+            fs::create_directories(*keep, error);
+            std::ofstream(*keep / ("game-" + std::to_string(game) + ".scenario"), std::ios::binary)
+                << text;
+        }
+        const Outcome outcome = outcomeOf(status);
+        if (outcome == Outcome::Passed) continue;
+
+        std::cout << "zarvokan-soak: game " << game << " (seed " << seed << ") "
+                  << (outcome == Outcome::Crashed ? "crashed" : "failed a check") << " after "
+                  << lines.size() - 1 << " actions; cutting it down...\n";
+        const std::vector<std::string> smallest = minimise(lines, outcome, programDir, work);
+        std::ostringstream scenario;
+        scenario << "# Found by zarvokan-soak --seed " << seed << " (game " << game << ")\n";
+        for (const std::string& line : smallest)
+            scenario << line << "\n";
+        std::cout << scenario.str();
+        if (outFile) std::ofstream(*outFile, std::ios::binary) << scenario.str();
+        fs::remove_all(work, error);
+        return 1;
+    }
+    fs::remove_all(work, error);
+    std::cout << "zarvokan-soak: " << played << " actions in " << game
+              << " games, every check held (seed " << seed << ")\n";
+    return 0;
+}
