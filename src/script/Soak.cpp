@@ -138,6 +138,15 @@ std::vector<std::string> checkState(game::Game& g) {
     return broken;
 }
 
+// A run with the checks above after every command.
+script::RunOptions soakOptions(const fs::path& programDir, std::ostream& out) {
+    script::RunOptions options;
+    options.programDir = programDir;
+    options.out = &out;
+    options.invariants = checkState;
+    return options;
+}
+
 std::string target(const Control& c) {
     return c.form().name() + "." + c.name();
 }
@@ -239,10 +248,7 @@ int playOneGame(std::uint64_t seed, int length, const fs::path& programDir, int 
         }
     };
     std::ostringstream failures;
-    script::RunOptions options;
-    options.programDir = programDir;
-    options.out = &failures;
-    options.invariants = checkState;
+    const script::RunOptions options = soakOptions(programDir, failures);
     script::Driver headless;
     script::RunTotals totals;
     script::Playthrough play("soak", options, headless, totals);
@@ -297,10 +303,7 @@ Outcome replay(const std::vector<std::string>& lines, const fs::path& programDir
     if (child == 0) {
         alarm(120);
         std::ostringstream quiet;
-        script::RunOptions options;
-        options.programDir = programDir;
-        options.out = &quiet;
-        options.invariants = checkState;
+        const script::RunOptions options = soakOptions(programDir, quiet);
         script::Driver headless;
         script::RunTotals totals;
         script::runScenarioFile(file, options, headless, totals);
