@@ -126,6 +126,28 @@ std::string_view Game::viewOf(std::string_view name) {
     return kind ? kind->view : std::string_view();
 }
 
+int Game::ownerOf(std::string_view name) {
+    if (name == "frmTut") return 1;
+    for (int player = 1; player <= 2; ++player)
+        if (isFormName(name) && name.substr(0, 2) == playerKey(player)) return player;
+    return 0;
+}
+
+bool Game::isPanel(std::string_view name) {
+    return name == "frmTut" || name == playerKey(1) || name == playerKey(2);
+}
+
+std::vector<std::string> Game::satellitesOf(int player) {
+    std::vector<std::string> names;
+    for (const std::string& name : formNames())
+        if (ownerOf(name) == player && !isPanel(name)) names.push_back(name);
+    return names;
+}
+
+void Game::confirmExit() {
+    form("frmExit").show();
+}
+
 forms::Form& Game::construct(std::string_view name) {
     if (auto it = forms_.find(name); it != forms_.end()) return *it->second;
     const FormKind* kind = kindOf(name);

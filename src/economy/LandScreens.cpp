@@ -27,6 +27,8 @@ MineScreen::MineScreen(Game& game, int player)
     setCaption("Nákup dolů – hráč " + std::to_string(player));
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command2);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -78,6 +80,8 @@ TerritoryScreen::TerritoryScreen(Game& game, int player)
     setCaption("Nákup území – hráč " + std::to_string(player));
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command2);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 

@@ -1,6 +1,7 @@
 #include "economy/UnitScreen.h"
 
 #include "app/Game.h"
+#include "economy/BuildingScreen.h"
 #include "model/Modul1.h"
 
 namespace game {
@@ -45,8 +46,15 @@ UnitScreen::UnitScreen(Game& game, int player)
         buy_[i] = &add<Button>("Command" + n, "Koupit");
         if (slot > 1) buy_[i]->disable();
         buy_[i]->onClick = [this, slot] { buyUnits(slot); };
+        text_[i]->submits = buy_[i];  // Return in the quantity buys the row
+        buy_[i]->whyDisabled = [this, slot] {
+            return "Tuto jednotku umožní budova „" +
+                   this->game().player(player_).BuildingName(unlockingBuilding(slot)) + "“.";
+        };
     }
     Command6.onClick = [this] { hide(); };
+    setDefaultButton(Command6);
+    setCancelControl(Command6);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 

@@ -40,6 +40,12 @@ DiplomacyWindow::DiplomacyWindow(Game& game, int player)
     cmdNesouhl.onClick = [this] { cmdNesouhl_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
+    // Return in a line sends it; elsewhere, and Escape, "OK".
+    txtZPR.submits = &Command1;
+    txtKola.submits = &Command2;
+    txtPenez.submits = &Command2;
+    setDefaultButton(Command3);
+    setCancelControl(Command3);
 }
 
 DiplomacyWindow& DiplomacyWindow::enemy() const {

@@ -37,6 +37,8 @@ EspionageWindow::EspionageWindow(Game& game, int player)
       player_(player) {
     setCaption("Špionáž – hráč " + std::to_string(player));
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
