@@ -55,7 +55,7 @@ BuildingScreen::BuildingScreen(Game& game, int player)
       Command6(add<Button>("Command6", "OK")),
       Shape1(add<forms::Shape>("Shape1")),
       player_(player) {
-    setCaption("Nákup budov – hráč " + std::to_string(player));
+    setCaption("Nákup budov (hráč " + std::to_string(player) + ")");
     static const char* const kNames[] = {"Umožní 2", "Umožní 3/4", "Umožní 5", "Umožní špionáž",
                                          "Přidá ubyt místa"};
     static const char* const kTens[] = {"10", "20", "30", "40", "40"};

@@ -24,7 +24,7 @@ MineScreen::MineScreen(Game& game, int player)
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup dolů – hráč " + std::to_string(player));
+    setCaption("Nákup dolů (hráč " + std::to_string(player) + ")");
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
     setDefaultButton(Command1);
@@ -77,7 +77,7 @@ TerritoryScreen::TerritoryScreen(Game& game, int player)
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup území – hráč " + std::to_string(player));
+    setCaption("Nákup území (hráč " + std::to_string(player) + ")");
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
     setDefaultButton(Command1);

@@ -64,7 +64,7 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
       Shape6(add<Shape>("Shape6")),
       Timer1(addTimer("Timer1", 1000, true)),
       player_(player) {
-    setCaption(std::string(kAppTitle) + " – hráč " + std::to_string(player));
+    setCaption("Hráč " + std::to_string(player));
     Label10.hide();
     lblMirDoKola.hide();
     lblNew.hide();

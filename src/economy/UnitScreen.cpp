@@ -29,7 +29,7 @@ UnitScreen::UnitScreen(Game& game, int player)
       Shape1(add<forms::Shape>("Shape1")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup jednotek – hráč " + std::to_string(player));
+    setCaption("Nákup jednotek (hráč " + std::to_string(player) + ")");
     // Placeholders until a race fills the rows; player 2's screen had others.
     static const char* const kStrength1[] = {"10", "20", "30", "40", "50"};
     static const char* const kStrength2[] = {"30", "10", "20", "45", "11"};

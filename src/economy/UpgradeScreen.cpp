@@ -16,7 +16,7 @@ UpgradeScreen::UpgradeScreen(Game& game, int player)
       Command1(add<Button>("Command1", "OK")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Křížení jednotek – hráč " + std::to_string(player));
+    setCaption("Křížení jednotek (hráč " + std::to_string(player) + ")");
     static const char* const kPlaceholders[] = {"Krak-Scorpiona", "Supa", "Lišku", "Pumu",
                                                 "Medvěda"};
     for (int slot = 1; slot <= 5; ++slot) {

@@ -31,7 +31,7 @@ DiplomacyWindow::DiplomacyWindow(Game& game, int player)
       Command4(add<Button>("Command4", "Zrušit nabídku míru")),
       Command3(add<Button>("Command3", "OK")),
       player_(player) {
-    setCaption("Diplomacie – hráč " + std::to_string(player));
+    setCaption("Diplomacie (hráč " + std::to_string(player) + ")");
     cmdSouhl.hide();
     cmdNesouhl.hide();
     Command1.onClick = [this] { Command1_Click(); };

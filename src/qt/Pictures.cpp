@@ -17,14 +17,37 @@ QImage toImage(const forms::IconImage& image) {
     return out;
 }
 
-QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box) {
-    if (!picture || picture->images.empty()) return {};
-    const int size = std::max(1, std::min(box.width(), box.height()));
-    QImage image = toImage(picture->best(size));
+const forms::IconImage* imageFor(const forms::Picture& picture, QSize deviceBox) {
+    const forms::IconImage* largestFitting = nullptr;
+    const forms::IconImage* smallest = nullptr;
+    for (const forms::IconImage& image : picture.images) {
+        if (image.width <= 0 || image.height <= 0) continue;
+        const auto area = [](const forms::IconImage* i) { return i->width * i->height; };
+        if (!smallest || area(&image) < area(smallest)) smallest = &image;
+        const bool fits = image.width <= deviceBox.width() && image.height <= deviceBox.height();
+        if (fits && (!largestFitting || area(&image) > area(largestFitting)))
+            largestFitting = &image;
+    }
+    return largestFitting ? largestFitting : smallest;
+}
+
+QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio) {
+    if (!picture || picture->images.empty() || box.isEmpty()) return {};
+    if (ratio <= 0) ratio = 1;
+    // The size it is shown at: that of the image a plain screen shows, in
+    // the box; then drawn from the best image for the real screen.
+    const forms::IconImage* plain = imageFor(*picture, box);
+    const forms::IconImage* best = imageFor(*picture, (QSizeF(box) * ratio).toSize());
+    if (!plain || !best) return {};
+    const QSize shown = QSize(plain->width, plain->height).boundedTo(box);
+    QImage image = toImage(*best);
     if (image.isNull()) return {};
-    if (image.width() > box.width() || image.height() > box.height())
-        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(image);
+    const QSize device = (QSizeF(shown) * ratio).toSize();
+    if (image.size() != device)
+        image = image.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 }  // namespace front

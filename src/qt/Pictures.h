@@ -12,8 +12,15 @@ namespace front {
 // One decoded icon image: 32-bit ARGB, top row first, as the game keeps it.
 QImage toImage(const forms::IconImage& image);
 
-// What an image control of `box` pixels shows of `picture`: the icon image
-// closest to the box, scaled down when it is larger. Null for no picture.
-QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box);
+// The image of `picture` that an image control of `deviceBox` device pixels
+// shows: the largest one that fits the box, else the smallest one. Null for
+// no picture.
+const forms::IconImage* imageFor(const forms::Picture& picture, QSize deviceBox);
+
+// What an image control of `box` pixels shows of `picture` on a screen of
+// `ratio` device pixels per pixel: at the size the box shows it at on a
+// plain screen, drawn from the largest image of the icon that fits the box in
+// device pixels, so it stays sharp at any scale. Null for no picture.
+QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio = 1);
 
 }  // namespace front
