@@ -215,9 +215,10 @@ void Binder::prepare(Control& control, QWidget& widget) {
             break;
         case Kind::Button: {
             auto* button = static_cast<QPushButton*>(&widget);
-            // Return presses the button that has the focus, else the
-            // window's default button, which is marked as such.
-            button->setAutoDefault(true);
+            // The window's default button, which Return presses, is marked
+            // as such. (Not "auto default": outside dialogs the focus would
+            // move the mark from button to button.)
+            button->setAutoDefault(false);
             button->setDefault(control.form().defaultButton() == &control);
             connect(button, &QPushButton::clicked, this, [&control] {
                 if (control.usable()) control.click();
@@ -718,8 +719,9 @@ bool Binder::windowEvent(forms::Form& form, QEvent* event) {
 }
 
 // The keys that reach a window (the control with the focus did not take
-// them): the keys that quit ask first; Return presses the button of the text
-// box with the focus, else the window's default button; Escape does the
+// them): the keys that quit ask first; Return presses the button with the
+// focus, or the button of the text box with the focus, else the window's
+// default button; Escape does the
 // window's cancel; the arrows, Return and Escape drag by keys where the
 // window has something to drag.
 bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
@@ -743,14 +745,17 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             if (keyPick(form)) return true;
+            forms::Button* button = nullptr;
             auto focus = inputs_.find(windows_.at(&form)->focusWidget());
-            if (focus != inputs_.end() && focus->second->kind() == Kind::TextBox) {
-                if (forms::Button* button = static_cast<forms::TextBox*>(focus->second)->submits) {
-                    if (button->usable()) button->click();
-                    return true;
-                }
+            if (focus != inputs_.end() && focus->second->kind() == Kind::Button)
+                button = static_cast<forms::Button*>(focus->second);
+            else if (focus != inputs_.end() && focus->second->kind() == Kind::TextBox)
+                button = static_cast<forms::TextBox*>(focus->second)->submits;
+            if (!button) {
+                form.pressReturn();
+            } else if (button->usable()) {
+                button->click();
             }
-            form.pressReturn();
             return true;
         }
         case Qt::Key_Escape:

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -26,13 +28,31 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A box in the look of the game's windows: the thin rectangle around it.
+// The OK button of a box is the game's OK button: its size, no icon.
+void likeTheGamesButton(QPushButton* button) {
+    if (!button) return;
+    button->setIcon(QIcon());
+    button->setMinimumSize(90, 28);
+}
+
+// A box in the look of the game's windows: the thin rectangle around it,
+// the text and the buttons centred, the buttons the game's.
 template <class Box>
 class Framed : public Box {
   public:
     using Box::Box;
 
   protected:
+    void showEvent(QShowEvent* event) override {
+        for (auto* text : this->template findChildren<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            text->setAlignment(Qt::AlignCenter);
+        for (auto* buttons : this->template findChildren<QDialogButtonBox*>()) {
+            buttons->setCenterButtons(true);
+            for (QAbstractButton* button : buttons->buttons())
+                likeTheGamesButton(qobject_cast<QPushButton*>(button));
+        }
+        Box::showEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         Box::paintEvent(event);
         QPainter painter(this);
@@ -52,13 +72,6 @@ int widthForTitle(const QString& title) {
     return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
 }
 
-// The OK button of a box is the game's OK button: its size, no icon.
-void likeTheGamesButton(QPushButton* button) {
-    if (!button) return;
-    button->setIcon(QIcon());
-    button->setMinimumSize(90, 28);
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(std::string commandLine) : commandLine_(std::move(commandLine)) {}
@@ -74,7 +87,6 @@ void QtPlatform::beep() {
 void QtPlatform::messageBox(const std::string& text, const std::string& title) {
     Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    likeTheGamesButton(qobject_cast<QPushButton*>(box.button(QMessageBox::Ok)));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Fixed),

@@ -152,6 +152,9 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
     press(*s, "p1", Qt::Key_Return);
     EXPECT_TRUE(visible(*s, "p1Doly"));
     EXPECT_TRUE(visible(*s, "p1"));  // the turn goes on
+    // The mark of the default button stays where it is.
+    EXPECT_TRUE(static_cast<QPushButton&>(s->widget("p1", "Command1")).isDefault());
+    EXPECT_FALSE(buy.isDefault());
 
     auto& quantity = static_cast<QLineEdit&>(s->widget("p1Units", "Text1"));
     quantity.setFocus(Qt::TabFocusReason);
