@@ -115,4 +115,25 @@ TEST_F(TurnTest, APlayersOwnWindowsLeaveWithHisTurnAndComeBackWithHisPanel) {
         EXPECT_TRUE(game.form(own[i]).visible()) << own[i];
 }
 
+// The attack button says which rule keeps it disabled: the first year, the
+// attack already made this turn, a peace.
+TEST_F(TurnTest, TheAttackButtonSaysWhyItIsDisabled) {
+    newGame(0, 1);
+    game::PlayerPanel& p1 = game.panel(1);
+    clock.advance(1000);
+    ASSERT_FALSE(p1.Command3.enabled());
+    EXPECT_EQ(p1.Command3.whyDisabled(), "V prvním roce se útočit nedá.");
+    for (int round = 0; round < 2; ++round) {
+        p1.Command1.click();
+        game.panel(2).Command1.click();
+    }
+    clock.advance(1000);
+    ASSERT_TRUE(p1.Command3.enabled());
+    p1.Command3.click();
+    ASSERT_FALSE(p1.Command3.enabled());
+    EXPECT_EQ(p1.Command3.whyDisabled(), "V tomto tahu už jste útočil.");
+    p1.beginPeace("5");
+    EXPECT_EQ(p1.Command3.whyDisabled(), "Platí mír do roku 5.");
+}
+
 }  // namespace
