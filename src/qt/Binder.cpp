@@ -521,28 +521,38 @@ void Binder::adopt(const forms::Form& form, FormWindow& window) {
     }
 }
 
-// Right of the panel, else below it, else left of it, each window a step
-// further down than the one before; where none fits, over the panel's right
-// edge as little as the screen allows.
+// Right of the panel, else below it, else left of it; where another of the
+// panel's windows opened already, a step further down and across. Where
+// none fits, over the panel's right edge as little as the screen allows.
 QPoint Binder::besidePanel(FormWindow& panel, const FormWindow& window) {
     const QRect area =
         panel.screen() ? panel.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();
     const QSize size = window.size() + frame;
-    const int step = kCascade * (cascade_[&panel]++ % 6);
-    for (int offset : {step, 0}) {
+    std::vector<QPoint> taken;
+    for (const auto& [form, other] : windows_)
+        if (other.get() != &window && other->parentWidget() == &panel && other->placed())
+            taken.push_back(other->pos());
+    auto free = [&](QPoint spot) {
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; });
+    };
+    constexpr int kSteps = 8;
+    for (int step = 0; step < kSteps; ++step) {
+        const int offset = step * kCascade;
         const QPoint spots[] = {
             {p.right() + 1 + kGap + offset, p.top() + offset},
             {p.left() + offset, p.bottom() + 1 + kGap + offset},
             {p.left() - kGap - size.width() - offset, p.top() + offset},
         };
         for (QPoint spot : spots)
-            if (area.contains(QRect(spot, size))) return spot;
+            if (area.contains(QRect(spot, size)) && free(spot)) return spot;
     }
+    const int offset = kCascade * static_cast<int>(taken.size() % kSteps);
     const int x =
         std::max(area.left(), std::min(p.right() + 1 + kGap, area.right() - size.width()));
-    const int y = std::max(area.top(), std::min(p.top() + step, area.bottom() - size.height()));
+    const int y = std::max(area.top(), std::min(p.top() + offset, area.bottom() - size.height()));
     return {x, y};
 }
 

@@ -125,8 +125,6 @@ class Binder : public QObject, public forms::FormObserver {
     std::set<const forms::Form*> topmost_;
     const forms::Form* cover_ = nullptr;
     std::set<const forms::Form*> lifted_;
-    // How many windows have opened beside each panel so far.
-    std::map<const QWidget*, int> cascade_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
     // Every window by its form.
