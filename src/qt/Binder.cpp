@@ -381,8 +381,9 @@ void Binder::displayBadge(QWidget& widget, const std::string& count) {
     const double rounded = game::roundHalfEven(*value);
     badge->setText(rounded < 1 ? QStringLiteral("<1") : qs(game::text(rounded)));
     badge->adjustSize();
-    const QSize size = badge->size().boundedTo(widget.size());
-    badge->setGeometry(widget.width() - size.width(), widget.height() - size.height(), size.width(),
+    const QSize box = imageBox(widget);
+    const QSize size = badge->size().boundedTo(box);
+    badge->setGeometry(box.width() - size.width(), box.height() - size.height(), size.width(),
                        size.height());
     badge->show();
 }

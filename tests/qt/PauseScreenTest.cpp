@@ -46,10 +46,7 @@ TEST(PauseScreen, CoversTheGameWithTheMessageWindowAndAfterTheLogoTheMenuAboveIt
     EXPECT_TRUE(pause->isVisible());
     EXPECT_EQ(pause->size(), QSize(1024, 768));
     EXPECT_TRUE(pause->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(pause->geometry().contains(panel->frameGeometry()))
-        << pause->geometry().x() << "," << pause->geometry().y() << " " << pause->width() << "x"
-        << pause->height() << " / " << panel->frameGeometry().x() << ","
-        << panel->frameGeometry().y() << " " << panel->width() << "x" << panel->height();
+    EXPECT_TRUE(pause->geometry().contains(panel->frameGeometry()));
     EXPECT_TRUE(onTop(pause));
     EXPECT_FALSE(onTop(panel));
     EXPECT_FALSE(onTop(menu));
