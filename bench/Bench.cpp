@@ -57,7 +57,7 @@ std::filesystem::path programDir() {
 
 // What the binder does with a picture: decodes the image it shows.
 void showPicture(const forms::PicturePtr& picture) {
-    if (picture) (void)picture->best(kPictureSize);
+    if (picture) (void)picture->fitting(kPictureSize, kPictureSize);
 }
 
 class FrontStandIn : public forms::FormObserver {

@@ -56,6 +56,16 @@ MainMenuForm::MainMenuForm(Game& game)
     Command4.onClick = opens("frmRasy");
     Command5.onClick = opens("frmCredits");
     Command6.onClick = opens("frmExit");
+    setDefaultButton(Command1);
+}
+
+// Escape goes back to the game the menu was opened from; a fresh menu stays.
+void MainMenuForm::escape() {
+    if (Command1.tag() == "resume" && Command1.usable()) Command1.click();
+}
+
+void MainMenuForm::closeBox() {
+    game().confirmExit();
 }
 
 void MainMenuForm::Form_Load() {
@@ -119,6 +129,7 @@ IntroForm::IntroForm(Game& game)
       Command1(add<Button>("Command1", "OK")) {
     setCaption("Úvod");
     Command1.onClick = [this] { Command1_Click(); };
+    setDefaultButton(Command1);
 }
 
 // On to the tutorial, as it was left if it was opened before.
@@ -133,6 +144,8 @@ MessageForm::MessageForm(Game& game)
       Command1(add<Button>("Command1", "OK")) {
     setCaption("Zpráva");
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ class MainMenuForm : public GameForm {
 
   private:
     void Form_Load() override;
+    void escape() override;
+    void closeBox() override;
     void Command1_Click();
     void Command8_Click();
     void Option1_Click();

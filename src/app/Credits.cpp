@@ -18,6 +18,8 @@ CreditsForm::CreditsForm(Game& game)
     Label2.onClick = [this] { this->game().form("frmSecret").show(); };
     Label4.onClick = [this] { Label4_Click(); };
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
 }
 
 // The page in a browser, maximised and with the focus.

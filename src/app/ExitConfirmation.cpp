@@ -13,6 +13,8 @@ ExitConfirmation::ExitConfirmation(Game& game)
     // Every window closes and nothing is saved; no further question.
     Command1.onClick = [this] { this->game().exit(); };
     Command2.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command2);
 }
 
 }  // namespace game

@@ -139,6 +139,28 @@ std::size_t Game::indexOf(std::string_view name) {
     return at;
 }
 
+int Game::ownerOf(std::string_view name) {
+    if (name == "frmTut") return 1;
+    for (int player = 1; player <= 2; ++player)
+        if (isFormName(name) && name.substr(0, 2) == playerKey(player)) return player;
+    return 0;
+}
+
+bool Game::isPanel(std::string_view name) {
+    return name == "frmTut" || name == playerKey(1) || name == playerKey(2);
+}
+
+std::vector<std::string> Game::satellitesOf(int player) {
+    std::vector<std::string> names;
+    for (const std::string& name : formNames())
+        if (ownerOf(name) == player && !isPanel(name)) names.push_back(name);
+    return names;
+}
+
+void Game::confirmExit() {
+    form("frmExit").show();
+}
+
 Game::Pair::Pair(std::string_view suffix)
     : at{indexOf(playerForm(1, suffix)), indexOf(playerForm(2, suffix))} {}
 

@@ -66,6 +66,20 @@ class Game {
     // an unknown name.
     static std::string_view viewOf(std::string_view name);
 
+    // Whose a window is: 1 or 2 for a player's panel and the windows of his
+    // pair (p1…, p2…), 0 for the windows the players share. The tutorial's
+    // panel is player 1's.
+    static int ownerOf(std::string_view name);
+    // Whether the window is a player's panel (the tutorial's included).
+    static bool isPanel(std::string_view name);
+    // A player's own windows other than his panel, in the table's order:
+    // what he keeps to himself while the other player is at the screen.
+    static std::vector<std::string> satellitesOf(int player);
+
+    // The exit confirmation comes up (the close box of the menu or a panel,
+    // or the keys that quit).
+    void confirmExit();
+
     // The window, brought into existence if it does not exist yet. Throws
     // std::out_of_range for a name the game has no window of.
     forms::Form& form(std::string_view name);

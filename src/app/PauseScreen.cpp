@@ -13,6 +13,7 @@ PauseScreen::PauseScreen(Game& game)
     Timer1.setTag("0");
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Image1.onClick = [this] { Image1_Click(); };
+    setCancelControl(Image1);  // Escape: back to the menu, as the logo
 }
 
 // One second on, one second off.

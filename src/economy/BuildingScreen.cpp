@@ -25,6 +25,17 @@ std::vector<int> unlockedUnits(int building) {
     }
 }
 
+}  // namespace
+
+int unlockingBuilding(int unitSlot) {
+    for (int building = 1; building <= 3; ++building)
+        for (int unit : unlockedUnits(building))
+            if (unit == unitSlot) return building;
+    return 0;
+}
+
+namespace {
+
 // The refusal when a purchase would take a value out of 16 bits.
 const char* const kTooMuch =
     "Tuto budovu nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.";
@@ -44,7 +55,7 @@ BuildingScreen::BuildingScreen(Game& game, int player)
       Command6(add<Button>("Command6", "OK")),
       Shape1(add<forms::Shape>("Shape1")),
       player_(player) {
-    setCaption("Nákup budov – hráč " + std::to_string(player));
+    setCaption("Nákup budov (hráč " + std::to_string(player) + ")");
     static const char* const kNames[] = {"Umožní 2", "Umožní 3/4", "Umožní 5", "Umožní špionáž",
                                          "Přidá ubyt místa"};
     static const char* const kTens[] = {"10", "20", "30", "40", "40"};
@@ -58,8 +69,11 @@ BuildingScreen::BuildingScreen(Game& game, int player)
         u_[i] = &add<Label>("u" + n, kTens[i]);
         buy_[i] = slot == 4 ? &Command4 : &add<Button>("Command" + n, "Koupit");
         buy_[i]->onClick = [this, slot] { buyBuilding(slot); };
+        buy_[i]->whyDisabled = [] { return std::string("Tuto budovu už máte."); };
     }
     Command6.onClick = [this] { hide(); };
+    setDefaultButton(Command6);
+    setCancelControl(Command6);
 }
 
 // One building of a row. Money and land are judged on the fields as they are

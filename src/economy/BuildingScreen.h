@@ -10,6 +10,10 @@
 
 namespace game {
 
+// The building whose purchase unlocks a unit type (2 to 5); 0 for type 1,
+// which needs none.
+int unlockingBuilding(int unitSlot);
+
 class BuildingScreen : public GameForm {
   public:
     BuildingScreen(Game& game, int player);

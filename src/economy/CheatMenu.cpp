@@ -68,6 +68,8 @@ CheatMenu::CheatMenu(Game& game)
         c.spying.onClick = [this, p, &spying] { allowSpying(p, spying); };
     }
     Command9.onClick = [this] { hide(); };
+    setDefaultButton(Command9);
+    setCancelControl(Command9);
     Label1.onClick = [this] { wipe(); };
     Label2.onClick = [this] { wipe(); };
 }

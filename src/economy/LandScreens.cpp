@@ -24,10 +24,12 @@ MineScreen::MineScreen(Game& game, int player)
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup dolů – hráč " + std::to_string(player));
+    setCaption("Nákup dolů (hráč " + std::to_string(player) + ")");
     mineLandName_ = "Nový důl zabere (hráč " + std::to_string(player) + ")";
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command2);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -76,9 +78,11 @@ TerritoryScreen::TerritoryScreen(Game& game, int player)
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup území – hráč " + std::to_string(player));
+    setCaption("Nákup území (hráč " + std::to_string(player) + ")");
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command2);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 

@@ -64,7 +64,7 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
       Shape6(add<Shape>("Shape6")),
       Timer1(addTimer("Timer1", 1000, true)),
       player_(player) {
-    setCaption(std::string(kAppTitle) + " – hráč " + std::to_string(player));
+    setCaption("Hráč " + std::to_string(player));
     Label10.hide();
     lblMirDoKola.hide();
     lblNew.hide();
@@ -93,6 +93,24 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     const std::string who = " hráče " + std::to_string(player);
     freeHousingName_ = "Ubytovacích míst volných" + who;
     incomeName_ = "Výnos za měsíc" + who;
+    // Return ends the turn; Escape brings the menu, as the title does.
+    setDefaultButton(Command1);
+    setCancelControl(lblNazevZeme);
+    Command3.whyDisabled = [this] { return whyNoAttack(); };
+    cmdspionaz.whyDisabled = [this] {
+        return "Špionáž umožní budova „" + this->game().player(player_).BuildingName(4) + "“.";
+    };
+}
+
+void PlayerPanel::closeBox() {
+    game().confirmExit();
+}
+
+// The rules that keep the attack button disabled, as the player sees them.
+std::string PlayerPanel::whyNoAttack() const {
+    if (lblMirDoKola.visible()) return "Platí mír do roku " + lblMirDoKola.text() + ".";
+    if (lbllet.text() == "0") return "V prvním roce se útočit nedá.";
+    return "V tomto tahu už jste útočil.";
 }
 
 // Only player 1's panel greets: both players get the welcome message, which
@@ -175,11 +193,34 @@ void PlayerPanel::lost() {
     DeclareWinner(game(), 3 - player_);
 }
 
-// The panel goes, a box names the next player, and his panel comes.
+// The panel goes with the player's own windows, so the next player sees
+// none of them; a box names the next player, and his panel comes with the
+// windows he had left up.
 void PlayerPanel::passTurn() {
     hide();
+    putAwayWindows();
     MsgBox(game(), player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1");
-    game().panel(3 - player_).show();
+    PlayerPanel& next = game().panel(3 - player_);
+    next.show();
+    next.bringBackWindows();
+}
+
+void PlayerPanel::putAwayWindows() {
+    putAway_.clear();
+    for (const std::string& name : Game::satellitesOf(player_)) {
+        forms::Form* window = game().existing(name);
+        if (window && window->visible()) {
+            putAway_.push_back(name);
+            window->hide();
+        }
+    }
+}
+
+void PlayerPanel::bringBackWindows() {
+    const std::vector<std::string> names = std::move(putAway_);
+    putAway_.clear();
+    for (const std::string& name : names)
+        game().form(name).show();
 }
 
 }  // namespace game

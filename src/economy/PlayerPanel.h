@@ -72,6 +72,8 @@ class PlayerPanel : public GameForm {
     PlayerPanel(Game& game, int player, std::string name);
 
     void Form_Load() override;
+    // The close box asks whether to end the program.
+    void closeBox() override;
     // What the title shows: the country's name.
     virtual std::string title() const;
     // The player has lost: the other player wins.
@@ -85,6 +87,11 @@ class PlayerPanel : public GameForm {
   private:
     void Timer1_Timer();
     void Command1_Click();
+    std::string whyNoAttack() const;
+    // The player's own windows leave the screen with his turn and come back
+    // with his next one, as he left them.
+    void putAwayWindows();
+    void bringBackWindows();
 
     int player_;
     // The unit total as read from the unit screen, once for the free housing
@@ -94,6 +101,7 @@ class PlayerPanel : public GameForm {
     RangeNotice notice_;
     // The names of the values the tick computes, as its notices give them.
     std::string freeHousingName_, incomeName_;
+    std::vector<std::string> putAway_;  // his windows that were up when his turn ended
 };
 
 }  // namespace game

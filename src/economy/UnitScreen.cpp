@@ -1,6 +1,7 @@
 #include "economy/UnitScreen.h"
 
 #include "app/Game.h"
+#include "economy/BuildingScreen.h"
 #include "model/Modul1.h"
 
 namespace game {
@@ -28,7 +29,7 @@ UnitScreen::UnitScreen(Game& game, int player)
       Shape1(add<forms::Shape>("Shape1")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup jednotek – hráč " + std::to_string(player));
+    setCaption("Nákup jednotek (hráč " + std::to_string(player) + ")");
     // Placeholders until a race fills the rows; player 2's screen had others.
     static const char* const kStrength1[] = {"10", "20", "30", "40", "50"};
     static const char* const kStrength2[] = {"30", "10", "20", "45", "11"};
@@ -45,8 +46,15 @@ UnitScreen::UnitScreen(Game& game, int player)
         buy_[i] = &add<Button>("Command" + n, "Koupit");
         if (slot > 1) buy_[i]->disable();
         buy_[i]->onClick = [this, slot] { buyUnits(slot); };
+        text_[i]->submits = buy_[i];  // Return in the quantity buys the row
+        buy_[i]->whyDisabled = [this, slot] {
+            return "Tuto jednotku umožní budova „" +
+                   this->game().player(player_).BuildingName(unlockingBuilding(slot)) + "“.";
+        };
     }
     Command6.onClick = [this] { hide(); };
+    setDefaultButton(Command6);
+    setCancelControl(Command6);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
     const std::string who = " hráče " + std::to_string(player);

@@ -16,7 +16,7 @@ UpgradeScreen::UpgradeScreen(Game& game, int player)
       Command1(add<Button>("Command1", "OK")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Křížení jednotek – hráč " + std::to_string(player));
+    setCaption("Křížení jednotek (hráč " + std::to_string(player) + ")");
     static const char* const kPlaceholders[] = {"Krak-Scorpiona", "Supa", "Lišku", "Pumu",
                                                 "Medvěda"};
     for (int slot = 1; slot <= 5; ++slot) {
@@ -24,10 +24,13 @@ UpgradeScreen::UpgradeScreen(Game& game, int player)
         upgrade_[i] = &add<Button>("Command" + std::to_string(slot + 1), kPlaceholders[i]);
         upgrade_[i]->setContainer(&Frame1);
         upgrade_[i]->onClick = [this, slot] { upgradeUnit(slot); };
+        upgrade_[i]->whyDisabled = [] { return std::string("Tato jednotka už je vylepšená."); };
         c_[i] = &add<Label>("c" + std::to_string(slot), "0");
         c_[i]->setContainer(&Frame1);
     }
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 

@@ -86,6 +86,11 @@ class Control {
     // A person can act on it: shown and enabled.
     bool usable() const { return shown() && enabled(); }
 
+    // Why a person cannot use the control while it is disabled, said by the
+    // rules of the game (empty: no reason worth saying). Asked when the
+    // pointer rests on the disabled control and the game gave it no tooltip.
+    std::function<std::string()> whyDisabled;
+
     // Events a person raises. The handlers are the game's.
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
@@ -129,6 +134,9 @@ class TextBox : public Control {
     // A person replaces the whole text.
     void type(std::string text);
     std::function<void()> onChange;
+    // The button Return presses while the box has the focus, if not the
+    // window's default button.
+    Button* submits = nullptr;
 };
 
 class CheckBox : public Control {

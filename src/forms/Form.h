@@ -76,12 +76,29 @@ class Form {
     // reports it to the players; the program goes on.
     virtual void unhandled(const std::exception& error);
 
+    // The keyboard and the window's close box. Return presses the window's
+    // default button and Escape its cancel control, each only when a person
+    // could click it; the close box does what Escape does unless the window
+    // has a close of its own. A text box may name the button that Return
+    // presses while the box has the focus (TextBox::submits).
+    Button* defaultButton() const { return default_; }
+    void setDefaultButton(Button& button) { default_ = &button; }
+    Control* cancelControl() const { return cancel_; }
+    void setCancelControl(Control& control) { cancel_ = &control; }
+    void pressReturn();
+    void pressEscape();
+    void pressCloseBox();
+
     FormObserver* observer() const { return observer_; }
     void setObserver(FormObserver* observer) { observer_ = observer; }
     void notify(Control& control, Prop prop);
 
   protected:
     virtual void Form_Load() {}
+    // What Escape and the close box do: by default, a click on the cancel
+    // control when it can be clicked.
+    virtual void escape();
+    virtual void closeBox() { escape(); }
 
     // Adds a control; `text` is its design-time caption or text.
     template <class T, class... Args>
@@ -110,6 +127,8 @@ class Form {
     bool loaded_ = false;
     bool visible_ = false;
     FormObserver* observer_ = nullptr;
+    Button* default_ = nullptr;
+    Control* cancel_ = nullptr;
     // The controls in the order they were added. A window has a few dozen,
     // and they are looked up by name rarely (the screen, the scenario
     // runner), so a list serves better than a map.

@@ -231,22 +231,18 @@ bool Picture::decoded(std::size_t index) const {
     return entries_.at(index)->decoded != nullptr;
 }
 
-std::size_t Picture::bestIndex(int size) const {
-    std::size_t chosen = 0;
-    for (std::size_t i = 1; i < entries_.size(); ++i) {
-        const int width = entries_[i]->entry.width;
-        const int chosenWidth = entries_[chosen]->entry.width;
-        const bool fits = width >= size;
-        const bool chosenFits = chosenWidth >= size;
-        if ((fits && (!chosenFits || width < chosenWidth)) ||
-            (!fits && !chosenFits && width > chosenWidth))
-            chosen = i;
+std::size_t Picture::fittingIndex(int width, int height) const {
+    const auto area = [this](std::size_t i) {
+        return static_cast<long long>(entries_[i]->entry.width) * entries_[i]->entry.height;
+    };
+    std::optional<std::size_t> largestFitting;
+    std::size_t smallest = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (area(i) < area(smallest)) smallest = i;
+        const bool fits = entries_[i]->entry.width <= width && entries_[i]->entry.height <= height;
+        if (fits && (!largestFitting || area(i) > area(*largestFitting))) largestFitting = i;
     }
-    return chosen;
-}
-
-const IconImage& Picture::best(int size) const {
-    return image(bestIndex(size));
+    return largestFitting.value_or(smallest);
 }
 
 std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>& data) {

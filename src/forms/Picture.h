@@ -62,10 +62,13 @@ class Picture {
     const IconImage& image(std::size_t index) const;
     bool decoded(std::size_t index) const;
 
-    // The image closest to `size` pixels (the smallest one not below it, else
-    // the largest), decoded the first time it is asked for.
-    std::size_t bestIndex(int size) const;
-    const IconImage& best(int size) const;
+    // The image to show in a box of `width` × `height` device pixels: the
+    // largest that fits the box, else the smallest one; chosen by the
+    // directory, so only the image shown is ever decoded.
+    std::size_t fittingIndex(int width, int height) const;
+    const IconImage& fitting(int width, int height) const {
+        return image(fittingIndex(width, height));
+    }
 
   private:
     struct Entry;

@@ -31,7 +31,7 @@ DiplomacyWindow::DiplomacyWindow(Game& game, int player)
       Command4(add<Button>("Command4", "Zrušit nabídku míru")),
       Command3(add<Button>("Command3", "OK")),
       player_(player) {
-    setCaption("Diplomacie – hráč " + std::to_string(player));
+    setCaption("Diplomacie (hráč " + std::to_string(player) + ")");
     cmdSouhl.hide();
     cmdNesouhl.hide();
     Command1.onClick = [this] { Command1_Click(); };
@@ -40,6 +40,12 @@ DiplomacyWindow::DiplomacyWindow(Game& game, int player)
     cmdNesouhl.onClick = [this] { cmdNesouhl_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
+    // Return in a line sends it; elsewhere, and Escape, "OK".
+    txtZPR.submits = &Command1;
+    txtKola.submits = &Command2;
+    txtPenez.submits = &Command2;
+    setDefaultButton(Command3);
+    setCancelControl(Command3);
 }
 
 DiplomacyWindow& DiplomacyWindow::enemy() const {

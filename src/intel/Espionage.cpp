@@ -35,8 +35,10 @@ EspionageWindow::EspionageWindow(Game& game, int player)
       Command1(add<Button>("Command1", "OK")),
       Timer1(addTimer("Timer1", 1000, true)),
       player_(player) {
-    setCaption("Špionáž – hráč " + std::to_string(player));
+    setCaption("Špionáž (hráč " + std::to_string(player) + ")");
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 

@@ -26,6 +26,7 @@ NewGameForm::NewGameForm(Game& game)
     List1.onClick = [this] { chooseRace(List1, 1); };
     List2.onClick = [this] { chooseRace(List2, 2); };
     Command1.onClick = [this] { Command1_Click(); };
+    setDefaultButton(Command1);
 }
 
 // The four ordinary races, and the hidden one when the program was started
@@ -81,6 +82,7 @@ WinnerForm::WinnerForm(Game& game)
       Command1(add<Button>("Command1", "OK")) {
     setCaption("Konec hry");
     Command1.onClick = [this] { this->game().exit(); };
+    setDefaultButton(Command1);
 }
 
 }  // namespace game

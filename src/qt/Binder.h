@@ -3,8 +3,12 @@
 // view (Views.h), finds the widget of every control by the control's name,
 // copies the window's whole state into the widgets and from then on mirrors
 // every change. The other way, it hands a person's clicks, typing, list
-// choices, mouse moves and drags over to the controls, which run the game's
-// handlers. Nothing of the game's rules is here.
+// choices, mouse moves, drags and keys over to the controls and windows,
+// which run the game's handlers. Nothing of the game's rules is here.
+//
+// It also keeps the windows in order: a player's own windows belong to his
+// panel and open beside it; a box that waits is never covered, and the
+// windows kept on top (the message window) stay usable while it waits.
 #pragma once
 
 #include <QObject>
@@ -14,9 +18,12 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/Form.h"
 
+class QFrame;
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -61,11 +68,43 @@ class Binder : public QObject, public forms::FormObserver {
     void prepare(forms::Control& control, QWidget& widget);
     void display(const forms::Control& control, forms::Prop prop);
     void displaySelection(const forms::ListBox& list);
+    void displayBadge(QWidget& widget, const std::string& count);
     void fitLater(const forms::Form& form);
     void present(const forms::Form& form);
     void withdraw(const forms::Form& form);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
     static bool paintSlantedLine(QWidget& line);
+    bool controlHelp(forms::Control& control, QWidget& widget, QEvent* event);
+
+    // Where windows go: a player's own windows belong to his panel and open
+    // beside it, cascaded; both panels open at one place.
+    FormWindow* panelWindowOf(const forms::Form& form) const;
+    void adopt(const forms::Form& form, FormWindow& window);
+    QPoint besidePanel(FormWindow& panel, const FormWindow& window);
+    QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
+    QPoint coverPlace(const FormWindow& cover) const;
+
+    // A box that waits: nothing covers it; the windows kept on top stay
+    // usable beside it.
+    void admitToBox();
+    void watchBox(QWidget& box);
+    bool isBox(const QObject* object) const;
+
+    // The keyboard on a window.
+    bool windowEvent(forms::Form& form, QEvent* event);
+    bool keyPress(forms::Form& form, QKeyEvent& key);
+
+    // Dragging by keys: the arrows move a mark over the images that can be
+    // dragged, Return picks one up, the arrows then move over the images it
+    // can be dropped on, and Return drops it there; Escape steps back.
+    std::vector<forms::Image*> keyCandidates(const forms::Form& form) const;
+    bool keyMove(forms::Form& form, int step);
+    bool keyPick(forms::Form& form);
+    bool keyBack(forms::Form& form);
+    void keyRefresh();
+    void keyReset();
+    void showKeyMarks();
+    void placeKeyMark(QPointer<QFrame>& frame, const forms::Control* on, const char* name);
 
     // Dragging a picture or a label onto an image of its window.
     bool dragEvent(forms::Control& control, QWidget& widget, QEvent* event);
@@ -86,6 +125,10 @@ class Binder : public QObject, public forms::FormObserver {
     std::set<const forms::Form*> topmost_;
     const forms::Form* cover_ = nullptr;
     std::set<const forms::Form*> lifted_;
+    // The boxes that wait, watched for their end.
+    std::set<const QObject*> boxes_;
+    // Every window by its form.
+    std::map<const QObject*, forms::Form*> windowForms_;
     QPointer<QObject> pressed_;               // where the left button went down
     forms::ListBox* keyboardList_ = nullptr;  // the list handling a key press
 
@@ -97,6 +140,16 @@ class Binder : public QObject, public forms::FormObserver {
         std::unique_ptr<QLabel> image;     // the floating icon
     };
     Drag drag_;
+
+    struct KeyDrag {
+        const forms::Form* form = nullptr;
+        forms::Control* mark = nullptr;    // where the mark is
+        forms::Control* source = nullptr;  // picked up, to be dropped
+        QPointer<QFrame> markFrame;
+        QPointer<QFrame> sourceFrame;
+    };
+    KeyDrag keys_;
+    bool closing_ = false;
 };
 
 }  // namespace front

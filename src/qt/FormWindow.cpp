@@ -1,34 +1,51 @@
 #include "qt/FormWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+
+#include "qt/Look.h"
 
 namespace front {
 
 namespace {
 
-// Room between the window's edge, the white rectangle and the contents.
+// Room between the window's edge, the rectangle and the contents.
 constexpr int kMargin = 8;
-constexpr int kInset = 3;
 
 }  // namespace
 
 FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint),
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       view_(view.release()),
       covers_(view_->property("cover").toBool()) {
-    if (covers_) setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    if (covers_ || view_->property("frameless").toBool())
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(view_);
     // The window icon is the application's (Look.cpp): one logo for all.
 }
 
+void FormWindow::setAccent(const QColor& colour) {
+    accent_ = colour;
+    update();
+}
+
+void FormWindow::place(QPoint topLeft) {
+    placed_ = true;
+    move(topLeft);
+}
+
 void FormWindow::present() {
+    renderDrawings();
     fit();
     if (!placed_) {
         placed_ = true;
@@ -53,25 +70,59 @@ void FormWindow::setOnTop(bool onTop) {
 void FormWindow::fit() {
     QLayout* l = layout();
     l->activate();
-    QSize size = this->size().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
+    QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(view_->minimumSize());
     if (l->hasHeightForWidth())
         size.setHeight(std::max(size.height(), l->totalHeightForWidth(size.width())));
-    if (size != this->size()) resize(size);
+    // Windows only grow: a text that gets shorter leaves the window as it is.
+    size = size.expandedTo(minimumSize());
+    if (size != minimumSize() || size != maximumSize()) setFixedSize(size);
+}
+
+// The drawing of a picture at the device pixels of the screen the window is
+// on, so that it is sharp at any scale.
+void FormWindow::renderDrawings() {
+    const qreal ratio = devicePixelRatioF();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QString drawing = label->property("drawing").toString();
+        if (drawing.isEmpty()) continue;
+        const QSize box = label->minimumSize().isEmpty() ? label->size() : label->minimumSize();
+        const QPixmap shown = label->pixmap();
+        if (!shown.isNull() && shown.devicePixelRatio() == ratio &&
+            shown.size() == (QSizeF(box) * ratio).toSize())
+            continue;
+        QSvgRenderer renderer(drawing);
+        if (!renderer.isValid()) continue;  // the view's own picture stays
+        QImage image((QSizeF(box) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        label->setPixmap(QPixmap::fromImage(image));
+    }
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.drawRect(rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+    paintWindowFrame(*this, painter, accent_);
+}
+
+bool FormWindow::ending_ = false;
+
+void FormWindow::closeAll() {
+    ending_ = true;
+    QApplication::closeAllWindows();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // A close the program asks for (at its end) goes through; the close box
-    // of the window system does nothing.
-    if (event->spontaneous())
-        event->ignore();
-    else
+    // The end of the program closes the window; any other request to close
+    // it is the close box, and the game decides what it does.
+    if (ending_) {
         event->accept();
+        return;
+    }
+    event->ignore();
+    if (onCloseBox) onCloseBox();
 }
 
 }  // namespace front

@@ -1,11 +1,18 @@
-// The top-level window around a form's view: black, with a thin white
-// rectangle drawn around its contents. Only the game opens, hides and closes
-// its windows, so the window has no close box and ignores the window
-// system's requests to close. A view that says it covers the game (its
-// property "cover", the pause screen's) makes a window without a frame.
+// The top-level window around a form's view: black, with a thin rectangle
+// drawn around its contents, white, or in the colour of the player whose
+// window it is. Only the game opens, hides and closes its windows: the close
+// box of the window system asks the game (onCloseBox) and the window stays.
+// A window has the size its contents need and cannot be resized or
+// maximised. A view that says it covers the game (its property "cover", the
+// pause screen's) or that it has no frame (its property "frameless", the
+// splash's) makes a window without a frame. Pictures the view names by
+// their drawing (a label's property "drawing", an SVG file) are rendered
+// sharp for the screen the window is on.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace front {
@@ -18,22 +25,40 @@ class FormWindow : public QWidget {
     // The window covers the game's windows.
     bool covers() const { return covers_; }
 
+    // The colour of the rectangle around the contents.
+    void setAccent(const QColor& colour);
+
     // Keeps the window above the windows that are not, or no longer.
     void setOnTop(bool onTop);
 
-    // Shows the window in front, centred on the screen the first time.
+    // Shows the window in front; the first time where it was placed, else
+    // centred on the screen.
     void present();
-    // Makes the window at least as large as its contents need.
+    // Where the window first appears (its frame's top left corner).
+    void place(QPoint topLeft);
+    bool placed() const { return placed_; }
+    // Makes the window exactly as large as its contents need.
     void fit();
+
+    // The window system's close box was pressed.
+    std::function<void()> onCloseBox;
+
+    // The program ends: every window closes for good. Until then a request
+    // to close a window is its close box.
+    static void closeAll();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void renderDrawings();
+
     QWidget* view_;
     bool covers_;
     bool placed_ = false;
+    QColor accent_{Qt::white};
+    static bool ending_;
 };
 
 }  // namespace front

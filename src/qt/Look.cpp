@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 
 // The resources live in a static library: they are registered by hand.
 // Texts the views set in Courier New (the pause screen's) keep a typewriter
@@ -36,6 +38,29 @@ bool installCzech(QApplication& app) {
         return false;
     }
     return QCoreApplication::installTranslator(qt);
+}
+
+QColor accentOf(int player) {
+    switch (player) {
+        case 1:
+            return QColor(0x5f, 0xb0, 0xff);  // sky blue
+        case 2:
+            return QColor(0xff, 0x7a, 0x5c);  // coral
+        default:
+            return QColor(Qt::white);
+    }
+}
+
+void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {
+    // A player's windows wear a wider line of his colour.
+    const int width = colour == QColor(Qt::white) ? 1 : 2;
+    constexpr int kInset = 3;
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF box = QRectF(window.rect())
+                           .adjusted(kInset + width / 2.0, kInset + width / 2.0,
+                                     -kInset - width / 2.0, -kInset - width / 2.0);
+    painter.drawRect(box);
 }
 
 void installLook(QApplication& app) {

@@ -2,7 +2,11 @@
 // the game's logo as the window icon.
 #pragma once
 
+#include <QColor>
+
 class QApplication;
+class QPainter;
+class QWidget;
 
 namespace front {
 
@@ -16,5 +20,13 @@ void installLook(QApplication& app);
 // Qt's own texts (the buttons of its dialogs) in Czech, like the game's:
 // false when Qt's Czech translations are not installed.
 bool installCzech(QApplication& app);
+
+// The colour of a player (1 or 2), on his panel, his windows and his side of
+// the battle; white for the windows both players share. Both read well on
+// black and are told apart at a glance.
+QColor accentOf(int player);
+
+// The thin rectangle around the contents of a window, in `colour`.
+void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour);
 
 }  // namespace front

@@ -18,14 +18,24 @@ QImage toImage(const forms::IconImage& image) {
     return out;
 }
 
-QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box) {
-    if (!picture) return {};
-    const int size = std::max(1, std::min(box.width(), box.height()));
-    QImage image = toImage(picture->best(size));
+QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio) {
+    if (!picture || box.isEmpty()) return {};
+    if (ratio <= 0) ratio = 1;
+    // The size it is shown at: that of the image a plain screen shows, in
+    // the box; then drawn from the best image for the real screen, the only
+    // one decoded.
+    const forms::IconEntry& plain =
+        picture->entry(picture->fittingIndex(box.width(), box.height()));
+    const QSize device = (QSizeF(box) * ratio).toSize();
+    const QSize shown = QSize(plain.width, plain.height).boundedTo(box);
+    QImage image = toImage(picture->fitting(device.width(), device.height()));
     if (image.isNull()) return {};
-    if (image.width() > box.width() || image.height() > box.height())
-        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
+    const QSize drawn = (QSizeF(shown) * ratio).toSize();
+    if (image.size() != drawn)
+        image = image.scaled(drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 }  // namespace front

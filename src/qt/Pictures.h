@@ -12,9 +12,10 @@ namespace front {
 // One decoded icon image: 32-bit ARGB, top row first, as the game keeps it.
 QImage toImage(const forms::IconImage& image);
 
-// What an image control of `box` pixels shows of `picture`: the icon image
-// closest to the box (decoded now if it was not yet), scaled down when it is
-// larger. Null for no picture.
-QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box);
+// What an image control of `box` pixels shows of `picture` on a screen of
+// `ratio` device pixels per pixel: at the size the box shows it at on a
+// plain screen, drawn from the largest image of the icon that fits the box in
+// device pixels, so it stays sharp at any scale. Null for no picture.
+QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio = 1);
 
 }  // namespace front

@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 #include <iostream>
 
 #include "qt/Binder.h"
+#include "qt/FormWindow.h"
+#include "qt/Look.h"
 
 namespace front {
 
@@ -18,6 +26,50 @@ namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The OK button of a box is the game's OK button: its size, no icon.
+void likeTheGamesButton(QPushButton* button) {
+    if (!button) return;
+    button->setIcon(QIcon());
+    button->setMinimumSize(90, 28);
+}
+
+// A box in the look of the game's windows: the thin rectangle around it,
+// the text and the buttons centred, the buttons the game's.
+template <class Box>
+class Framed : public Box {
+  public:
+    using Box::Box;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        for (auto* text : this->template findChildren<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            text->setAlignment(Qt::AlignCenter);
+        for (auto* buttons : this->template findChildren<QDialogButtonBox*>()) {
+            buttons->setCenterButtons(true);
+            for (QAbstractButton* button : buttons->buttons())
+                likeTheGamesButton(qobject_cast<QPushButton*>(button));
+        }
+        Box::showEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        Box::paintEvent(event);
+        QPainter painter(this);
+        paintWindowFrame(*this, painter, Qt::white);
+    }
+};
+
+// How wide a box must be for the window system to show its whole title: the
+// title in a title bar's larger, bold letters, and the bar's icon and
+// buttons beside it.
+int widthForTitle(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    constexpr int kBarButtons = 160;
+    constexpr int kNarrowest = 280;
+    return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
 }
 
 }  // namespace
@@ -30,19 +82,26 @@ void QtPlatform::beep() {
 
 // The box's own event loop keeps the game's timers going while it waits.
 // Boxes wait for the players, so they come above every window, the pause
-// screen and the message window included.
+// screen and the message window included; the binder keeps them there and
+// the message window usable beside them.
 void QtPlatform::messageBox(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
+    Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, qs(title), qs(prompt), QLineEdit::Normal,
-                                               qs(defaultText), &ok, Qt::WindowStaysOnTopHint);
-    return ok ? text.toStdString() : std::string();
+    Framed<QInputDialog> box(nullptr, Qt::WindowStaysOnTopHint);
+    box.setWindowTitle(qs(title));
+    box.setLabelText(qs(prompt));
+    box.setTextValue(qs(defaultText));
+    box.setMinimumWidth(widthForTitle(box.windowTitle()));
+    return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 // A program that is there is started. A web browser the game names by its
@@ -66,7 +125,7 @@ bool QtPlatform::launch(const std::string& program, const std::string& commandLi
 }
 
 void QtPlatform::exitProgram() {
-    QApplication::closeAllWindows();
+    FormWindow::closeAll();
     QCoreApplication::exit(0);
 }
 

@@ -197,6 +197,8 @@ Encyclopedia::Encyclopedia(Game& game, Of of)
     List1.onClick = [this] { List1_Click(); };
     List2.onClick = [this] { List2_Click(); };
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
 }
 
 void Encyclopedia::Form_Load() {

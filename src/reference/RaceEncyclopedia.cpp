@@ -41,6 +41,8 @@ RaceEncyclopedia::RaceEncyclopedia(Game& game)
     setCaption("Encyklopedie Ras");
     List1.onClick = [this] { List1_Click(); };
     Command1.onClick = [this] { hide(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
 }
 
 void RaceEncyclopedia::Form_Load() {

@@ -69,6 +69,9 @@ SecretQuiz::SecretQuiz(Game& game)
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onClick = [this] { Image1_Click(); };
     Image1.onDragDrop = [this](forms::Control&) { Image1_DragDrop(); };
+    // The quiz is left by its logo.
+    setDefaultButton(Command1);
+    setCancelControl(Image1);
 }
 
 // "Zkusit": the five answers exactly as typed, or nothing.

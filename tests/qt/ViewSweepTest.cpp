@@ -119,7 +119,10 @@ TEST(Views, EveryControlHasAWidgetOfItsKindAndEveryNamedWidgetIsAControl) {
         ASSERT_NO_THROW(binder.bind(form));
         QWidget* window = binder.window(form);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle(), qs(form.caption()));
+        // The window's own name, then the game's; the game's name alone once.
+        const QString caption = qs(form.caption());
+        EXPECT_EQ(window->windowTitle(),
+                  caption == "Zarvokan" ? caption : caption + QString::fromUtf8(" — Zarvokan"));
 
         for (const forms::Control* control : form.controls()) {
             if (control->kind() == Kind::Timer) continue;

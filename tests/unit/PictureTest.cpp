@@ -316,7 +316,7 @@ TEST(IconDecoder, RefusesWhatWouldCostTooMuch) {
     EXPECT_EQ(most->count(), forms::kMaxIconEntries);
     for (std::size_t i = 0; i < most->count(); ++i)
         EXPECT_FALSE(most->decoded(i));
-    EXPECT_EQ(most->best(48).width, 256);
+    EXPECT_EQ(most->fitting(48, 48).width, 256);
     EXPECT_TRUE(most->decoded(0));
     EXPECT_FALSE(most->decoded(1));
     EXPECT_EQ(picture(repeated(forms::kMaxIconEntries + 1)), nullptr);

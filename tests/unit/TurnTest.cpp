@@ -74,4 +74,66 @@ TEST_F(TurnTest, YearCounterPassesSixteenBits) {
     EXPECT_EQ(game.player(1).YearsElapsed(), "32768");
 }
 
+// Every window of a player's pair other than his panel is his own: all that
+// are up when he ends his turn are gone before the box names the next
+// player, and exactly those come back with his panel. The shared windows
+// stay as they are.
+TEST_F(TurnTest, APlayersOwnWindowsLeaveWithHisTurnAndComeBackWithHisPanel) {
+    newGame(0, 1);
+    clock.advance(2000);
+    const std::vector<std::string> own = game::Game::satellitesOf(1);
+    ASSERT_GE(own.size(), 7u);
+    for (const std::string& name : own) {
+        EXPECT_EQ(game::Game::ownerOf(name), 1) << name;
+        EXPECT_NE(name.find("p1"), std::string::npos) << name;
+    }
+    EXPECT_EQ(game::Game::satellitesOf(2).size(), own.size());
+    // All of them up but the first, which he closed again.
+    for (const std::string& name : own)
+        game.form(name).show();
+    game.form(own.front()).hide();
+    game.form("frmRasy").show();
+
+    int boxes = 0;
+    platform.setOnBox([&](const script::BoxRecord& box) {
+        ++boxes;
+        for (const std::string& name : own)
+            EXPECT_FALSE(game.form(name).visible()) << name << " during " << box.text;
+        EXPECT_TRUE(game.form("frmRasy").visible()) << box.text;
+    });
+    game.panel(1).Command1.click();
+    ASSERT_EQ(boxes, 1);
+    for (const std::string& name : own)
+        EXPECT_FALSE(game.form(name).visible()) << name;
+    EXPECT_TRUE(game.form("frmRasy").visible());
+
+    clock.advance(1000);
+    game.panel(2).Command1.click();
+    EXPECT_TRUE(game.panel(1).visible());
+    EXPECT_FALSE(game.form(own.front()).visible()) << own.front();
+    for (std::size_t i = 1; i < own.size(); ++i)
+        EXPECT_TRUE(game.form(own[i]).visible()) << own[i];
+}
+
+// The attack button says which rule keeps it disabled: the first year, the
+// attack already made this turn, a peace.
+TEST_F(TurnTest, TheAttackButtonSaysWhyItIsDisabled) {
+    newGame(0, 1);
+    game::PlayerPanel& p1 = game.panel(1);
+    clock.advance(1000);
+    ASSERT_FALSE(p1.Command3.enabled());
+    EXPECT_EQ(p1.Command3.whyDisabled(), "V prvním roce se útočit nedá.");
+    for (int round = 0; round < 2; ++round) {
+        p1.Command1.click();
+        game.panel(2).Command1.click();
+    }
+    clock.advance(1000);
+    ASSERT_TRUE(p1.Command3.enabled());
+    p1.Command3.click();
+    ASSERT_FALSE(p1.Command3.enabled());
+    EXPECT_EQ(p1.Command3.whyDisabled(), "V tomto tahu už jste útočil.");
+    p1.beginPeace("5");
+    EXPECT_EQ(p1.Command3.whyDisabled(), "Platí mír do roku 5.");
+}
+
 }  // namespace

@@ -1,0 +1,185 @@
+// The windows on the screen: a box that waits is never left under the
+// message window, which stays usable beside it; a player's own windows
+// belong to his panel, open beside it, keep their size, and leave the
+// screen with his turn.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <set>
+
+#include "Session.h"
+#include "model/Modul1.h"
+#include "qt/QtPlatform.h"
+
+namespace {
+
+using qttest::centreOf;
+using qttest::clickAt;
+using qttest::Session;
+
+// The game with the real boxes of the app.
+struct AppGame {
+    front::QtPlatform platform{""};
+    forms::Scheduler clock;
+    game::Game game{platform, clock};
+    front::Binder binder{game};
+
+    AppGame() {
+        game.start();
+        clock.advance(3000);
+        game.form("frmMain").control("Command1").click();
+        forms::Form& dialog = game.form("frmNewGame");
+        dialog.textBox("txtName1").type("Čechy");
+        dialog.textBox("txtName2").type("Morava");
+        dialog.listBox("List1").choose(0);
+        dialog.listBox("List2").choose(1);
+        dialog.control("Command1").click();
+        QCoreApplication::processEvents();
+    }
+    QWidget& widget(const std::string& form, const std::string& name) {
+        return *binder.widget(game.form(form).control(name));
+    }
+    QWidget& window(const std::string& form) { return *binder.window(game.form(form)); }
+};
+
+// What was seen while the hand-over box waited.
+struct WhileTheBoxWaits {
+    QString text;
+    bool onTop = false;
+    bool wideForItsTitle = false;
+    bool messageWindowBeside = true;
+    bool okClicked = false;
+    bool returnPressed = false;
+    bool escapePressed = false;
+    bool stillWaiting = false;
+};
+
+// The message window is up (the new game's hint) when "Nový tah" brings the
+// box "Hraje hráč 2": the box is not under it, and the message window's OK,
+// Return and Escape work while the box waits, also for a message that comes
+// meanwhile. Then Return answers the box and the game goes on.
+TEST(Boxes, TheMessageWindowStaysUsableWhileTheHandOverBoxWaits) {
+    AppGame app;
+    forms::Form& message = app.game.form("frmMsg");
+    QWidget& messageWindow = app.window("frmMsg");
+    ASSERT_TRUE(message.visible());
+    ASSERT_TRUE(messageWindow.isVisible());
+
+    WhileTheBoxWaits seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.text = box->text();
+        seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        seen.wideForItsTitle =
+            box->width() > box->fontMetrics().horizontalAdvance(box->windowTitle()) + 120;
+        auto beside = [&] {
+            QCoreApplication::processEvents();
+            seen.messageWindowBeside =
+                seen.messageWindowBeside &&
+                !box->frameGeometry().intersects(messageWindow.frameGeometry());
+        };
+        beside();
+        QWidget& ok = app.widget("frmMsg", "Command1");
+        QTest::mouseClick(messageWindow.windowHandle(), Qt::LeftButton, {}, centreOf(ok));
+        seen.okClicked = !message.visible();
+        // A message that comes while the box waits, as a timer may bring.
+        game::ShowMsg(app.game, "Chyba");
+        beside();
+        QTest::keyClick(messageWindow.windowHandle(), Qt::Key_Return);
+        seen.returnPressed = !message.visible();
+        game::ShowMsg(app.game, "Chyba");
+        beside();
+        QTest::keyClick(messageWindow.windowHandle(), Qt::Key_Escape);
+        seen.escapePressed = !message.visible();
+        seen.stillWaiting = QApplication::activeModalWidget() == box;
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    // Should the box not go, the run fails rather than hangs.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    QWidget& newTurn = app.widget("p1", "Command1");
+    QTest::mouseClick(app.window("p1").windowHandle(), Qt::LeftButton, {}, centreOf(newTurn));
+
+    EXPECT_EQ(seen.text, "Hraje hráč 2");
+    EXPECT_TRUE(seen.onTop);
+    EXPECT_TRUE(seen.wideForItsTitle);
+    EXPECT_TRUE(seen.messageWindowBeside);
+    EXPECT_TRUE(seen.okClicked);
+    EXPECT_TRUE(seen.returnPressed);
+    EXPECT_TRUE(seen.escapePressed);
+    EXPECT_TRUE(seen.stillWaiting);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(app.game.form("p2").visible());
+    EXPECT_TRUE(app.window("p2").isVisible());
+    // Without a box the message window is nobody's again.
+    game::ShowMsg(app.game, "Zkouška");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messageWindow.windowHandle()->transientParent(), nullptr);
+}
+
+// ---------------------------------------------------------------- players --
+
+TEST(PlayersWindows, BelongToHisPanelOpenBesideItAndLeaveAndComeBackWithHisTurn) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.control("frmMsg", "Command1").click();
+    const char* const buttons[] = {"Command2", "Command4", "Command7"};
+    const char* const own[] = {"p1Units", "p1Doly", "p1Diplomacie"};
+    for (const char* button : buttons)
+        clickAt(s.widget("p1", button), s.widget("p1", button).rect().center());
+    s.control("p1", "Command11").click();  // the race encyclopedia, shared
+    s.settle();
+
+    QWidget* panel = s.binder->window(s.game.form("p1"));
+    std::set<std::pair<int, int>> corners;
+    std::map<std::string, QRect> places;
+    for (const char* name : own) {
+        SCOPED_TRACE(name);
+        QWidget* window = s.binder->window(s.game.form(name));
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->parentWidget(), panel);
+        EXPECT_EQ(window->windowType(), Qt::Dialog);
+        EXPECT_EQ(window->windowHandle()->transientParent(), panel->windowHandle());
+        EXPECT_FALSE(window->frameGeometry().intersects(panel->frameGeometry()));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        corners.insert({window->x(), window->y()});
+        places[name] = window->geometry();
+    }
+    EXPECT_EQ(corners.size(), 3u) << "cascaded, not one over the other";
+    EXPECT_EQ(s.binder->window(s.game.form("frmRasy"))->parentWidget(), nullptr);
+    EXPECT_EQ(panel->minimumSize(), panel->maximumSize());
+
+    int boxes = 0;
+    s.platform.setOnBox([&](const script::BoxRecord& box) {
+        ++boxes;
+        s.settle();
+        for (const char* name : own)
+            EXPECT_FALSE(s.binder->window(s.game.form(name))->isVisible())
+                << name << " during " << box.text;
+        EXPECT_TRUE(s.binder->window(s.game.form("frmRasy"))->isVisible());
+    });
+    clickAt(s.widget("p1", "Command1"), s.widget("p1", "Command1").rect().center());
+    ASSERT_EQ(boxes, 1);
+    for (const char* name : own)
+        EXPECT_FALSE(s.binder->window(s.game.form(name))->isVisible()) << name;
+
+    // Player 2's own window is his panel's.
+    clickAt(s.widget("p2", "Command5"), s.widget("p2", "Command5").rect().center());
+    QWidget* land = s.binder->window(s.game.form("p2Uzemi"));
+    EXPECT_EQ(land->parentWidget(), s.binder->window(s.game.form("p2")));
+
+    clickAt(s.widget("p2", "Command1"), s.widget("p2", "Command1").rect().center());
+    s.settle();
+    EXPECT_FALSE(land->isVisible());
+    for (const char* name : own) {
+        QWidget* window = s.binder->window(s.game.form(name));
+        EXPECT_TRUE(window->isVisible()) << name;
+        EXPECT_EQ(window->geometry(), places[name]) << name;
+    }
+}
+
+}  // namespace
