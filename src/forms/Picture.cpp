@@ -1,10 +1,13 @@
 #include "forms/Picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <ios>
 #include <limits>
 #include <new>
 #include <system_error>
@@ -255,42 +258,80 @@ std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>
     return images;
 }
 
-PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativePath) {
-    // A folder opens like a file but fails (and throws) on the first read.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxIconFileBytes) return nullptr;
+namespace {
+
+// What the file system says of a file: a plain file's size and time, or
+// nothing.
+struct FileFacts {
+    std::uintmax_t size = 0;
+    std::int64_t seconds = 0, nanoseconds = 0;
+};
+
+bool factsOf(int fd, FileFacts& out) {
+    struct stat facts {};
+    if (fd < 0 || fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) return false;
+    out = {static_cast<std::uintmax_t>(facts.st_size), facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec};
+    return true;
+}
+
+// An open file, closed when it goes.
+class OpenFile {
+  public:
+    explicit OpenFile(const std::filesystem::path& file)
+        : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// The picture of an open plain file of `size` bytes, read in one piece.
+PicturePtr readIcon(int fd, std::uintmax_t size, std::string relativePath) {
+    if (size > kMaxIconFileBytes) return nullptr;
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return nullptr;
-        // The whole file in one read, into memory nothing fills beforehand.
+        // Into memory nothing fills beforehand.
         auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
-        // A file cut short since its size was taken: what could be read.
-        const auto got = static_cast<std::size_t>(in.gcount());
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, bytes.get() + got, static_cast<std::size_t>(size) - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;  // cut short since its size was taken: what could be read
+            got += static_cast<std::size_t>(n);
+        }
         return Picture::adopt(std::move(bytes), got, std::move(relativePath));
-    } catch (const std::ios_base::failure&) {
-        return nullptr;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
+}  // namespace
+
+PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativePath) {
+    const OpenFile in(file);
+    FileFacts facts;
+    if (!factsOf(in.fd(), facts)) return nullptr;  // a folder opens, but is no icon
+    return readIcon(in.fd(), facts.size, std::move(relativePath));
+}
+
 PicturePtr PictureFiles::load(const std::filesystem::path& file, const std::string& relativePath) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(file, error);
-    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
-    const std::string key = file.string();
-    auto it = files_.find(key);
-    if (!error && it != files_.end() && it->second.time == time && it->second.size == size)
+    const OpenFile in(file);
+    FileFacts facts;
+    const bool plain = factsOf(in.fd(), facts);
+    auto it = files_.find(relativePath);
+    if (plain && it != files_.end() && it->second.file == file && it->second.size == facts.size &&
+        it->second.seconds == facts.seconds && it->second.nanoseconds == facts.nanoseconds)
         return it->second.picture;
-    PicturePtr picture = error ? nullptr : loadIconFile(file, relativePath);
+    PicturePtr picture = plain ? readIcon(in.fd(), facts.size, relativePath) : nullptr;
     if (!picture) {
         if (it != files_.end()) files_.erase(it);
         return nullptr;
     }
-    files_[key] = {picture, time, size};
+    files_[relativePath] = {picture, file, facts.size, facts.seconds, facts.nanoseconds};
     return picture;
 }
 

@@ -101,8 +101,9 @@ class PictureFiles {
   private:
     struct Loaded {
         PicturePtr picture;
-        std::filesystem::file_time_type time;
+        std::filesystem::path file;
         std::uintmax_t size = 0;
+        std::int64_t seconds = 0, nanoseconds = 0;  // when it was last written
     };
     std::map<std::string, Loaded> files_;
 };

@@ -74,7 +74,8 @@ int widthForTitle(const QString& title) {
 
 }  // namespace
 
-QtPlatform::QtPlatform(std::string commandLine) : commandLine_(std::move(commandLine)) {}
+QtPlatform::QtPlatform(std::string commandLine)
+    : commandLine_(std::move(commandLine)), programDir_(programFolder()) {}
 
 void QtPlatform::beep() {
     QApplication::beep();
@@ -146,10 +147,6 @@ std::filesystem::path programFolder() {
     const std::filesystem::path installed = own.parent_path() / "share" / "zarvokan";
     if (std::filesystem::is_directory(installed / "Pictures", error)) return installed;
     return own;
-}
-
-std::filesystem::path QtPlatform::programDir() const {
-    return programFolder();
 }
 
 }  // namespace front

@@ -28,11 +28,12 @@ class QtPlatform : public forms::Platform {
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
     void reportError(const std::string& form, const std::string& what, bool programFault) override;
-    std::filesystem::path programDir() const override;
+    std::filesystem::path programDir() const override { return programDir_; }
     std::string commandLine() const override { return commandLine_; }
 
   private:
     std::string commandLine_;
+    std::filesystem::path programDir_;  // found once, at the start
 };
 
 }  // namespace front
