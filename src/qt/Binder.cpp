@@ -453,6 +453,7 @@ void Binder::present(const forms::Form& form) {
         window.setOnTop(true);
     }
     window.present();
+    entrust();
     // Among the windows on top the last one shown is in front; the windows
     // kept on top for good go back in front of it.
     if (cover_ && !topmost_.count(&form))
@@ -469,6 +470,7 @@ void Binder::withdraw(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
     if (keys_.form == &form) keyReset();
     window.hide();
+    entrust();
     if (&form == cover_) {
         cover_ = nullptr;
         for (const forms::Form* lifted : lifted_)
@@ -489,6 +491,38 @@ void Binder::keepOnTop(const forms::Form& form) {
     if (QWidget* box = QApplication::activeModalWidget()) {
         admitToBox();
         box->raise();
+    }
+}
+
+// ------------------------------------------------------------- the game --
+
+// The window that stands for the game among the desktop's windows (its one
+// entry in the taskbar): the panel on the screen, else the main menu, else
+// the winner window or the splash. Null while none of them is up, and for
+// that window itself.
+QWindow* Binder::gameWindow(const forms::Form& other) const {
+    for (const char* name : {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"}) {
+        const forms::Form* form = game_.existing(name);
+        if (!form || !form->visible()) continue;
+        auto it = windows_.find(form);
+        if (it == windows_.end()) continue;
+        return form == &other ? nullptr : it->second->windowHandle();
+    }
+    return nullptr;
+}
+
+// Every other window on the screen belongs to the game's window, so the
+// desktop lists the game once. A player's own windows belong to his panel
+// already, and the windows kept on top to a box while one waits.
+void Binder::entrust() {
+    const bool boxWaits = QApplication::activeModalWidget() != nullptr;
+    for (const auto& [form, window] : windows_) {
+        if (!form->visible() || window->parentWidget()) continue;
+        if (boxWaits && topmost_.count(form)) continue;
+        QWindow* handle = window->windowHandle();
+        if (!handle) continue;
+        QWindow* owner = gameWindow(*form);
+        if (handle->transientParent() != owner) handle->setTransientParent(owner);
     }
 }
 
@@ -613,7 +647,7 @@ void Binder::admitToBox() {
         FormWindow& window = *windows_.at(form);
         QWindow* handle = window.windowHandle();
         if (!handle) continue;
-        QWindow* owner = box && form->visible() ? box->windowHandle() : nullptr;
+        QWindow* owner = box && form->visible() ? box->windowHandle() : gameWindow(*form);
         if (handle->transientParent() != owner) handle->setTransientParent(owner);
         if (!box || !form->visible()) continue;
         // Out of the box's way: above or below it, else beside it.

@@ -25,6 +25,7 @@
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QWindow;
 class QWidget;
 
 namespace game {
@@ -122,6 +123,9 @@ class Binder : public QObject, public forms::FormObserver {
     std::set<const forms::Form*> unfitted_;
     // Stacking: windows kept on top for good (the message window); the
     // window covering the game, if it is up; the windows brought above it.
+    QWindow* gameWindow(const forms::Form& other) const;
+    void entrust();
+
     std::set<const forms::Form*> topmost_;
     const forms::Form* cover_ = nullptr;
     std::set<const forms::Form*> lifted_;

@@ -114,10 +114,10 @@ TEST(Boxes, TheMessageWindowStaysUsableWhileTheHandOverBoxWaits) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(app.game.form("p2").visible());
     EXPECT_TRUE(app.window("p2").isVisible());
-    // Without a box the message window is nobody's again.
+    // Without a box the message window is the game's again: the panel's.
     game::ShowMsg(app.game, "Zkouška");
     QCoreApplication::processEvents();
-    EXPECT_EQ(messageWindow.windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(messageWindow.windowHandle()->transientParent(), app.window("p2").windowHandle());
 }
 
 // ---------------------------------------------------------------- players --
@@ -180,6 +180,39 @@ TEST(PlayersWindows, BelongToHisPanelOpenBesideItAndLeaveAndComeBackWithHisTurn)
         EXPECT_TRUE(window->isVisible()) << name;
         EXPECT_EQ(window->geometry(), places[name]) << name;
     }
+}
+
+// The desktop lists the game once: every other window on the screen belongs
+// to the window that stands for the game, the menu before a game, the panel
+// on turn during one (also the menu brought back over it), and follows it
+// from panel to panel.
+TEST(GameWindow, EveryOtherWindowBelongsToTheOneThatStandsForTheGame) {
+    Session s;
+    s.wait(3000);
+    auto handle = [&](const char* form) {
+        return s.binder->window(s.game.form(form))->windowHandle();
+    };
+    auto owner = [&](const char* form) { return handle(form)->transientParent(); };
+    s.control("frmMain", "Command2").click();  // the unit encyclopedia, before any game
+    s.settle();
+    EXPECT_EQ(owner("frmMain"), nullptr);
+    EXPECT_EQ(owner("frmUnits"), handle("frmMain"));
+
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    EXPECT_EQ(owner("p1"), nullptr);
+    EXPECT_EQ(owner("frmUnits"), handle("p1"));
+    EXPECT_EQ(owner("frmMsg"), handle("p1"));
+    s.control("p1", "lblNazevZeme").click();  // the menu over the game
+    s.settle();
+    EXPECT_EQ(owner("frmMain"), handle("p1"));
+    s.control("frmMain", "Command1").click();  // "Resume"
+
+    s.control("p1", "Command1").click();  // player 2's turn
+    s.settle();
+    EXPECT_EQ(owner("p2"), nullptr);
+    EXPECT_EQ(owner("frmUnits"), handle("p2"));
+    EXPECT_EQ(owner("frmMsg"), handle("p2"));
 }
 
 }  // namespace
