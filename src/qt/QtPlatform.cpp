@@ -141,10 +141,10 @@ void QtPlatform::reportError(const std::string& form, const std::string& what, b
 }
 
 std::filesystem::path programFolder() {
-    const std::filesystem::path own = QCoreApplication::applicationDirPath().toStdString();
+    std::filesystem::path own = QCoreApplication::applicationDirPath().toStdString();
     std::error_code error;
     if (std::filesystem::is_directory(own / "Pictures", error)) return own;
-    const std::filesystem::path installed = own.parent_path() / "share" / "zarvokan";
+    std::filesystem::path installed = own.parent_path() / "share" / "zarvokan";
     if (std::filesystem::is_directory(installed / "Pictures", error)) return installed;
     return own;
 }

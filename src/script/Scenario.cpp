@@ -388,8 +388,6 @@ std::string readProperty(game::Game& g, const Target& t, const std::string& prop
     return {};
 }
 
-
-
 }  // namespace
 
 std::string quoteValue(std::string_view s) {
@@ -485,7 +483,8 @@ class FileRun {
         execute(c);
         countFaults();
         if (options_.invariants && game_)
-            for (const std::string& broken : options_.invariants(*game_)) failure(broken);
+            for (const std::string& broken : options_.invariants(*game_))
+                failure(broken);
         return true;
     }
 
@@ -628,7 +627,8 @@ class FileRun {
                 expectation(false, "message box " + quoteValue(*c.value), "no message box");
             } else {
                 const std::string& got = boxes[checkedBoxes_++].text;
-                expectation(got == *c.value, "message box " + quoteValue(*c.value), quoteValue(got));
+                expectation(got == *c.value, "message box " + quoteValue(*c.value),
+                            quoteValue(got));
             }
         } else if (v == "expect-box-title") {
             if (checkedBoxes_ == 0) {
