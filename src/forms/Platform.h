@@ -1,13 +1,14 @@
 // What the game needs from the machine it runs on: standard message boxes,
 // the input box, the beep, starting another program, ending the program,
-// keeping a window on top, reading pictures, the program's folder and its
-// command line. The Qt front end implements it with real dialogs; the scenario
-// runner with a recording stand-in.
+// keeping a window on top, reading pictures, reading and changing the game's
+// own files, the program's folder and its command line. The Qt front end implements it with real
+// dialogs; the scenario runner with a recording stand-in.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "forms/Files.h"
 #include "forms/Picture.h"
 
 namespace forms {
@@ -51,6 +52,15 @@ class Platform {
     // separators); nullptr when it is missing or unreadable.
     virtual PicturePtr loadPicture(const std::string& relativePath) {
         return loadIconFile(programDir() / relativePath, relativePath);
+    }
+
+    // The bytes of one of the game's own files (the general file).
+    virtual FileContents readFile(const std::filesystem::path& file) { return readWholeFile(file); }
+    // Changes one of the game's own files as one step: it is never left half
+    // written, and a failure leaves it as it was (forms/Files.h).
+    virtual std::optional<FileError> changeFile(const std::filesystem::path& file,
+                                                const FileChange& change) {
+        return forms::changeFile(file, change);
     }
 };
 
