@@ -1,6 +1,7 @@
 #include "app/AppForms.h"
 
 #include "app/Game.h"
+#include "generals/GeneralFile.h"
 #include "model/Modul1.h"
 #include "model/NewGame.h"
 #include "model/Numbers.h"
@@ -48,7 +49,7 @@ MainMenuForm::MainMenuForm(Game& game)
 }
 
 void MainMenuForm::Form_Load() {
-    game().state().IniPath = (game().platform().programDir() / "Data" / "data.ini").string();
+    game().state().IniPath = GeneralFilePath(game().platform()).string();
 }
 
 // "New Game" starts the one game of the program run; "Resume" returns to it.

@@ -11,6 +11,7 @@
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
+#include "generals/GeneralWindow.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/NewGame.h"
@@ -72,6 +73,8 @@ const FormKind kForms[] = {
     {"p1Diplomacie", makeFor<DiplomacyWindow, 1>, "Diplomacy"},
     {"p2Diplomacie", makeFor<DiplomacyWindow, 2>, "Diplomacy"},
     {"frmCH", make<CheatMenu>, "CheatMenu"},
+    {"p1General", makeFor<GeneralWindow, 1>, "General"},
+    {"p2General", makeFor<GeneralWindow, 2>, "General"},
 };
 
 const FormKind* kindOf(std::string_view name) {
@@ -196,6 +199,9 @@ DiplomacyWindow& Game::diplomacy(int player) {
 }
 CheatMenu& Game::cheats() {
     return window<CheatMenu>("frmCH");
+}
+GeneralWindow& Game::general(int player) {
+    return window<GeneralWindow>(playerForm(player, "General"));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "economy/LandScreens.h"
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
+#include "generals/GeneralWindow.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/Modul1.h"
@@ -82,6 +83,7 @@ PlayerPanel::PlayerPanel(Game& game, int player)
     Command10.onClick = [this] { this->game().upgrades(player_).show(); };
     cmdspionaz.onClick = [this] { Spy(this->game(), player_); };
     Command7.onClick = [this] { this->game().diplomacy(player_).show(); };
+    Command12.onClick = [this] { this->game().general(player_).show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
