@@ -42,8 +42,9 @@ enum class Kind { Other, Section, Entry };
 
 struct Parsed {
     Kind kind = Kind::Other;
-    std::string_view name;   // the section's name, or the entry's key
-    std::string_view value;  // the entry's value as it stands, blanks around it gone
+    std::string_view name;    // the section's name, or the entry's key
+    std::string_view value;   // the entry's value as it stands, blanks around it gone
+    std::string_view equals;  // the entry's "=" and the blanks after it
 };
 
 Parsed parse(std::string_view content) {
@@ -52,11 +53,13 @@ Parsed parse(std::string_view content) {
     if (t.front() == '[') {
         const std::size_t close = t.rfind(']');
         if (close == std::string_view::npos) return {};
-        return {Kind::Section, t.substr(1, close - 1), {}};
+        return {Kind::Section, t.substr(1, close - 1), {}, {}};
     }
     const std::size_t equals = t.find('=');
     if (equals == std::string_view::npos) return {};
-    return {Kind::Entry, trimmed(t.substr(0, equals)), trimmed(t.substr(equals + 1))};
+    const std::string_view value = trimmed(t.substr(equals + 1));
+    return {Kind::Entry, trimmed(t.substr(0, equals)), value,
+            t.substr(equals, static_cast<std::size_t>(value.data() - t.data()) - equals)};
 }
 
 // Calls `visit(line, parsed)` for every line of the file in order, until it
@@ -152,8 +155,11 @@ std::optional<std::string> write(std::string_view file, std::string_view section
             }
         } else if (p.kind == Kind::Entry && inSection) {
             if (sameName(p.name, key)) {
-                // In place: the line up to its value stays, its line end too.
-                const std::size_t valueAt = static_cast<std::size_t>(p.value.data() - file.data());
+                // In place: the line up to its value stays, its line end too;
+                // an empty value leaves no blanks after the "=".
+                const std::string_view keep = value.empty() ? p.equals.substr(0, 1) : p.equals;
+                const auto valueAt =
+                    static_cast<std::size_t>(keep.data() + keep.size() - file.data());
                 replaced = std::string(file.substr(0, valueAt)) + encoded(value) +
                            std::string(file.substr(l.contentEnd));
                 return false;

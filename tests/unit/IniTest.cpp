@@ -110,6 +110,8 @@ TEST(Ini, Writes) {
         {"in place, the key as the file spells it", "[čapek]\r\nBODU=1\r\n", "ČAPEK", "bodu", "2",
          "[čapek]\r\nBODU=2\r\n"},
         {"in place of an empty value", "[A]\nk=   \nj=1", "A", "k", "v", "[A]\nk=v\nj=1"},
+        {"an empty value in place leaves no blanks", "[A]\nk =  old  \n", "A", "k", "",
+         "[A]\nk =\n"},
         {"in place at the end without a line end", "[A]\nk=1", "A", "k", "2", "[A]\nk=2"},
         {"in the first of two equal sections", "[A]\nk=1\n[a]\nk=2\n", "a", "k", "3",
          "[A]\nk=3\n[a]\nk=2\n"},

@@ -1,0 +1,82 @@
+// The profile-file reader and writer on any bytes. The input is a head and a
+// file: the head, up to the first byte 0x1E, holds a section, a key, a value
+// and a repeat count separated by bytes 0x1F (the value is written that many
+// times over, so that short inputs reach long values); the rest is the file.
+// Every key the file has must read as its entry says; a write must be
+// refused exactly when a name or the value cannot be written, and otherwise
+// the written key reads back as written, every other key reads as before, no
+// key comes or goes but the written one, and writing it again changes no
+// byte.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "generals/Ini.h"
+
+namespace {
+
+namespace ini = game::ini;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "ini fuzz: %s\n", what);
+    std::abort();
+}
+
+void check(bool held, const char* what) {
+    if (!held) fail(what);
+}
+
+std::string cut(const std::string& value) {
+    return value.substr(0, ini::kLongestValue);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t headEnd = input.find('\x1E');
+    const std::string_view head = input.substr(0, headEnd);
+    const std::string file(headEnd == std::string_view::npos ? std::string_view()
+                                                             : input.substr(headEnd + 1));
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = head.find('\x1F', at);
+        fields.emplace_back(head.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos || fields.size() == 4) break;
+        at = next + 1;
+    }
+    fields.resize(4);
+    const std::string& section = fields[0];
+    const std::string& key = fields[1];
+    int repeat = 1;
+    if (!fields[3].empty()) repeat = static_cast<unsigned char>(fields[3][0]) % 64;
+    std::string value;
+    for (int i = 0; i < repeat && value.size() < 3 * ini::kLongestValue; ++i)
+        value += fields[2];
+
+    // Reads agree with the entries of the file.
+    const std::vector<ini::Entry> before = ini::entries(file);
+    for (const ini::Entry& e : before)
+        check(ini::read(file, e.section, e.key) == cut(e.value), "an entry reads otherwise");
+
+    const auto after = ini::write(file, section, key, value);
+    const bool writable =
+        ini::writableSection(section) && ini::writableKey(key) && ini::writableValue(value);
+    check(after.has_value() == writable, "a write refused or allowed wrongly");
+    if (!after) return 0;
+
+    check(ini::read(*after, section, key) == value, "the written key reads otherwise");
+    const bool existed = ini::read(file, section, key).has_value();
+    for (const ini::Entry& e : before) {
+        if (ini::sameName(e.section, section) && ini::sameName(e.key, key)) continue;
+        check(ini::read(*after, e.section, e.key) == cut(e.value), "another key changed");
+    }
+    check(ini::entries(*after).size() == before.size() + (existed ? 0 : 1), "keys came or went");
+    check(ini::write(*after, section, key, value) == after, "writing again changed the file");
+    return 0;
+}
