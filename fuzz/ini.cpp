@@ -2,7 +2,8 @@
 // file: the head, up to the first byte 0x1E, holds a section, a key, a value
 // and a repeat count separated by bytes 0x1F (the value is written that many
 // times over, so that short inputs reach long values); the rest is the file.
-// Every key the file has must read as its entry says; a write must be
+// The keys of the file must read as its entries say (up to 16 of them are
+// read, spread over the file, to keep each run short); a write must be
 // refused exactly when a name or the value cannot be written, and otherwise
 // the written key reads back as written, every other key reads as before, no
 // key comes or goes but the written one, and writing it again changes no
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "generals/Ini.h"
+#include "model/Cp1250.h"
 
 namespace {
 
@@ -33,6 +35,32 @@ void check(bool held, const char* what) {
 
 std::string cut(const std::string& value) {
     return value.substr(0, ini::kLongestValue);
+}
+
+std::string folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        c = game::foldCp1250(c);
+    return out;
+}
+
+using Keys = std::map<std::pair<std::string, std::string>, std::string>;
+
+// The keys of a file by their folded names; each entry, or a spread of at
+// most 16 of them, must read as the entry says.
+Keys keysOf(const std::string& file) {
+    const std::vector<ini::Entry> all = ini::entries(file);
+    const std::size_t step = all.size() / 16 + 1;
+    Keys keys;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const ini::Entry& e = all[i];
+        if (i % step == 0)
+            check(ini::read(file, e.section, e.key) == cut(e.value), "an entry reads otherwise");
+        const bool fresh =
+            keys.emplace(std::pair(folded(e.section), folded(e.key)), e.value).second;
+        check(fresh, "an entry twice");
+    }
+    return keys;
 }
 
 }  // namespace
@@ -59,24 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < repeat && value.size() < 3 * ini::kLongestValue; ++i)
         value += fields[2];
 
-    // Reads agree with the entries of the file.
-    const std::vector<ini::Entry> before = ini::entries(file);
-    for (const ini::Entry& e : before)
-        check(ini::read(file, e.section, e.key) == cut(e.value), "an entry reads otherwise");
-
+    const Keys before = keysOf(file);
     const auto after = ini::write(file, section, key, value);
     const bool writable =
         ini::writableSection(section) && ini::writableKey(key) && ini::writableValue(value);
     check(after.has_value() == writable, "a write refused or allowed wrongly");
     if (!after) return 0;
 
+    // The written key reads as written; every other key as before, and none
+    // comes or goes.
     check(ini::read(*after, section, key) == value, "the written key reads otherwise");
-    const bool existed = ini::read(file, section, key).has_value();
-    for (const ini::Entry& e : before) {
-        if (ini::sameName(e.section, section) && ini::sameName(e.key, key)) continue;
-        check(ini::read(*after, e.section, e.key) == cut(e.value), "another key changed");
-    }
-    check(ini::entries(*after).size() == before.size() + (existed ? 0 : 1), "keys came or went");
+    Keys expected = before;
+    expected[std::pair(folded(section), folded(key))] = value;
+    check(keysOf(*after) == expected, "other keys changed, came or went");
     check(ini::write(*after, section, key, value) == after, "writing again changed the file");
     return 0;
 }

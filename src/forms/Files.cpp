@@ -163,7 +163,8 @@ std::optional<FileError> replace(const fs::path& target, const std::string& byte
 }  // namespace
 
 FileContents readWholeFile(const fs::path& file) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting: a pipe of that name must not hold the game up.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
         return {std::nullopt, failed(FileError::Step::Read)};
@@ -171,6 +172,7 @@ FileContents readWholeFile(const fs::path& file) {
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return {std::nullopt, failed(FileError::Step::Read)};
     if (S_ISDIR(info.st_mode)) return {std::nullopt, failed(FileError::Step::Read, EISDIR)};
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, failed(FileError::Step::Read, EINVAL)};
     std::string bytes;
     char buffer[65536];
     while (true) {

@@ -20,10 +20,11 @@ std::string reason(const FileError& error) {
     if (error.step == Step::Lock && code == EWOULDBLOCK)
         return "soubor s generály právě ukládá jiná kopie hry";
     if (error.step == Step::Folder && (code == ENOTDIR || code == EEXIST))
-        return "složku Data nelze vytvořit, v jejím místě je soubor";
+        return "složku Data nelze vytvořit, na jejím místě je soubor";
     if (error.step == Step::Read) {
         if (code == EISDIR) return "místo souboru data.ini je ve složce Data jiná složka";
         if (code == EFBIG) return "soubor data.ini je příliš velký";
+        if (code == EINVAL) return "data.ini ve složce Data není obyčejný soubor";
         if (code == EACCES || code == EPERM)
             return "soubor data.ini nelze přečíst, chybí oprávnění";
         return "soubor data.ini nelze přečíst (chyba systému č. " + std::to_string(code) + ")";
@@ -116,7 +117,7 @@ std::optional<std::string> RefusedGeneralName(std::string_view name) {
         return "Jméno generála nesmí začínat ani končit mezerou.";
     if (bytes->size() > 100) return "Jméno generála smí mít nejvýše 100 znaků.";
     if (!PortraitNameSafe(name))
-        return "Jméno generála nesmí obsahovat znaky / a \\ ani to být \"..\": podle jména se "
+        return "Jméno generála nesmí obsahovat znaky / a \\ ani být \"..\": podle jména se "
                "hledá obrázek generála ve složce Pictures.";
     return std::nullopt;
 }

@@ -175,6 +175,9 @@ TEST_F(FilesTest, ReadingFindsTheBytesOrNoFile) {
     const auto absent = forms::readWholeFile(data_ / "none.ini");
     EXPECT_EQ(absent.bytes, std::nullopt);
     EXPECT_EQ(absent.error, std::nullopt);
+    // A pipe of that name is no file, and reading does not wait for it.
+    ASSERT_EQ(::mkfifo((data_ / "pipe.ini").c_str(), 0666), 0);
+    EXPECT_EQ(forms::readWholeFile(data_ / "pipe.ini").error, (FileError{Step::Read, EINVAL}));
     put(root_ / "file", "x");
     const auto underAFile = forms::readWholeFile(root_ / "file" / "data.ini");
     EXPECT_EQ(underAFile.bytes, std::nullopt);

@@ -312,7 +312,7 @@ TEST(Generals, NamesTheFileCannotKeepAreRefused) {
         {"[Karel", "Jméno generála nesmí obsahovat znaky [ ] ani =."},
         {std::string(101, 'K'), "Jméno generála smí mít nejvýše 100 znaků."},
         {"a/b",
-         "Jméno generála nesmí obsahovat znaky / a \\ ani to být \"..\": podle jména se hledá "
+         "Jméno generála nesmí obsahovat znaky / a \\ ani být \"..\": podle jména se hledá "
          "obrázek generála ve složce Pictures."},
     };
     for (const auto& c : cases) {
