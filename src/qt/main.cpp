@@ -56,6 +56,9 @@ std::optional<ScriptArgs> scriptArgs(int argc, char** argv, bool& malformed) {
 int play(int argc, char** argv) {
     const std::string commandLine = commandLineOf(argc, argv);
     QApplication app(argc, argv);
+    // The user's data folder, where an installed game keeps its generals, is
+    // named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("zarvokan"));
     app.setQuitOnLastWindowClosed(false);
     front::installLook(app);
     forms::Scheduler scheduler;
