@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/PauseScreen.h"
+#include "generals/GeneralFile.h"
 #include "model/Modul1.h"
 #include "model/NewGame.h"
 #include "model/Numbers.h"
@@ -69,7 +70,7 @@ forms::Control* MainMenuForm::escapeControl() const {
 }
 
 void MainMenuForm::Form_Load() {
-    game().state().IniPath = (game().platform().programDir() / "Data" / "data.ini").string();
+    game().state().IniPath = GeneralFilePath(game().platform()).string();
 }
 
 // "New Game" starts the one game of the program run; "Resume" returns to it.

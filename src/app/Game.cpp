@@ -14,6 +14,7 @@
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
+#include "generals/GeneralWindow.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/NewGame.h"
@@ -89,6 +90,8 @@ const FormKind kForms[] = {
     {"frmRasy", make<RaceEncyclopedia>, "RaceEncyclopedia"},
     {"frmSecret", make<SecretQuiz>, "SecretQuiz"},
     {"frmTut", make<TutorialPanel>, "TutorialPanel"},
+    {"p1General", makeFor<GeneralWindow, 1>, "General"},
+    {"p2General", makeFor<GeneralWindow, 2>, "General"},
 };
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -274,6 +277,9 @@ DiplomacyWindow& Game::diplomacy(int player) {
 CheatMenu& Game::cheats() {
     static const std::size_t at = indexOf("frmCH");
     return window<CheatMenu>(at);
+}
+GeneralWindow& Game::general(int player) {
+    return window<GeneralWindow>(playerForm(player, "General"));
 }
 
 }  // namespace game

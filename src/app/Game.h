@@ -38,6 +38,7 @@ class BattleScreen;
 class EspionageWindow;
 class DiplomacyWindow;
 class CheatMenu;
+class GeneralWindow;
 
 // The title of the standard message boxes and of the main window.
 inline constexpr const char* kAppTitle = "Zarvokan";
@@ -134,6 +135,7 @@ class Game {
     EspionageWindow& espionage(int player);
     DiplomacyWindow& diplomacy(int player);
     CheatMenu& cheats();
+    GeneralWindow& general(int player);
 
   private:
     // A window by its place in the table of windows.

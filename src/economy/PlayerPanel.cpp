@@ -7,6 +7,7 @@
 #include "economy/LandScreens.h"
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
+#include "generals/GeneralWindow.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/Modul1.h"
@@ -87,6 +88,7 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     Command8.onClick = [this] { this->game().form("frmUnits").show(); };
     Command9.onClick = [this] { this->game().form("frmBuildings").show(); };
     Command11.onClick = [this] { this->game().form("frmRasy").show(); };
+    Command12.onClick = [this] { this->game().general(player_).show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 

@@ -79,7 +79,7 @@ std::optional<DibLayout> checkDib(Bytes d, std::size_t at, std::size_t size) {
     l.paletteSize = paletteSize;
 
     l.paletteAt = at + headerSize;
-    l.colourAt = l.paletteAt + paletteSize * 4;
+    l.colourAt = l.paletteAt + std::size_t{paletteSize} * 4;
     l.colourRow = rowBytes(l.width, bits);
     l.maskAt = l.colourAt + l.colourRow * l.height;
     l.maskRow = rowBytes(l.width, 1);
@@ -138,7 +138,7 @@ IconImage decodeDib(Bytes d, const DibLayout& l) {
                 const std::uint8_t byte = d[row + bitIndex / 8];
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
                 const std::uint32_t index = (byte >> shift) & ((1u << bits) - 1);
-                const std::size_t p = l.paletteAt + index * 4;
+                const std::size_t p = l.paletteAt + std::size_t{index} * 4;
                 out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
             }
         }
@@ -253,6 +253,7 @@ std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>
     std::vector<CheckedEntry> entries = readDirectory(data);
     if (entries.empty()) return std::nullopt;
     std::vector<IconImage> images;
+    images.reserve(entries.size());
     for (const CheckedEntry& e : entries)
         images.push_back(decodeDib(data, e.layout));
     return images;

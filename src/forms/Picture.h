@@ -17,7 +17,7 @@ namespace forms {
 // What the game accepts of an icon file: files of at most 4 MiB, at most 256
 // images in the directory, each at most 256 × 256 pixels. Anything beyond is
 // refused before a byte of it is decoded, so a hostile file costs little.
-inline constexpr std::size_t kMaxIconFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxIconFileBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr std::size_t kMaxIconEntries = 256;
 inline constexpr std::size_t kMaxIconEdge = 256;
 

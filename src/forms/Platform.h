@@ -1,14 +1,15 @@
 // What the game needs from the machine it runs on: standard message boxes,
 // the input box, the beep, starting another program, ending the program,
-// keeping a window on top, reading pictures, the program's folder and its
-// command line. The Qt front end implements it with real dialogs; the scenario
-// runner with a recording stand-in.
+// keeping a window on top, reading pictures, reading and changing the game's
+// own files, the program's folder and its command line. The Qt front end implements it with real
+// dialogs; the scenario runner with a recording stand-in.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "forms/Files.h"
 #include "forms/Picture.h"
 
 namespace forms {
@@ -58,6 +59,9 @@ class Platform {
 
     // The folder the program runs from; `Pictures/` and `Data/` are in it.
     virtual std::filesystem::path programDir() const = 0;
+    // The folder of the game's own data (the general file): Data/ in the
+    // program's folder, unless the platform keeps it elsewhere.
+    virtual std::filesystem::path dataDir() const { return programDir() / "Data"; }
     // Everything after the program's name on its command line.
     virtual std::string commandLine() const = 0;
 
@@ -66,6 +70,15 @@ class Platform {
     // once a program run while it stays as it is.
     virtual PicturePtr loadPicture(const std::string& relativePath) {
         return pictures_.load(programDir() / relativePath, relativePath);
+    }
+
+    // The bytes of one of the game's own files (the general file).
+    virtual FileContents readFile(const std::filesystem::path& file) { return readWholeFile(file); }
+    // Changes one of the game's own files as one step: it is never left half
+    // written, and a failure leaves it as it was (forms/Files.h).
+    virtual std::optional<FileError> changeFile(const std::filesystem::path& file,
+                                                const FileChange& change) {
+        return forms::changeFile(file, change);
     }
 
   protected:

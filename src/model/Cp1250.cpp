@@ -77,6 +77,16 @@ std::optional<unsigned char> byteOf(char32_t c) {
     return std::nullopt;
 }
 
+// The small letter of a capital of Latin-1 or Latin Extended-A (the
+// alphabets Windows-1250 draws on); any other character as it is.
+char32_t lowerLatin(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    const bool evenCapitals = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((evenCapitals && c % 2 == 0) || (oddCapitals && c % 2 == 1)) return c + 1;
+    return c;
+}
+
 }  // namespace
 
 std::string fromCp1250(std::string_view bytes) {
@@ -107,6 +117,19 @@ std::optional<std::string> toCp1250(std::string_view utf8) {
 
 bool inCp1250(char32_t c) {
     return byteOf(c).has_value();
+}
+
+char foldCp1250(char byte) {
+    static const std::array<char, 256> kFold = [] {
+        std::array<char, 256> fold{};
+        for (unsigned b = 0; b < 256; ++b) {
+            const auto c = static_cast<unsigned char>(b);
+            const char32_t lower = lowerLatin(c < 0x80 ? char32_t{c} : upperChar(c));
+            fold[b] = static_cast<char>(byteOf(lower).value_or(c));
+        }
+        return fold;
+    }();
+    return kFold[static_cast<unsigned char>(byte)];
 }
 
 }  // namespace game

@@ -23,4 +23,9 @@ std::optional<std::string> toCp1250(std::string_view utf8);
 // Whether a character (a Unicode code point) has a byte in Windows-1250.
 bool inCp1250(char32_t c);
 
+// The small letter of a Windows-1250 byte, as a byte: "Č" gives "č", "A"
+// gives "a"; a byte that is no capital letter stays as it is. Two texts whose
+// bytes fold alike are the same text without regard to letter case.
+char foldCp1250(char byte);
+
 }  // namespace game

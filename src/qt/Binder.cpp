@@ -831,6 +831,7 @@ std::vector<forms::Image*> Binder::keyCandidates(const forms::Form& form) const 
         return a.first.x() != b.first.x() ? a.first.x() < b.first.x() : a.first.y() < b.first.y();
     });
     std::vector<forms::Image*> images;
+    images.reserve(found.size());
     for (const auto& [at, image] : found)
         images.push_back(image);
     return images;

@@ -1,5 +1,7 @@
 #include "qt/QtPlatform.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <iostream>
@@ -75,7 +78,9 @@ int widthForTitle(const QString& title) {
 }  // namespace
 
 QtPlatform::QtPlatform(std::string commandLine)
-    : commandLine_(std::move(commandLine)), programDir_(programFolder()) {}
+    : commandLine_(std::move(commandLine)),
+      programDir_(programFolder()),
+      dataDir_(dataFolder(programDir_)) {}
 
 void QtPlatform::beep() {
     QApplication::beep();
@@ -142,11 +147,28 @@ void QtPlatform::reportError(const std::string& form, const std::string& what, b
               << ": " << what << std::endl;
 }
 
+bool writableFolder(const std::filesystem::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::filesystem::path dataFolder(
+    const std::filesystem::path& programFolder,
+    const std::function<bool(const std::filesystem::path&)>& writable) {
+    const std::filesystem::path own = programFolder / "Data";
+    std::error_code error;
+    // Data/ there and writable, or the folder to make it in writable.
+    const std::filesystem::path& where =
+        std::filesystem::is_directory(own, error) ? own : programFolder;
+    if (writable(where)) return own;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return std::filesystem::path(user.toStdString()) / "Data";
+}
+
 std::filesystem::path programFolder() {
-    const std::filesystem::path own = QCoreApplication::applicationDirPath().toStdString();
+    std::filesystem::path own = QCoreApplication::applicationDirPath().toStdString();
     std::error_code error;
     if (std::filesystem::is_directory(own / "Pictures", error)) return own;
-    const std::filesystem::path installed = own.parent_path() / "share" / "zarvokan";
+    std::filesystem::path installed = own.parent_path() / "share" / "zarvokan";
     if (std::filesystem::is_directory(installed / "Pictures", error)) return installed;
     return own;
 }

@@ -4,6 +4,8 @@
 // the others.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "forms/Platform.h"
@@ -14,6 +16,16 @@ namespace front {
 // Pictures/ (a build folder or an unpacked copy), else the share folder of an
 // installed game (<prefix>/share/zarvokan beside <prefix>/bin).
 std::filesystem::path programFolder();
+
+// The folder of the game's data (the general file): Data/ in `programFolder`
+// where the game may write there (a build folder or an unpacked copy), else
+// Data/ in the user's own data folder (~/.local/share/zarvokan/Data), which
+// is made with the first save.
+// `writable` says whether the game may write in a folder.
+bool writableFolder(const std::filesystem::path& folder);
+std::filesystem::path dataFolder(
+    const std::filesystem::path& programFolder,
+    const std::function<bool(const std::filesystem::path&)>& writable = writableFolder);
 
 class QtPlatform : public forms::Platform {
   public:
@@ -26,6 +38,7 @@ class QtPlatform : public forms::Platform {
     void makeTopmost(forms::Form& form) override;
     void reportError(const std::string& form, const std::string& what, bool programFault) override;
     std::filesystem::path programDir() const override { return programDir_; }
+    std::filesystem::path dataDir() const override { return dataDir_; }
     std::string commandLine() const override { return commandLine_; }
 
   protected:
@@ -36,6 +49,7 @@ class QtPlatform : public forms::Platform {
   private:
     std::string commandLine_;
     std::filesystem::path programDir_;  // found once, at the start
+    std::filesystem::path dataDir_;
 };
 
 }  // namespace front

@@ -78,7 +78,7 @@ void RealTimeClock::arm() {
         return;
     }
     const auto wait = std::max<std::int64_t>(0, *due - elapsed_());
-    wakeUp_.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
+    wakeUp_.start(static_cast<int>(std::min<std::int64_t>(wait, std::int64_t{24} * 3600 * 1000)));
 }
 
 }  // namespace front

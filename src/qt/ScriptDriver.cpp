@@ -181,8 +181,9 @@ void ScriptDriver::shot(const std::string& name) {
         forms::Form* form = game_->existing(formName);
         QWidget* window = form && form->visible() ? binder_->window(*form) : nullptr;
         if (!window) continue;
-        const auto file = *shotsDir_ / (name + "-" + formName + ".png");
-        window->grab().save(QString::fromStdString(file.string()));
+        std::string file = name;
+        file.append("-").append(formName).append(".png");
+        window->grab().save(QString::fromStdString((*shotsDir_ / file).string()));
     }
 }
 

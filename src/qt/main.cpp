@@ -66,6 +66,9 @@ std::optional<Args> parseArgs(int argc, char** argv) {
 
 int play(int argc, char** argv, const Args& args) {
     QApplication app(argc, argv);
+    // The user's data folder, where an installed game keeps its generals, is
+    // named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("zarvokan"));
     app.setQuitOnLastWindowClosed(false);
     front::installLook(app);
     forms::Scheduler scheduler;

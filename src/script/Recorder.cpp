@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "forms/Form.h"
+#include "generals/GeneralFile.h"
 #include "model/Cp1250.h"
 #include "script/Scenario.h"
 
@@ -17,8 +18,8 @@ using forms::Kind;
 
 namespace {
 
-// The general file, as the program folder holds it and as a scenario line
-// names it.
+// The general file as a scenario line names it: a replay keeps it in the
+// Data folder of its program folder.
 constexpr const char* kGeneralFile = "Data/data.ini";
 
 std::string targetOf(const forms::Control& control) {
@@ -60,6 +61,7 @@ Recorder::Recorder(game::Game& game, const std::filesystem::path& file)
     write("# zarvokan-script plays it again and checks that it ends the same.");
     const std::string commandLine = game_.platform().commandLine();
     write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));
+    write(*generalFileLine());
     flush();
     game_.person().setObserver(this);
     game_.platform().setBoxWatcher(this);
@@ -93,52 +95,51 @@ void Recorder::flush() {
 
 namespace {
 
-// The general file of the program folder as it is now.
+// The general file as it is now.
 struct GeneralFile {
     bool exists = false;
     bool readable = false;
     std::string text;  // decoded from Windows-1250
 };
 
-GeneralFile readGeneralFile(const std::filesystem::path& programDir) {
+GeneralFile readGeneralFile(forms::Platform& platform) {
+    const forms::FileContents contents = platform.readFile(game::GeneralFilePath(platform));
     GeneralFile file;
-    const std::filesystem::path path = programDir / kGeneralFile;
-    std::error_code error;
-    file.exists = std::filesystem::exists(path, error) || error;
-    if (!file.exists || !std::filesystem::is_regular_file(path, error)) return file;
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    file.readable = in.is_open() && !in.bad();
-    file.text = game::fromCp1250(bytes);
+    file.exists = contents.bytes || contents.error;
+    file.readable = contents.bytes.has_value();
+    if (contents.bytes) file.text = game::fromCp1250(*contents.bytes);
     return file;
 }
 
 }  // namespace
 
-// The general file as the game first meets it, right after the start line:
-// its text, or that there is none.
-void Recorder::writeGeneralFile() {
-    if (wroteFiles_) return;
-    wroteFiles_ = true;
-    const GeneralFile file = readGeneralFile(game_.platform().programDir());
+std::optional<std::string> Recorder::generalFileLine() {
+    const GeneralFile file = readGeneralFile(game_.platform());
+    std::string line;
     if (!file.exists)
-        write(std::string("remove ") + kGeneralFile);
+        line = std::string("remove ") + kGeneralFile;
     else if (!file.readable)
-        write(std::string("# the general file ") + kGeneralFile + " could not be read");
+        line = std::string("# the general file ") + kGeneralFile + " could not be read";
     else
-        write(std::string("file ") + kGeneralFile + " " + quoteValue(file.text));
-    flush();
+        line = std::string("file ") + kGeneralFile + " " + quoteValue(file.text);
+    if (line == generalFile_) return std::nullopt;
+    generalFile_ = line;
+    return line;
 }
 
-void Recorder::acting(const forms::Action&) {
+void Recorder::acting(const forms::Action& action) {
     Frame frame;
     frame.ignored = ended();
     if (!frame.ignored) {
-        writeGeneralFile();
         frame.start = game_.scheduler().now();
         frame.changes = changes();
         frame.boxes = boxes_.size();
         frame.deferred = !open_.empty();
+        // What the action finds of the general file. (A pointer's move
+        // never looks at it.)
+        const bool moves = action.kind == Act::Hover || action.kind == Act::DragOver;
+        if (!frame.deferred && !moves)
+            if (auto line = generalFileLine()) frame.files.push_back(*line);
     }
     frames_.push_back(frame);
 }
@@ -150,7 +151,7 @@ void Recorder::acted(const forms::Action& action) {
     if (frame.ignored || finished_) return;
     // A box it opened is something it did, even where no window changed.
     const bool opened = boxes_.size() != frame.boxes;
-    const std::vector<std::string> lines = linesOf(action, opened || changes() != frame.changes);
+    std::vector<std::string> lines = linesOf(action, opened || changes() != frame.changes);
     if (frame.deferred) {
         Late late;
         late.boxes.assign(boxes_.begin() + static_cast<std::ptrdiff_t>(frame.boxes), boxes_.end());
@@ -162,8 +163,11 @@ void Recorder::acted(const forms::Action& action) {
         late_.push_back(std::move(late));
         return;
     }
-    if (lines.empty()) return;
+    if (lines.empty() && frame.files.empty()) return;
+    lines.insert(lines.begin(), frame.files.begin(), frame.files.end());
     writeUpTo(frame.start, lines);
+    // What the action made of the general file, the replay makes too.
+    generalFileLine();
 }
 
 // The scenario lines of an action: nothing for a move that changed nothing
@@ -231,7 +235,6 @@ void Recorder::writeLate(const Late& late) {
 
 void Recorder::boxOpened(bool input, const std::string& text, const std::string& title) {
     if (ended()) return;
-    writeGeneralFile();
     Box box;
     if (!input) {
         box.after.push_back("expect-box " + quoteValue(text));
@@ -257,8 +260,11 @@ void Recorder::boxClosed(bool input, const std::optional<std::string>& answer) {
 
 void Recorder::finish() {
     if (finished_) return;
-    writeGeneralFile();
-    if (!game_.ended()) writeUpTo(game_.scheduler().now(), {});
+    if (!game_.ended()) {
+        std::vector<std::string> files;
+        if (auto line = generalFileLine()) files.push_back(*line);
+        writeUpTo(game_.scheduler().now(), files);
+    }
     finished_ = true;
     writeExpectations();
     flush();
@@ -282,7 +288,7 @@ void Recorder::writeExpectations() {
                       quoteValue(readProperty(game_, name, control->name(), property)));
     }
     // The generals the game saved meanwhile.
-    const GeneralFile file = readGeneralFile(game_.platform().programDir());
+    const GeneralFile file = readGeneralFile(game_.platform());
     if (!file.exists)
         write(std::string("expect-no-file ") + kGeneralFile);
     else if (file.readable)

@@ -2,7 +2,7 @@
 // `zarvokan-script FILE` on the file reaches the same state.
 //
 // The file starts with the start line (the game's command line) and the
-// general file as the game first meets it. Then every action of the people
+// general file as it was at the start. Then every action of the people
 // at the screen follows as its scenario line, with a `wait` line before it
 // for the clock time since the line before. Each box the game opened has a
 // `hold` line with the time it stayed open, before the line that opens it,
@@ -10,7 +10,9 @@
 // `expect-box` lines after it. Pointer moves and drags passing over an
 // image are kept only where they changed what a window shows. Each action
 // is written, and the file flushed, once it is done, so a game that breaks
-// off leaves a file good up to its last action. At the end come the last
+// off leaves a file good up to its last action. Should the general file
+// change otherwise than by the game (another copy of it saving a general),
+// its new text is written before the next action. At the end come the last
 // stretch of time and expectations: every field of both players' state,
 // which windows are shown, and what the shown windows' controls show.
 //
@@ -69,9 +71,10 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     struct Frame {
         std::int64_t start = 0;
         std::uint64_t changes = 0;
-        std::size_t boxes = 0;  // boxes_ before it
-        bool deferred = false;  // it came while a box waited
-        bool ignored = false;   // after the end
+        std::size_t boxes = 0;           // boxes_ before it
+        bool deferred = false;           // it came while a box waited
+        bool ignored = false;            // after the end
+        std::vector<std::string> files;  // the general file as it came to be meanwhile
     };
     // An action done while a box waited, with the boxes it opened: written
     // once the box is done.
@@ -84,7 +87,9 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     std::vector<std::string> linesOf(const forms::Action& action, bool changedScreen) const;
     std::uint64_t changes() const;
     bool ended() const;
-    void writeGeneralFile();
+    // The line that makes the general file in a replay what it is now;
+    // nothing while it is as the lines so far leave it.
+    std::optional<std::string> generalFileLine();
     // Writes the boxes so far, the wait up to `at`, `lines`, and the
     // actions that came while a box waited.
     void writeUpTo(std::int64_t at, const std::vector<std::string>& lines);
@@ -97,8 +102,8 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     std::ofstream out_;
     bool failed_ = false;
     bool finished_ = false;
-    bool wroteFiles_ = false;
-    std::int64_t written_ = 0;  // the clock time the lines so far reach
+    std::optional<std::string> generalFile_;  // its line, as the lines so far leave it
+    std::int64_t written_ = 0;                // the clock time the lines so far reach
     std::vector<Frame> frames_;
     std::vector<Box> boxes_;  // not written yet, in the order they opened
     struct Open {

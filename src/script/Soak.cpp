@@ -109,6 +109,13 @@ const int kWaits[] = {0, 1, 10, 100, 499, 500, 501, 999, 1000, 1001, 1500, 2000,
 const char* const kSixteenBitLabels[] = {"lblpenez", "lbluzemi",       "lblDolu",
                                          "lblmist",  "lblmistvolnych", "lblVynos"};
 
+// "FORM.CONTROL shows TEXT".
+std::string shows(const std::string& form, const std::string& control, const std::string& text) {
+    std::string said = form;
+    said.append(".").append(control).append(" shows ").append(text);
+    return said;
+}
+
 // What is checked after every action.
 std::vector<std::string> checkState(game::Game& g) {
     std::vector<std::string> broken;
@@ -123,16 +130,16 @@ std::vector<std::string> checkState(game::Game& g) {
             const bool inside = path.rfind("Pictures/", 0) == 0 &&
                                 path.find("..") == std::string::npos &&
                                 path.find('\\') == std::string::npos;
-            if (!inside) broken.push_back(name + "." + c->name() + " shows " + path);
+            if (!inside) broken.push_back(shows(name, c->name(), path));
         }
         if (name == "p1" || name == "p2" || name == "frmTut")
             for (const char* label : kSixteenBitLabels) {
                 const std::string& shown = form->control(label).text();
                 const auto value = game::parseNumber(shown);
-                if (value && !game::tryInteger(*value).has_value())
-                    broken.push_back(name + "." + label + " shows " + shown);
-                if (value && *value != static_cast<double>(*game::tryInteger(*value)))
-                    broken.push_back(name + "." + label + " shows " + shown);
+                if (!value) continue;
+                const auto whole = game::tryInteger(*value);
+                if (!whole || static_cast<double>(*whole) != *value)
+                    broken.push_back(shows(name, label, shown));
             }
     }
     return broken;

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -124,6 +125,46 @@ TEST(QtPlatform, QtsOwnDialogButtonsSpeakCzech) {
     QMessageBox box(QMessageBox::NoIcon, "Zarvokan", "Hraje hráč 2",
                     QMessageBox::Ok | QMessageBox::Close);
     EXPECT_EQ(box.button(QMessageBox::Close)->text(), QStringLiteral("Zavřít"));
+}
+
+// The general file stays beside the program where the game may write there
+// (a build or an unpacked copy), else it goes to the user's own data folder.
+TEST(QtPlatform, TheDataFolderIsTheProgramsWhereItMayBeWrittenElseTheUsers) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::filesystem::path root = temp.path().toStdString();
+    const std::filesystem::path withData = root / "unpacked";
+    const std::filesystem::path withoutData = root / "share" / "zarvokan";
+    std::filesystem::create_directories(withData / "Data");
+    std::filesystem::create_directories(withoutData);
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (temp.path() + "/home-data").toUtf8());
+    const QString oldName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("zarvokan");
+    const std::filesystem::path user = root / "home-data" / "zarvokan" / "Data";
+
+    const struct {
+        std::filesystem::path program;
+        std::filesystem::path writableOne;  // the one folder the game may write in
+        std::filesystem::path expected;
+    } cases[] = {
+        {withData, withData / "Data", withData / "Data"},
+        {withData, withData, user},  // its Data/ is read-only
+        {withoutData, withoutData, withoutData / "Data"},
+        {withoutData, root, user},  // an installed game's folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.string() + " writable " + c.writableOne.string());
+        const auto writable = [&](const std::filesystem::path& f) { return f == c.writableOne; };
+        EXPECT_EQ(front::dataFolder(c.program, writable), c.expected);
+    }
+    EXPECT_EQ(front::dataFolder(withData), withData / "Data");
+
+    QCoreApplication::setApplicationName(oldName);
+    if (oldHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldHome);
 }
 
 // The end leaves the application's event loop for good, so it is watched in

@@ -1,0 +1,73 @@
+// The game's own files on disk (the general file): read whole, and changed
+// as one step. A change takes a lock beside the file, so that two copies of
+// the game changing it at once take turns and neither loses the other's
+// work; it reads the file, writes the whole new text into a temporary file in
+// the same folder, flushes that to the disk and renames it over the old one.
+// A crash, a full disk or a folder that cannot be written therefore leaves
+// the old file exactly as it was, and the failure is told, never hidden.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace forms {
+
+// Why a file could not be read or changed: the step that failed and the
+// system's error number (errno).
+struct FileError {
+    enum class Step {
+        Folder,  // the file's folder is missing and cannot be made
+        Lock,    // the lock beside the file cannot be taken
+        Read,    // the file is there but cannot be read
+        Write,   // the new file cannot be written, flushed or put in place
+    };
+    Step step = Step::Write;
+    int code = 0;
+
+    friend bool operator==(const FileError&, const FileError&) = default;
+};
+
+// What reading a file found: its bytes; nothing when there is no such file;
+// an error when it is there but cannot be read.
+struct FileContents {
+    std::optional<std::string> bytes;
+    std::optional<FileError> error;
+};
+
+// A file larger than this is no file of the game's; it is not read.
+inline constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
+
+FileContents readWholeFile(const std::filesystem::path& file);
+
+// The new bytes of a file from its old ones (nothing: there was no file).
+using FileChange = std::function<std::string(const std::optional<std::string>& old)>;
+
+// The calls a change makes on the disk, each as the system call of its name
+// (-1 and errno on failure). Tests put faults into them.
+class DiskCalls {
+  public:
+    virtual ~DiskCalls() = default;
+    virtual int makeFolder(const char* path);
+    virtual int open(const char* path, int flags, int mode);
+    virtual long write(int fd, const char* data, std::size_t size);
+    virtual int sync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+};
+
+// The real disk.
+DiskCalls& systemDisk();
+
+// How long a change waits for another copy of the game to finish its own.
+inline constexpr int kLockWaitMs = 5000;
+
+// Changes a file as one step (see above), making its folder when it is
+// missing. Nothing is written when the bytes stay the same. Returns the
+// failure, or nothing when the new file is in place.
+std::optional<FileError> changeFile(const std::filesystem::path& file, const FileChange& change,
+                                    DiskCalls& disk = systemDisk(), int lockWaitMs = kLockWaitMs);
+
+}  // namespace forms

@@ -1,0 +1,476 @@
+// The general windows against the general file: the rank and bonus a loaded
+// general brings, promotions by the timer, names that cannot be kept,
+// damaged files, and saves that fail on the disk and say so, leaving the
+// file as it was.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "FaultyDisk.h"
+#include "app/AppForms.h"
+#include "app/Game.h"
+#include "combat/BattleScreen.h"
+#include "economy/PlayerPanel.h"
+#include "economy/UnitScreen.h"
+#include "forms/Scheduler.h"
+#include "generals/GeneralWindow.h"
+#include "model/Cp1250.h"
+#include "model/Modul1.h"
+#include "model/NewGame.h"
+#include "script/RecordingPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The recording platform whose file changes go to a disk with faults, and
+// wait only briefly for a lock.
+struct FaultyPlatform : script::RecordingPlatform {
+    using RecordingPlatform::RecordingPlatform;
+    FaultyDisk disk;
+    std::optional<forms::FileError> changeFile(const fs::path& file,
+                                               const forms::FileChange& change) override {
+        return forms::changeFile(file, change, disk, 100);
+    }
+};
+
+struct TempFolder {
+    TempFolder() {
+        std::string name = (fs::temp_directory_path() / "zarvokan-generals-XXXXXX").string();
+        if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+        path = name;
+        fs::create_directories(path / "Data");
+        fs::create_directories(path / "Pictures");
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+const char* const kNoPicture =
+    "Nebyl nalezen obrázek, chcete-li zde mít svů obrázek, zkopírujte IKONU se jménem vašeho "
+    "generála do složky Pictures";
+
+// A program run in its own folder: Animalite (15 20 25 35 50) against
+// Alieni (10 20 25 35 30).
+struct ProgramRun {
+    TempFolder folder;
+    forms::Scheduler clock;
+    FaultyPlatform platform{clock, folder.path, ""};
+    game::Game game{platform, clock};
+
+    ProgramRun() {
+        game.start();
+        clock.advance(3000);
+    }
+    void newGame() {
+        game.mainMenu().Command1.click();
+        game::NewGameForm& dialog = game.newGame();
+        dialog.txtName1.type("Čechy");
+        dialog.txtName2.type("Morava");
+        dialog.List1.choose(0);
+        dialog.List2.choose(1);
+        dialog.Command1.click();
+    }
+    fs::path ini() const { return folder.path / "Data" / "data.ini"; }
+    // Writes the general file, given in UTF-8, in Windows-1250.
+    void putIni(std::string_view text) const {
+        std::ofstream(ini(), std::ios::binary) << game::toCp1250(text).value();
+    }
+    std::string iniBytes() const {
+        std::ifstream in(ini(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    game::GeneralWindow& general(int player) {
+        game::GeneralWindow& window = game.general(player);
+        window.show();
+        return window;
+    }
+    void load(int player, const std::string& name) {
+        general(player).Text1.type(name);
+        general(player).Command1.click();
+    }
+    std::vector<std::string> strengths(int player) {
+        std::vector<std::string> all;
+        for (int slot = 1; slot <= 5; ++slot)
+            all.push_back(game.player(player).UnitStrength(slot));
+        return all;
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& box : platform.boxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+    std::string message() { return game.messageWindow().lblText.text(); }
+};
+
+std::vector<std::string> plus(const std::vector<int>& base, int bonus) {
+    std::vector<std::string> all;
+    for (int s : base)
+        all.push_back(std::to_string(s + bonus));
+    return all;
+}
+
+const std::vector<int> kAnimalite = {15, 20, 25, 35, 50};
+const std::vector<int> kAlieni = {10, 20, 25, 35, 30};
+
+// Loading sets the rank by the range of the points, with the whole bonus of
+// the rank at once; the lowest rank shows the name as it was typed.
+TEST(Generals, ALoadedGeneralTakesTheRankOfHisPoints) {
+    const struct {
+        const char* bodu;
+        const char* rank;
+        const char* next;
+        int points;
+        int bonus;
+    } cases[] = {
+        {"0", "Podporučík", "10", 0, 0},
+        {"9", "Podporučík", "10", 9, 0},
+        {"10", "Poručík", "40", 10, 2},
+        {"39", "Poručík", "40", 39, 2},
+        {"40", "Kapitán", "80", 40, 6},
+        {"79", "Kapitán", "80", 79, 6},
+        {"80", "Major", "160", 80, 12},
+        {"159", "Major", "160", 159, 12},
+        {"160", "Plukovník", "200", 160, 20},
+        {"199", "Plukovník", "200", 199, 20},
+        {"200", "Generál", "Nelze povýšit", 200, 30},
+        {"32767", "Generál", "Nelze povýšit", 32767, 30},
+        {"-1", "Poručík", "40", -1, 2},
+        {"-32768", "Poručík", "40", -32768, 2},
+        {" 12.5 ", "Poručík", "40", 12, 2},
+        {"1e2", "Major", "160", 100, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bodu);
+        ProgramRun run;
+        run.newGame();
+        run.putIni(std::string("[Kutuzov]\r\nbodu=") + c.bodu + "\r\nname=Kutuzov\r\n");
+        run.load(1, "KUTUZOV");
+        game::GeneralWindow& g = run.general(1);
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{kNoPicture});
+        EXPECT_EQ(g.lblHodnost.text(), c.rank);
+        EXPECT_EQ(g.lblPovys.text(), c.next);
+        EXPECT_EQ(run.game.player(1).GeneralPoints, c.points);
+        EXPECT_EQ(g.lblJmeno.text(), c.bonus == 0 ? "KUTUZOV" : "Kutuzov");
+        EXPECT_FALSE(g.Text1.visible());
+        EXPECT_EQ(run.strengths(1), plus(kAnimalite, c.bonus));
+        EXPECT_EQ(run.strengths(2), plus(kAlieni, 0));
+        // The timer neither promotes nor adds anything more.
+        run.clock.advance(2000);
+        EXPECT_EQ(g.lblHodnost.text(), c.rank);
+        EXPECT_EQ(run.strengths(1), plus(kAnimalite, c.bonus));
+    }
+}
+
+// Points that are no 16-bit number: the picture message, and the general
+// loads with the points his player has.
+TEST(Generals, PointsThatDoNotConvertKeepThePlayersPoints) {
+    for (const char* bodu : {"", "abc", "32768", "-32769"}) {
+        SCOPED_TRACE(bodu);
+        ProgramRun run;
+        run.newGame();
+        run.game.player(1).GeneralPoints = 45;
+        run.putIni(std::string("[Kutuzov]\r\nbodu=") + bodu + "\r\nname=Kutuzov\r\n");
+        run.load(1, "Kutuzov");
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{kNoPicture});
+        EXPECT_EQ(run.general(1).lblHodnost.text(), "Kapitán");
+        EXPECT_EQ(run.game.player(1).GeneralPoints, 45);
+        EXPECT_EQ(run.strengths(1), plus(kAnimalite, 6));
+    }
+}
+
+// Each threshold promotes within 500 ms by one rank with its step, for
+// that player only; falling back and rising again promotes no more.
+TEST(Generals, PromotionsAtEachThreshold) {
+    const struct {
+        int threshold;
+        const char* rank;
+        const char* next;
+        int total;
+    } cases[] = {
+        {10, "Poručík", "40", 2},
+        {40, "Kapitán", "80", 6},
+        {80, "Major", "160", 12},
+        {160, "Plukovník", "200", 20},
+        {200, "Generál", "Nelze povýšit", 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        ProgramRun run;
+        run.newGame();
+        run.putIni("[Blücher]\r\nbodu=" + std::to_string(c.threshold - 1) + "\r\nname=Blücher\r\n");
+        run.load(2, "Blücher");
+        game::GeneralWindow& g = run.general(2);
+        run.game.player(2).GeneralPoints = static_cast<game::int16>(c.threshold);
+        run.clock.advance(500);
+        EXPECT_EQ(g.lblBodu.text(), std::to_string(c.threshold));
+        EXPECT_EQ(g.lblHodnost.text(), c.rank);
+        EXPECT_EQ(g.lblPovys.text(), c.next);
+        EXPECT_EQ(run.strengths(2), plus(kAlieni, c.total));
+        EXPECT_EQ(run.strengths(1), plus(kAnimalite, 0));
+        run.game.player(2).GeneralPoints = static_cast<game::int16>(c.threshold - 1);
+        run.clock.advance(500);
+        run.game.player(2).GeneralPoints = static_cast<game::int16>(c.threshold);
+        run.clock.advance(2000);
+        EXPECT_EQ(g.lblHodnost.text(), c.rank);
+        EXPECT_EQ(run.strengths(2), plus(kAlieni, c.total));
+    }
+}
+
+// A new general starts at 0 whatever his player's battles gave; points that
+// leap past a threshold do not promote, one battle at a time does.
+TEST(Generals, ANewGeneralIsPromotedByAWonBattle) {
+    ProgramRun run;
+    run.newGame();
+    game::Game& g = run.game;
+    g.player(1).GeneralPoints = 5;
+    run.general(1).Text1.type("Suvorov");
+    run.general(1).Command3.click();
+    EXPECT_EQ(g.player(1).GeneralPoints, 0);
+    EXPECT_EQ(run.general(1).lblBodu.text(), "0");
+    EXPECT_EQ(run.general(1).lblPovys.text(), "10");
+    EXPECT_EQ(run.general(1).lblHodnost.text(), "Podporučík");
+    EXPECT_TRUE(run.general(1).Label7.visible());
+    EXPECT_FALSE(fs::exists(run.ini()));
+    run.general(1).Command4.click();
+    EXPECT_FALSE(g.existing("p1General")->visible());
+
+    // Nine won battles later, player 2 without an army is attacked.
+    g.player(1).GeneralPoints = 9;
+    g.units(2).p(1).setText("0");
+    run.clock.advance(1000);
+    g.panel(1).Command1.click();
+    g.panel(2).Command1.click();
+    run.clock.advance(1000);
+    g.panel(1).Command3.click();
+    run.clock.advance(1000);
+    ASSERT_FALSE(g.battle().visible());
+    ASSERT_EQ(g.player(1).GeneralPoints, 10);
+    run.clock.advance(500);
+    EXPECT_EQ(run.general(1).lblHodnost.text(), "Poručík");
+    EXPECT_EQ(run.general(1).lblPovys.text(), "40");
+    EXPECT_EQ(run.strengths(1), plus(kAnimalite, 2));
+    EXPECT_EQ(run.strengths(2), plus(kAlieni, 0));
+
+    // A leap from 10 to 80 meets no threshold on the way.
+    g.player(1).GeneralPoints = 80;
+    run.clock.advance(2000);
+    EXPECT_EQ(run.general(1).lblHodnost.text(), "Poručík");
+}
+
+// A later new game resets the strengths but not the window, and the rank's
+// bonus is not added again.
+TEST(Generals, ANewGameKeepsTheGeneralWithoutAddingHisBonusAgain) {
+    ProgramRun run;
+    run.newGame();
+    run.putIni("[Radecký]\r\nbodu=45\r\nname=Radecký\r\n");
+    run.load(1, "Radecký");
+    ASSERT_EQ(run.strengths(1), plus(kAnimalite, 6));
+    run.game.player(1).Race = "alieni";
+    run.game.player(2).Race = "animalite";
+    game::SetupNewGame(run.game);
+    run.clock.advance(3000);
+    game::GeneralWindow& g = run.general(1);
+    EXPECT_EQ(g.lblJmeno.text(), "Radecký");
+    EXPECT_EQ(g.lblHodnost.text(), "Kapitán");
+    EXPECT_EQ(g.lblBodu.text(), "45");
+    EXPECT_FALSE(g.Text1.visible());
+    EXPECT_FALSE(g.Command1.visible());
+    EXPECT_EQ(run.strengths(1), plus(kAlieni, 0));
+    EXPECT_EQ(run.game.player(1).GeneralPoints, 45);
+}
+
+// Names the file could not keep or give back as typed: refused with the
+// reason, nothing changes.
+TEST(Generals, NamesTheFileCannotKeepAreRefused) {
+    const std::string control = "Jméno generála nesmí obsahovat konec řádku ani jiný řídicí znak.";
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"Karel\nIV", control},
+        {"Karel\r", control},
+        {"Karel\tIV", control},
+        {"Karel\x7FIV", control},
+        {"Karel\xC2\x81IV", control},
+        {"\x01", control},
+        {"Ivan 雷帝",
+         "Jméno generála obsahuje znak, který nelze uložit. Použijte česká nebo jiná "
+         "středoevropská písmena, číslice a běžné znaky."},
+        {"\xC3\x28",
+         "Jméno generála obsahuje znak, který nelze uložit. Použijte česká nebo jiná "
+         "středoevropská písmena, číslice a běžné znaky."},
+        {"\xC2\xA0Karel", "Jméno generála nesmí začínat ani končit mezerou."},
+        {"[Karel", "Jméno generála nesmí obsahovat znaky [ ] ani =."},
+        {std::string(101, 'K'), "Jméno generála smí mít nejvýše 100 znaků."},
+        {"a/b",
+         "Jméno generála nesmí obsahovat znaky / a \\ ani být \"..\": podle jména se hledá "
+         "obrázek generála ve složce Pictures."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        game::GeneralWindow& g = run.general(1);
+        g.Text1.type(c.name);
+        g.Command3.click();
+        EXPECT_EQ(run.message(), c.message);
+        EXPECT_EQ(g.lblJmeno.text(), "?");
+        EXPECT_TRUE(g.Text1.visible());
+    }
+}
+
+// A damaged file never stops a good record from loading.
+TEST(Generals, DamagedFilesStillGiveTheirGoodRecords) {
+    // The file's own bytes, in Windows-1250.
+    const std::string record = *game::toCp1250("[Novák]\r\nbodu=12\r\nname=Novák");
+    const char garbage[] = "\xFF\xFE\0\x01\x02[\x80\x81\0]\r\n\0\0=\0\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"binary garbage first", std::string(garbage, sizeof garbage - 1) + record},
+        {"a line of a megabyte first", std::string(1 << 20, '#') + "\r\n" + record},
+        {"no line end at the end", record},
+        {"a half-written record first", *game::toCp1250("[Půl]\r\nbo\r\n") + record},
+        {"a half-written record after", record + "\r\n[Novák2]\r\nbodu=1"},
+        {"a record cut before its name", record + "\r\n[Novák]\r\nbodu=99\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        std::ofstream(run.ini(), std::ios::binary) << c.bytes;
+        run.load(1, "NOVÁK");
+        EXPECT_EQ(run.general(1).lblJmeno.text(), "Novák");
+        EXPECT_EQ(run.general(1).lblHodnost.text(), "Poručík");
+        EXPECT_EQ(run.game.player(1).GeneralPoints, 12);
+    }
+}
+
+TEST(Generals, APortraitThatCannotBeReadLeavesNoPicture) {
+    ProgramRun run;
+    run.putIni("[Novák]\r\nbodu=0\r\nname=Novák\r\n");
+    std::ofstream(run.folder.path / "Pictures" / "Novák.ico", std::ios::binary) << "not an icon";
+    run.load(1, "Novák");
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{kNoPicture});
+    EXPECT_TRUE(run.general(1).Label7.visible());
+    EXPECT_EQ(run.general(1).Image1.picture(), nullptr);
+    EXPECT_EQ(run.general(1).lblHodnost.text(), "Podporučík");
+
+    ProgramRun other;
+    other.putIni("[Novák]\r\nbodu=0\r\nname=Novák\r\n");
+    forms::IconImage dot{1, 1, {0xffff0000u}};
+    const auto icon = forms::encodeIcon({dot});
+    std::ofstream(other.folder.path / "Pictures" / "Novák.ico", std::ios::binary)
+        .write(reinterpret_cast<const char*>(icon.data()),
+               static_cast<std::streamsize>(icon.size()));
+    other.load(1, "Novák");
+    EXPECT_TRUE(other.boxes().empty());
+    EXPECT_FALSE(other.general(1).Label7.visible());
+    ASSERT_NE(other.general(1).Image1.picture(), nullptr);
+    EXPECT_EQ(other.general(1).Image1.picture()->path, "Pictures/Novák.ico");
+}
+
+// A general file that is there but cannot be read is named as such, not as
+// a general missing from it.
+TEST(Generals, AnUnreadableFileIsSaidToBeSo) {
+    ProgramRun run;
+    fs::create_directories(run.ini());
+    run.load(1, "Novák");
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{kNoPicture});
+    EXPECT_EQ(run.message(),
+              "Soubor s generály nelze přečíst: místo souboru data.ini je ve složce Data jiná "
+              "složka.");
+    EXPECT_TRUE(run.general(1).Text1.visible());
+}
+
+// A save writes both keys or neither; a failed one says why and leaves the
+// file, and the folder, as they were.
+TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
+    using Call = FaultyDisk::Call;
+    const std::string old = "; Generálové\r\n[Koněv]\r\nbodu=50\r\nname=Koněv\r\n";
+    const struct {
+        const char* name;
+        Call call;
+        int code;
+        std::size_t budget;
+        const char* reason;
+    } cases[] = {
+        {"the disk fills up halfway", Call::Write, ENOSPC, 30, "na disku není dost místa"},
+        {"a read-only disk", Call::OpenTemp, EROFS, 0, "disk je jen pro čtení"},
+        {"a folder nobody may write", Call::OpenLock, EACCES, 0,
+         "do složky Data nelze zapisovat, chybí oprávnění"},
+        {"the flush fails", Call::Sync, EIO, 0, "chyba zápisu na disk"},
+        {"the rename fails", Call::Rename, EXDEV, 0, "chyba systému č. 18"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        run.putIni(old);
+        run.platform.disk.failing = c.call;
+        run.platform.disk.code = c.code;
+        run.platform.disk.writeBudget = c.budget;
+        run.general(1).Text1.type("Žižka");
+        run.general(1).Command3.click();
+        run.general(1).Command2.click();
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{
+                                   "Generála se nepodařilo uložit: " + std::string(c.reason) +
+                                   ". Uložení generálové zůstali beze změny."});
+        EXPECT_EQ(run.iniBytes(), *game::toCp1250(old));
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(run.folder.path / "Data"))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, std::set<std::string>{"data.ini"});
+        // Once the disk is well, the same save goes through.
+        run.platform.disk.failing = Call::None;
+        run.general(1).Command2.click();
+        EXPECT_EQ(run.boxes().back(), "Váš generál byl uložen");
+        EXPECT_EQ(run.iniBytes(), *game::toCp1250(old + "[Žižka]\r\nbodu=0\r\nname=Žižka\r\n"));
+    }
+}
+
+TEST(Generals, ASaveWaitsForAnotherCopyAndGivesUp) {
+    ProgramRun run;
+    run.putIni("[Koněv]\r\nbodu=50\r\nname=Koněv\r\n");
+    const std::string before = run.iniBytes();
+    const int held = ::open((run.ini().string() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    run.general(1).Command2.click();
+    ::close(held);
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{
+                               "Generála se nepodařilo uložit: soubor s generály právě ukládá "
+                               "jiná kopie hry. Uložení generálové zůstali beze změny."});
+    EXPECT_EQ(run.iniBytes(), before);
+}
+
+TEST(Generals, ASaveNeverReplacesAFileItCouldNotRead) {
+    ProgramRun run;
+    fs::create_directories(run.ini() / "kept");
+    run.general(1).Command2.click();
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{
+                               "Generála se nepodařilo uložit: místo souboru data.ini je ve "
+                               "složce Data jiná složka. Uložení generálové zůstali beze změny."});
+    EXPECT_TRUE(fs::is_directory(run.ini() / "kept"));
+}
+
+TEST(Generals, AMissingDataFolderThatCannotBeMade) {
+    ProgramRun run;
+    fs::remove_all(run.folder.path / "Data");
+    run.platform.disk.failing = FaultyDisk::Call::MakeFolder;
+    run.platform.disk.code = EACCES;
+    run.general(1).Command2.click();
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{
+                               "Generála se nepodařilo uložit: složku Data nelze vytvořit, chybí "
+                               "oprávnění. Uložení generálové zůstali beze změny."});
+    EXPECT_FALSE(fs::exists(run.folder.path / "Data"));
+}
+
+}  // namespace
