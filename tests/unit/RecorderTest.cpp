@@ -204,4 +204,40 @@ TEST_F(RecorderTest, AReplayThatGoesAnotherWayFails) {
     }
 }
 
+// The general file changed by the game's own save is the replay's to make;
+// changed by something else (another copy of the game saving a general), its
+// new text comes before the next action.
+TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
+    const std::string other = "[Rommel]\r\nbodu=-3\r\nname=Rommel\r\n";
+    {
+        Played p(withoutGenerals(), recording());
+        forms::Person& person = p.person();
+        p.clock.advance(3000);
+        person.click(p.at("frmMain", "Command1"));
+        person.type(p.game.form("frmNewGame").textBox("txtName1"), "Čechy");
+        person.type(p.game.form("frmNewGame").textBox("txtName2"), "Morava");
+        person.choose(p.game.form("frmNewGame").listBox("List1"), 0);
+        person.choose(p.game.form("frmNewGame").listBox("List2"), 1);
+        person.click(p.at("frmNewGame", "Command1"));
+        p.clock.advance(1000);
+        person.click(p.at("p1", "Command12"));
+        person.type(p.game.form("p1General").textBox("Text1"), "Novák");
+        person.click(p.at("p1General", "Command3"));
+        person.click(p.at("p1General", "Command2"));
+        p.clock.advance(400);
+        write(withoutGenerals() / "Data" / "data.ini", other);
+        person.click(p.at("p1General", "Command2"));
+        p.recorder.finish();
+    }
+    const std::string file = read(recording());
+    const std::string line =
+        "file Data/data.ini \"[Rommel]\\r\\nbodu=-3\\r\\nname=Rommel\\r\\n\"\n";
+    EXPECT_NE(file.find("start\nremove Data/data.ini\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("wait 400\n" + line + "click p1General.Command2\n"), std::string::npos)
+        << file;
+    EXPECT_EQ(file.find("file Data/data.ini"), file.find(line)) << file;
+    EXPECT_NE(file.find("expect-file Data/data.ini \"[Rommel]"), std::string::npos) << file;
+    EXPECT_EQ(replay(recording(), withGenerals()), 0) << out_.str();
+}
+
 }  // namespace
