@@ -51,6 +51,17 @@ std::vector<const char*> shownProperties(Kind kind) {
     return {};
 }
 
+// An expectation: "expect TARGET PROPERTY VALUE".
+std::string expectation(const std::string& target, const char* property, const std::string& value) {
+    std::string line = "expect ";
+    line += target;
+    line += ' ';
+    line += property;
+    line += ' ';
+    line += value;
+    return line;
+}
+
 }  // namespace
 
 Recorder::Recorder(game::Game& game, const std::filesystem::path& file)
@@ -279,13 +290,14 @@ void Recorder::writeExpectations() {
                   quoteValue(*game_.player(player).field(field)));
     for (const std::string& name : game::Game::formNames()) {
         const std::string shown = readProperty(game_, name, "", "visible");
-        write("expect " + name + " visible " + shown);
+        write(expectation(name, "visible", shown));
         if (shown != "true") continue;
-        write("expect " + name + " text " + quoteValue(readProperty(game_, name, "", "text")));
+        write(expectation(name, "text", quoteValue(readProperty(game_, name, "", "text"))));
         for (const forms::Control* control : game_.inspect(name)->controls())
             for (const char* property : shownProperties(control->kind()))
-                write("expect " + targetOf(*control) + " " + property + " " +
-                      quoteValue(readProperty(game_, name, control->name(), property)));
+                write(
+                    expectation(targetOf(*control), property,
+                                quoteValue(readProperty(game_, name, control->name(), property))));
     }
     // The generals the game saved meanwhile.
     const GeneralFile file = readGeneralFile(game_.platform());
