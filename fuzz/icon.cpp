@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!picture->decoded(i), "an image decoded before it was asked for");
         const forms::IconImage& image = picture->image(i);
         check(image.width == entry.width && image.height == entry.height &&
-                  image.argb.size() ==
-                      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
+                  image.argb.size() == static_cast<std::size_t>(image.width) *
+                                           static_cast<std::size_t>(image.height),
               "an image of another size than its entry says");
         check(image.argb == (*all)[i].argb, "the two decoders give other pixels");
     }

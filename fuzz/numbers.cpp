@@ -48,13 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::isfinite(*value), "a text read as a number that is not finite");
         roundTrip(*value);
         const auto whole = game::tryInteger(text);
-        check(whole == game::tryInteger(*value), "the whole number of a text and of its number differ");
+        check(whole == game::tryInteger(*value),
+              "the whole number of a text and of its number differ");
         bool threw = false;
         try {
             check(game::integer(text) == *whole, "integer and tryInteger differ");
         } catch (const game::NumberError& error) {
             threw = true;
-            check(error.kind() == game::NumberError::Kind::Overflow, "a number read fails to convert");
+            check(error.kind() == game::NumberError::Kind::Overflow,
+                  "a number read fails to convert");
         }
         check(threw == !whole.has_value(), "integer throws where tryInteger gives a number");
     } else {

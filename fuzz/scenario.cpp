@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(c.line > lastLine, "commands out of the order of their lines");
         lastLine = c.line;
         check(!c.verb.empty(), "a command without a verb");
-        for (const auto& word : c.words) check(!word.empty(), "an empty argument");
+        for (const auto& word : c.words)
+            check(!word.empty(), "an empty argument");
     }
     script::CommandReader reader(source);
     std::size_t count = 0;
