@@ -130,7 +130,8 @@ IconImage decodeDib(Bytes d, const DibLayout& l) {
         } else if (bits == 24) {
             for (std::size_t x = 0; x < w; ++x) {
                 const std::size_t p = row + x * 3;
-                out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+                out[x] = 0xff000000u | (std::uint32_t{d[p + 2]} << 16) |
+                         (std::uint32_t{d[p + 1]} << 8) | d[p];
             }
         } else {
             for (std::size_t x = 0; x < w; ++x) {
@@ -139,7 +140,8 @@ IconImage decodeDib(Bytes d, const DibLayout& l) {
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
                 const std::uint32_t index = (byte >> shift) & ((1u << bits) - 1);
                 const std::size_t p = l.paletteAt + std::size_t{index} * 4;
-                out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+                out[x] = 0xff000000u | (std::uint32_t{d[p + 2]} << 16) |
+                         (std::uint32_t{d[p + 1]} << 8) | d[p];
             }
         }
     }
