@@ -94,7 +94,8 @@ std::optional<DibLayout> checkDib(Bytes d, std::size_t at, std::size_t size) {
             for (std::size_t x = 0; x < l.width; ++x) {
                 const std::size_t bitIndex = x * bits;
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
-                if (((d[row + bitIndex / 8] >> shift) & ((1u << bits) - 1)) >= paletteSize)
+                if (((unsigned{d[row + bitIndex / 8]} >> shift) & ((1u << bits) - 1)) >=
+                    paletteSize)
                     return std::nullopt;
             }
         }
@@ -364,7 +365,8 @@ std::vector<std::uint8_t> encodeIcon(const std::vector<IconImage>& images) {
         for (std::size_t y = h; y-- > 0;) {
             std::vector<std::uint8_t> row(maskRow, 0);
             for (std::size_t x = 0; x < w; ++x)
-                if ((image.argb[y * w + x] >> 24) == 0) row[x / 8] |= 0x80 >> (x % 8);
+                if ((image.argb[y * w + x] >> 24) == 0)
+                    row[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
             body.insert(body.end(), row.begin(), row.end());
         }
         bodies.push_back(std::move(body));
