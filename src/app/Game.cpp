@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "app/AppForms.h"
@@ -153,11 +154,18 @@ bool Game::isPanel(std::string_view name) {
     return name == "frmTut" || name == playerKey(1) || name == playerKey(2);
 }
 
-std::vector<std::string> Game::satellitesOf(int player) {
-    std::vector<std::string> names;
-    for (const std::string& name : formNames())
-        if (ownerOf(name) == player && !isPanel(name)) names.push_back(name);
-    return names;
+const std::vector<std::string>& Game::satellitesOf(int player) {
+    // The table of windows is fixed: each player's list is made once.
+    static const std::array<std::vector<std::string>, 2> lists = [] {
+        std::array<std::vector<std::string>, 2> made;
+        for (const std::string& name : formNames())
+            for (int p = 1; p <= 2; ++p)
+                if (ownerOf(name) == p && !isPanel(name))
+                    made[static_cast<std::size_t>(p - 1)].push_back(name);
+        return made;
+    }();
+    static const std::vector<std::string> none;
+    return player == 1 || player == 2 ? lists[static_cast<std::size_t>(player - 1)] : none;
 }
 
 void Game::confirmExit() {

@@ -79,7 +79,7 @@ class Game {
     static bool isPanel(std::string_view name);
     // A player's own windows other than his panel, in the table's order:
     // what he keeps to himself while the other player is at the screen.
-    static std::vector<std::string> satellitesOf(int player);
+    static const std::vector<std::string>& satellitesOf(int player);
 
     // The exit confirmation comes up (the close box of the menu or a panel,
     // or the keys that quit).

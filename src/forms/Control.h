@@ -51,6 +51,8 @@ class Control {
         double value = 0;
         bool valid = false;  // the text is a number, `value`
         bool exact = false;  // the text is exactly the game's text of `value`
+        bool fits = false;   // the number rounds to a 16-bit whole number, `whole`
+        std::int16_t whole = 0;
     };
     Derived& derived() const { return derived_; }
 

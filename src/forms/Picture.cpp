@@ -94,7 +94,8 @@ std::optional<DibLayout> checkDib(Bytes d, std::size_t at, std::size_t size) {
             for (std::size_t x = 0; x < l.width; ++x) {
                 const std::size_t bitIndex = x * bits;
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
-                if (((d[row + bitIndex / 8] >> shift) & ((1u << bits) - 1)) >= paletteSize)
+                if (((unsigned{d[row + bitIndex / 8]} >> shift) & ((1u << bits) - 1)) >=
+                    paletteSize)
                     return std::nullopt;
             }
         }
@@ -130,7 +131,8 @@ IconImage decodeDib(Bytes d, const DibLayout& l) {
         } else if (bits == 24) {
             for (std::size_t x = 0; x < w; ++x) {
                 const std::size_t p = row + x * 3;
-                out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+                out[x] = 0xff000000u | (std::uint32_t{d[p + 2]} << 16) |
+                         (std::uint32_t{d[p + 1]} << 8) | d[p];
             }
         } else {
             for (std::size_t x = 0; x < w; ++x) {
@@ -139,7 +141,8 @@ IconImage decodeDib(Bytes d, const DibLayout& l) {
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bitIndex % 8);
                 const std::uint32_t index = (byte >> shift) & ((1u << bits) - 1);
                 const std::size_t p = l.paletteAt + std::size_t{index} * 4;
-                out[x] = 0xff000000u | (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+                out[x] = 0xff000000u | (std::uint32_t{d[p + 2]} << 16) |
+                         (std::uint32_t{d[p + 1]} << 8) | d[p];
             }
         }
     }
@@ -362,7 +365,8 @@ std::vector<std::uint8_t> encodeIcon(const std::vector<IconImage>& images) {
         for (std::size_t y = h; y-- > 0;) {
             std::vector<std::uint8_t> row(maskRow, 0);
             for (std::size_t x = 0; x < w; ++x)
-                if ((image.argb[y * w + x] >> 24) == 0) row[x / 8] |= 0x80 >> (x % 8);
+                if ((image.argb[y * w + x] >> 24) == 0)
+                    row[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
             body.insert(body.end(), row.begin(), row.end());
         }
         bodies.push_back(std::move(body));

@@ -65,28 +65,39 @@ std::optional<std::int64_t> Scheduler::nextDue() const {
     return *earliest;
 }
 
+// Timers due at the same instant are found by one walk and fired in the order
+// they were created. While they fire, none can become due at that instant (a
+// timer armed now is due an interval later), so only those still due then
+// fire: one a handler disabled, restarted or fired meanwhile (from a modal
+// box's wait) is passed over.
 void Scheduler::advanceTo(std::int64_t time) {
     while (!halted_) {
-        Timer* timer = nextReady(time);
-        if (!timer) break;
-        now_ = std::max(now_, timer->due_);
-        const std::uint64_t phase = timer->phase_;
-        const std::int64_t firedAt = timer->due_;
-        timer->running_ = true;
-        update(*timer);
-        timer->guarded(timer->onTimer);
-        timer->running_ = false;
-        if (timer->phase_ == phase && timer->due_ >= 0) {
-            // Same phase: the next tick, skipping those missed while the
-            // handler was running.
-            std::int64_t next = firedAt + timer->interval_;
-            if (next <= now_) next += ((now_ - next) / timer->interval_ + 1) * timer->interval_;
-            timer->due_ = next;
-        }
-        update(*timer);
-        changed();
+        const Timer* first = nextReady(time);
+        if (!first) break;
+        const std::int64_t instant = first->due_;
+        for (std::size_t i = first->slot_; i < dues_.size() && !halted_; ++i)
+            if (dues_[i] == instant) fire(*timers_[i]);
     }
     now_ = std::max(now_, time);
+}
+
+void Scheduler::fire(Timer& timer) {
+    now_ = std::max(now_, timer.due_);
+    const std::uint64_t phase = timer.phase_;
+    const std::int64_t firedAt = timer.due_;
+    timer.running_ = true;
+    update(timer);
+    timer.guarded(timer.onTimer);
+    timer.running_ = false;
+    if (timer.phase_ == phase && timer.due_ >= 0) {
+        // Same phase: the next tick, skipping those missed while the
+        // handler was running.
+        std::int64_t next = firedAt + timer.interval_;
+        if (next <= now_) next += ((now_ - next) / timer.interval_ + 1) * timer.interval_;
+        timer.due_ = next;
+    }
+    update(timer);
+    changed();
 }
 
 }  // namespace forms

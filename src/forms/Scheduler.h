@@ -57,6 +57,7 @@ class Scheduler {
     void update(const Timer& timer);
     // The timer to fire next, due at `limit` at the latest, if any.
     Timer* nextReady(std::int64_t limit) const;
+    void fire(Timer& timer);
 
     std::int64_t now_ = 0;
     std::uint64_t created_ = 0;

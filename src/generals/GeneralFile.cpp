@@ -60,7 +60,7 @@ std::filesystem::path GeneralFilePath(const forms::Platform& platform) {
 std::string ReadIni(Game& game, std::string_view section, std::string_view key,
                     std::string_view defaultText, int size, const std::string& file,
                     std::string* unreadable) {
-    const std::string fallback = cutAtNul(std::string(defaultText));
+    std::string fallback = cutAtNul(std::string(defaultText));
     const auto sectionBytes = toCp1250(section);
     const auto keyBytes = toCp1250(key);
     // A name the file cannot hold is in no file.

@@ -182,12 +182,25 @@ std::string text(long long value) {
     return std::string(buffer, result.ptr);
 }
 
-std::optional<double> parseNumber(const forms::Control& control) {
+namespace {
+
+// What the control's text reads as, worked out once for each text it holds:
+// the number, and the 16-bit whole number it rounds to.
+const forms::Control::Derived& readingOf(const forms::Control& control) {
     forms::Control::Derived& memo = control.derived();
     if (memo.revision != control.revision()) {
         const auto value = parseNumber(control.text());
-        memo = {control.revision(), value.value_or(0), value.has_value(), false};
+        const auto whole = value ? tryInteger(*value) : std::nullopt;
+        memo = {control.revision(), value.value_or(0), value.has_value(), false,
+                whole.has_value(),  whole.value_or(0)};
     }
+    return memo;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(const forms::Control& control) {
+    const forms::Control::Derived& memo = readingOf(control);
     if (!memo.valid) return std::nullopt;
     return memo.value;
 }
@@ -198,13 +211,15 @@ double number(const forms::Control& control) {
 }
 
 std::optional<int16> tryInteger(const forms::Control& control) {
-    auto value = parseNumber(control);
-    if (!value) return std::nullopt;
-    return tryInteger(*value);
+    const forms::Control::Derived& memo = readingOf(control);
+    if (!memo.fits) return std::nullopt;
+    return memo.whole;
 }
 
 int16 integer(const forms::Control& control) {
-    return integer(number(control));
+    const forms::Control::Derived& memo = readingOf(control);
+    if (memo.fits) return memo.whole;
+    return integer(number(control));  // throws, naming the text or the number
 }
 
 void showNumber(forms::Control& control, double value) {
@@ -212,7 +227,11 @@ void showNumber(forms::Control& control, double value) {
     if (memo.revision == control.revision() && memo.exact && memo.value == value) return;
     control.setText(text(value));
     // The text of a finite number reads back as that number (-0 as 0).
-    if (std::isfinite(value)) memo = {control.revision(), value == 0 ? 0.0 : value, true, true};
+    if (std::isfinite(value)) {
+        const double read = value == 0 ? 0.0 : value;
+        const auto whole = tryInteger(read);
+        memo = {control.revision(), read, true, true, whole.has_value(), whole.value_or(0)};
+    }
 }
 
 std::optional<int16> tryFit16(long long value) {

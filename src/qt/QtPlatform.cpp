@@ -154,7 +154,7 @@ bool writableFolder(const std::filesystem::path& folder) {
 std::filesystem::path dataFolder(
     const std::filesystem::path& programFolder,
     const std::function<bool(const std::filesystem::path&)>& writable) {
-    const std::filesystem::path own = programFolder / "Data";
+    std::filesystem::path own = programFolder / "Data";
     std::error_code error;
     // Data/ there and writable, or the folder to make it in writable.
     const std::filesystem::path& where =

@@ -401,8 +401,8 @@ int main(int argc, char** argv) {
     int game = 0;
     while (played < events) {
         const std::uint64_t gameSeed = games();
-        const int length =
-            static_cast<int>(std::min<long long>(events - played, 200 + gameSeed % 2800));
+        const int length = static_cast<int>(
+            std::min<long long>(events - played, 200 + static_cast<long long>(gameSeed % 2800)));
         int pipe[2];
         if (::pipe(pipe) != 0) return 2;
         std::cout.flush();

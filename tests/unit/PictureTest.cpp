@@ -31,7 +31,7 @@ void put32(Bytes& out, std::uint32_t v) {
 }
 
 void set32(Bytes& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         out[at + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xff);
 }
 

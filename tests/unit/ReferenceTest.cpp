@@ -98,13 +98,15 @@ TEST_F(ReferenceTest, EveryEntryIsTheCatalogsSlotWithItsStartingFigures) {
                 return own == kOwnSpellings.end() ? name : own->second;
             };
             units.List2.choose(slot - 1);
-            EXPECT_EQ(units.List2.items()[slot - 1], named(entry.unit(slot).name));
+            EXPECT_EQ(units.List2.items()[static_cast<std::size_t>(slot - 1)],
+                      named(entry.unit(slot).name));
             EXPECT_EQ(units.lblVS.text(), game::text(entry.unit(slot).strength));
             EXPECT_EQ(units.lblc.text(), game::text(entry.unit(slot).price));
             unitTexts.insert(units.lblPopis.text());
 
             buildings.List2.choose(slot - 1);
-            EXPECT_EQ(buildings.List2.items()[slot - 1], named(entry.building(slot).name));
+            EXPECT_EQ(buildings.List2.items()[static_cast<std::size_t>(slot - 1)],
+                      named(entry.building(slot).name));
             EXPECT_EQ(buildings.lblVS.text(), game::text(entry.building(slot).territory));
             EXPECT_EQ(buildings.lblc.text(), game::text(entry.building(slot).price));
             buildingTexts.insert(buildings.lblPopis.text());

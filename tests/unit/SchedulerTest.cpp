@@ -135,6 +135,29 @@ TEST_F(SchedulerTest, ManyRestartsKeepEveryTimerOnTime) {
     EXPECT_EQ(clock.nextDue(), 1050);
 }
 
+// Timers due at the same instant: what an earlier one's handler does to the
+// later ones holds at once. A timer it disables does not fire, one it
+// restarts fires an interval later, and one that fires while its handler
+// waits in a box does not fire again after it.
+TEST_F(SchedulerTest, AHandlerChangesTheTimersDueWithItAtOnce) {
+    Timer& a = form.timer("A", 1000, true);
+    Timer& b = form.timer("B", 1000, true);
+    Timer& c = form.timer("C", 1000, true);
+    form.timer("D", 1000, true);
+    a.onTimer = [&] {
+        log.push_back("A@" + std::to_string(clock.now()));
+        if (clock.now() != 1000) return;
+        b.disable();
+        c.disable();
+        c.enable();
+        clock.advance(0);  // a box answered at once: D, due now, fires in it
+        log.push_back("A done@" + std::to_string(clock.now()));
+    };
+    form.load(clock);
+    clock.advance(2000);
+    EXPECT_EQ(log, (Log{"A@1000", "D@1000", "A done@1000", "A@2000", "C@2000", "D@2000"}));
+}
+
 TEST_F(SchedulerTest, AHandlerMayDisableOrRestartTimers) {
     Timer& once = form.timer("once", 3000, true);
     Timer& other = form.timer("other", 1000, false);

@@ -1,0 +1,50 @@
+// The scenario parser on any bytes: a clean error with its line, or commands
+// that each name what the game has; never a crash. Reading a command at a
+// time gives what reading the whole file gives.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "script/Scenario.h"
+
+namespace {
+
+void check(bool held, const char* what) {
+    if (held) return;
+    std::fprintf(stderr, "scenario fuzz: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view source(reinterpret_cast<const char*>(data), size);
+    const script::ParsedScenario whole = script::parseScenario(source);
+    if (whole.error) {
+        check(whole.error->line >= 0, "an error without a line");
+        check(!whole.error->message.empty(), "an error without a message");
+    } else {
+        check(!whole.commands.empty() && whole.commands.front().verb == "start",
+              "a file without its start");
+    }
+    int lastLine = 0;
+    for (const script::Command& c : whole.commands) {
+        check(c.line > lastLine, "commands out of the order of their lines");
+        lastLine = c.line;
+        check(!c.verb.empty(), "a command without a verb");
+        for (const auto& word : c.words)
+            check(!word.empty(), "an empty argument");
+    }
+    script::CommandReader reader(source);
+    std::size_t count = 0;
+    while (const auto c = reader.next()) {
+        check(count < whole.commands.size() && c->line == whole.commands[count].line &&
+                  c->verb == whole.commands[count].verb && c->value == whole.commands[count].value,
+              "a command read alone differs");
+        ++count;
+    }
+    check(count == whole.commands.size(), "reading a command at a time gives fewer");
+    check(reader.error().has_value() == whole.error.has_value(), "the two readings disagree");
+    return 0;
+}
