@@ -60,7 +60,16 @@ bool Person::act(const Action& action) {
 }
 
 void Person::fire(const Action& action) {
-    Control& control = action.control ? *action.control : *action.target;
+    if (action.kind == Action::Kind::Quit) {
+        // Asked of a window, not of a control.
+        try {
+            action.form->quit();
+        } catch (const std::exception& error) {
+            action.form->unhandled(error);
+        }
+        return;
+    }
+    Control& control = *action.control;
     switch (action.kind) {
         case Action::Kind::Click:
             if (control.kind() == Kind::CheckBox)
@@ -88,11 +97,6 @@ void Person::fire(const Action& action) {
             control.mouseMove();
             break;
         case Action::Kind::Quit:
-            try {
-                action.form->quit();
-            } catch (const std::exception& error) {
-                action.form->unhandled(error);
-            }
             break;
     }
 }
