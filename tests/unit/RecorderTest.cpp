@@ -47,6 +47,17 @@ struct Played {
         return game.form(form).control(control);
     }
     forms::Person& person() { return game.person(); }
+    // Čechy (the first race) against Morava (the second), as the menu and
+    // the new-game window start it.
+    void newGame() {
+        forms::Person& p = person();
+        p.click(at("frmMain", "Command1"));
+        p.type(game.form("frmNewGame").textBox("txtName1"), "Čechy");
+        p.type(game.form("frmNewGame").textBox("txtName2"), "Morava");
+        p.choose(game.form("frmNewGame").listBox("List1"), 0);
+        p.choose(game.form("frmNewGame").listBox("List2"), 1);
+        p.click(at("frmNewGame", "Command1"));
+    }
 
     forms::Scheduler clock;
     script::RecordingPlatform platform;
@@ -91,12 +102,7 @@ class RecorderTest : public ::testing::Test {
         Played p(programDir, recording());
         forms::Person& person = p.person();
         p.clock.advance(3100);
-        person.click(p.at("frmMain", "Command1"));
-        person.type(p.game.form("frmNewGame").textBox("txtName1"), "Čechy");
-        person.type(p.game.form("frmNewGame").textBox("txtName2"), "Morava");
-        person.choose(p.game.form("frmNewGame").listBox("List1"), 0);
-        person.choose(p.game.form("frmNewGame").listBox("List2"), 1);
-        person.click(p.at("frmNewGame", "Command1"));
+        p.newGame();
         p.clock.advance(1200);
         // A pointer's move that shows nothing new.
         person.hover(p.at("p1", "Command1"));
@@ -213,12 +219,7 @@ TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
         Played p(withoutGenerals(), recording());
         forms::Person& person = p.person();
         p.clock.advance(3000);
-        person.click(p.at("frmMain", "Command1"));
-        person.type(p.game.form("frmNewGame").textBox("txtName1"), "Čechy");
-        person.type(p.game.form("frmNewGame").textBox("txtName2"), "Morava");
-        person.choose(p.game.form("frmNewGame").listBox("List1"), 0);
-        person.choose(p.game.form("frmNewGame").listBox("List2"), 1);
-        person.click(p.at("frmNewGame", "Command1"));
+        p.newGame();
         p.clock.advance(1000);
         person.click(p.at("p1", "Command12"));
         person.type(p.game.form("p1General").textBox("Text1"), "Novák");
