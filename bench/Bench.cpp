@@ -260,9 +260,12 @@ int measureTime(int runs) {
 class Unattended : public front::QtPlatform {
   public:
     using QtPlatform::QtPlatform;
-    void messageBox(const std::string&, const std::string&) override {}
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
+
+  protected:
+    void showMessageBox(const std::string&, const std::string&) override {}
+    std::optional<std::string> showInputBox(const std::string&, const std::string&,
+                                            const std::string&) override {
+        return std::nullopt;
     }
 };
 

@@ -21,6 +21,10 @@ void GameForm::unhandled(const std::exception& error) {
     ShowMsg(game_, "Chyba");
 }
 
+void GameForm::quit() {
+    game_.confirmExit();
+}
+
 SplashForm::SplashForm(Game& game)
     : GameForm(game, "frmSplash"), Timer1(addTimer("Timer1", 3000, true)) {
     setCaption(kAppTitle);
@@ -61,12 +65,8 @@ MainMenuForm::MainMenuForm(Game& game)
 }
 
 // Escape goes back to the game the menu was opened from; a fresh menu stays.
-void MainMenuForm::escape() {
-    if (Command1.tag() == "resume" && Command1.usable()) Command1.click();
-}
-
-void MainMenuForm::closeBox() {
-    game().confirmExit();
+forms::Control* MainMenuForm::escapeControl() const {
+    return Command1.tag() == "resume" ? &Command1 : nullptr;
 }
 
 void MainMenuForm::Form_Load() {

@@ -19,6 +19,8 @@ class GameForm : public forms::Form {
 
   protected:
     Game& game() const { return game_; }
+    // The keys that quit ask whether to end the game, in every window.
+    void quit() override;
 
   private:
     Game& game_;
@@ -51,8 +53,8 @@ class MainMenuForm : public GameForm {
 
   private:
     void Form_Load() override;
-    void escape() override;
-    void closeBox() override;
+    forms::Control* escapeControl() const override;
+    bool closeBoxQuits() const override { return true; }
     void Command1_Click();
     void Command8_Click();
     void Option1_Click();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "forms/Person.h"
 #include "forms/Platform.h"
 #include "forms/Scheduler.h"
 #include "model/GameState.h"
@@ -51,6 +52,9 @@ class Game {
 
     forms::Platform& platform() const { return platform_; }
     forms::Scheduler& scheduler() const { return scheduler_; }
+    // The person at the screen: every click, typing, choice, drag, pointer
+    // move and key of the players reaches the windows through it.
+    forms::Person& person() { return person_; }
     GameState& state() { return state_; }
     PlayerState& player(int p) { return state_.player(p); }
 
@@ -154,6 +158,7 @@ class Game {
 
     forms::Platform& platform_;
     forms::Scheduler& scheduler_;
+    forms::Person person_;
     GameState state_;
     std::vector<std::unique_ptr<forms::Form>> forms_;  // by place in the table
     std::function<void(forms::Form&)> onFormCreated_;

@@ -104,10 +104,6 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     };
 }
 
-void PlayerPanel::closeBox() {
-    game().confirmExit();
-}
-
 // The rules that keep the attack button disabled, as the player sees them.
 std::string PlayerPanel::whyNoAttack() const {
     if (lblMirDoKola.visible()) return "Platí mír do roku " + lblMirDoKola.text() + ".";

@@ -73,7 +73,7 @@ class PlayerPanel : public GameForm {
 
     void Form_Load() override;
     // The close box asks whether to end the program.
-    void closeBox() override;
+    bool closeBoxQuits() const override { return true; }
     // What the title shows: the country's name.
     virtual std::string title() const;
     // The player has lost: the other player wins.

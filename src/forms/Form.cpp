@@ -51,6 +51,7 @@ void Form::hide() {
 void Form::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
+    ++changes_;
     if (observer_) observer_->formVisibilityChanged(*this);
 }
 
@@ -67,37 +68,8 @@ Control& Form::control(std::string_view name) const {
 
 void Form::unhandled(const std::exception&) {}
 
-namespace {
-
-// A key's work runs like a handler: an error it lets out goes to the form.
-template <class Work>
-void guardedKey(Form& form, Work work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        form.unhandled(error);
-    }
-}
-
-}  // namespace
-
-void Form::pressReturn() {
-    if (default_ && default_->usable()) default_->click();
-}
-
-void Form::pressEscape() {
-    guardedKey(*this, [this] { escape(); });
-}
-
-void Form::pressCloseBox() {
-    guardedKey(*this, [this] { closeBox(); });
-}
-
-void Form::escape() {
-    if (cancel_ && cancel_->usable()) cancel_->click();
-}
-
 void Form::notify(Control& control, Prop prop) {
+    ++changes_;
     if (observer_) observer_->controlChanged(control, prop);
 }
 

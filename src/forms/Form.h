@@ -4,6 +4,7 @@
 // runs its Form_Load. Forms are never unloaded: they are only hidden and shown.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,29 +77,35 @@ class Form {
     // reports it to the players; the program goes on.
     virtual void unhandled(const std::exception& error);
 
-    // The keyboard and the window's close box. Return presses the window's
-    // default button and Escape its cancel control, each only when a person
-    // could click it; the close box does what Escape does unless the window
-    // has a close of its own. A text box may name the button that Return
-    // presses while the box has the focus (TextBox::submits).
+    // The keyboard and the window's close box (forms::Person presses them).
+    // Return presses the window's default button and Escape clicks its
+    // escape control, each only when a person could click it; the close box
+    // does what Escape does unless the window asks to quit. A text box may
+    // name the button that Return presses while the box has the focus
+    // (TextBox::submits).
     Button* defaultButton() const { return default_; }
     void setDefaultButton(Button& button) { default_ = &button; }
     Control* cancelControl() const { return cancel_; }
     void setCancelControl(Control& control) { cancel_ = &control; }
-    void pressReturn();
-    void pressEscape();
-    void pressCloseBox();
+    // What Escape clicks: the cancel control, unless the window says otherwise.
+    virtual Control* escapeControl() const { return cancel_; }
+    // Whether the close box asks to end the program rather than do what
+    // Escape does.
+    virtual bool closeBoxQuits() const { return false; }
 
     FormObserver* observer() const { return observer_; }
     void setObserver(FormObserver* observer) { observer_ = observer; }
     void notify(Control& control, Prop prop);
 
+    // Counts the changes of what the window shows: of its controls and of
+    // its visibility.
+    std::uint64_t changes() const { return changes_; }
+
   protected:
+    friend class Person;
     virtual void Form_Load() {}
-    // What Escape and the close box do: by default, a click on the cancel
-    // control when it can be clicked.
-    virtual void escape();
-    virtual void closeBox() { escape(); }
+    // What the keys that quit do in this window; by default nothing.
+    virtual void quit() {}
 
     // Adds a control; `text` is its design-time caption or text.
     template <class T, class... Args>
@@ -126,6 +133,7 @@ class Form {
     std::string caption_;
     bool loaded_ = false;
     bool visible_ = false;
+    std::uint64_t changes_ = 0;
     FormObserver* observer_ = nullptr;
     Button* default_ = nullptr;
     Control* cancel_ = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "forms/Files.h"
@@ -15,6 +16,18 @@ namespace forms {
 
 class Form;
 
+// Told of every box the game opens: when it opens and when it is answered
+// (the recorder of a game keeps how long each stayed open).
+class BoxWatcher {
+  public:
+    virtual ~BoxWatcher() = default;
+    // A message box (`input` false) or an input box opens.
+    virtual void boxOpened(bool input, const std::string& text, const std::string& title) = 0;
+    // It has been answered: an input box with its text, or cancelled
+    // (nothing); a message box always with nothing.
+    virtual void boxClosed(bool input, const std::optional<std::string>& answer) = 0;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -23,10 +36,11 @@ class Platform {
     virtual void beep() = 0;
     // A modal box with an OK button; returns when OK is pressed. Timers keep
     // firing while it waits.
-    virtual void messageBox(const std::string& text, const std::string& title) = 0;
+    void messageBox(const std::string& text, const std::string& title);
     // A modal input box; returns the typed text, or the empty text on Cancel.
-    virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) = 0;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText);
+    void setBoxWatcher(BoxWatcher* watcher) { boxWatcher_ = watcher; }
     // Starts a program in a maximised window with the focus; false when it
     // cannot be started.
     virtual bool launch(const std::string& program, const std::string& commandLine) = 0;
@@ -67,8 +81,17 @@ class Platform {
         return forms::changeFile(file, change);
     }
 
+  protected:
+    // The boxes themselves, as the machine shows them.
+    virtual void showMessageBox(const std::string& text, const std::string& title) = 0;
+    // The typed text; nothing when the box was cancelled.
+    virtual std::optional<std::string> showInputBox(const std::string& prompt,
+                                                    const std::string& title,
+                                                    const std::string& defaultText) = 0;
+
   private:
     PictureFiles pictures_;
+    BoxWatcher* boxWatcher_ = nullptr;
 };
 
 }  // namespace forms

@@ -191,6 +191,19 @@ std::optional<std::string> PlayerState::field(std::string_view name) const {
     return std::nullopt;
 }
 
+const std::vector<std::string>& PlayerState::fieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, read] : plainFields())
+            all.push_back(name);
+        for (const auto& [name, field] : slotFields())
+            for (int slot = 1; slot <= field.slots; ++slot)
+                all.push_back(name + std::to_string(slot));
+        return all;
+    }();
+    return names;
+}
+
 PlayerState* GameState::byKey(std::string_view key) {
     if (key == "p1") return &players[0];
     if (key == "p2") return &players[1];

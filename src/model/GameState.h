@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/Picture.h"
 #include "model/Numbers.h"
@@ -86,6 +87,8 @@ class PlayerState {
     // in decimal and flags as "true"/"false"; nothing for an unknown name.
     std::optional<std::string> field(std::string_view name) const;
     static bool isField(std::string_view name);
+    // The names of every field.
+    static const std::vector<std::string>& fieldNames();
 
   private:
     PlayerPanel& panel() const;

@@ -179,7 +179,7 @@ void Binder::bind(forms::Form& form) {
     const int owner = game::Game::ownerOf(form.name());
     window->setProperty("player", owner);
     if (owner) window->setAccent(accentOf(owner));
-    window->onCloseBox = [&form] { form.pressCloseBox(); };
+    window->onCloseBox = [this, &form] { game_.person().pressCloseBox(form); };
     window->installEventFilter(this);
     windowForms_[window.get()] = &form;
     for (auto [control, w] : found) {
@@ -221,9 +221,8 @@ void Binder::prepare(Control& control, QWidget& widget) {
             // move the mark from button to button.)
             button->setAutoDefault(false);
             button->setDefault(control.form().defaultButton() == &control);
-            connect(button, &QPushButton::clicked, this, [&control] {
-                if (control.usable()) control.click();
-            });
+            connect(button, &QPushButton::clicked, this,
+                    [this, &control] { game_.person().click(control); });
             break;
         }
         case Kind::CheckBox: {
@@ -231,7 +230,7 @@ void Binder::prepare(Control& control, QWidget& widget) {
             // The widget has toggled itself; the control toggles once and the
             // widget then shows what the control holds.
             connect(static_cast<QCheckBox*>(&widget), &QCheckBox::clicked, this, [this, &box] {
-                if (box.usable()) box.toggle();
+                game_.person().click(box);
                 display(box, Prop::Checked);
             });
             break;
@@ -240,7 +239,7 @@ void Binder::prepare(Control& control, QWidget& widget) {
             auto& box = static_cast<forms::TextBox&>(control);
             connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textEdited, this,
                     [this, &box](const QString& text) {
-                        if (box.usable()) box.type(text.toStdString());
+                        game_.person().type(box, text.toStdString());
                         display(box, Prop::Text);
                     });
             break;
@@ -253,12 +252,12 @@ void Binder::prepare(Control& control, QWidget& widget) {
             inputs_[view->viewport()] = &control;
             connect(view, &QListWidget::itemClicked, this,
                     [this, &list, view](QListWidgetItem* item) {
-                        if (list.usable()) list.choose(view->row(item));
+                        game_.person().choose(list, view->row(item));
                         displaySelection(list);
                     });
             // Moving through the list with the keys chooses as clicking does.
             connect(view, &QListWidget::currentRowChanged, this, [this, &list](int row) {
-                if (keyboardList_ == &list && row >= 0 && list.usable()) list.choose(row);
+                if (keyboardList_ == &list && row >= 0) game_.person().choose(list, row);
             });
             break;
         }
@@ -712,7 +711,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
             const bool inside =
                 pressed_ == watched && w->rect().contains(mouse->position().toPoint());
             pressed_ = nullptr;
-            if (inside && clickedByMouse(control.kind()) && control.usable()) control.click();
+            if (inside && clickedByMouse(control.kind())) game_.person().click(control);
             // A press on one item and a release elsewhere chooses nothing:
             // the list shows again what its control holds.
             if (control.kind() == Kind::ListBox) {
@@ -722,7 +721,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseMove:
-            if (control.usable()) control.mouseMove();
+            game_.person().hover(control);
             break;
         case QEvent::KeyPress:
             if (control.kind() == Kind::ListBox && watched == widget(control))
@@ -779,11 +778,7 @@ bool Binder::windowEvent(forms::Form& form, QEvent* event) {
 bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     if (key.matches(QKeySequence::Quit) ||
         (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
-        try {
-            game_.confirmExit();
-        } catch (const std::exception& error) {
-            form.unhandled(error);
-        }
+        game_.person().pressQuit(form);
         return true;
     }
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -803,16 +798,15 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
                 button = static_cast<forms::Button*>(focus->second);
             else if (focus != inputs_.end() && focus->second->kind() == Kind::TextBox)
                 button = static_cast<forms::TextBox*>(focus->second)->submits;
-            if (!button) {
-                form.pressReturn();
-            } else if (button->usable()) {
-                button->click();
-            }
+            if (button)
+                game_.person().click(*button);
+            else
+                game_.person().pressReturn(form);
             return true;
         }
         case Qt::Key_Escape:
             if (keyBack(form)) return true;
-            form.pressEscape();
+            game_.person().pressEscape(form);
             return true;
         default:
             return false;
@@ -859,9 +853,9 @@ bool Binder::keyMove(forms::Form& form, int step) {
     keys_.mark = &mark;
     // As the pointer would: the mark shows what is under it.
     if (keys_.source)
-        mark.dragOver(*keys_.source);
+        game_.person().dragOver(*keys_.source, mark);
     else
-        mark.mouseMove();
+        game_.person().hover(mark);
     showKeyMarks();
     return true;
 }
@@ -887,14 +881,14 @@ bool Binder::keyPick(forms::Form& form) {
                 keys_.mark = image;
             }
         }
-        if (keys_.mark) static_cast<forms::Image*>(keys_.mark)->dragOver(*keys_.source);
+        if (keys_.mark) game_.person().dragOver(*keys_.source, *keys_.mark);
         showKeyMarks();
         return true;
     }
     auto& target = static_cast<forms::Image&>(*keys_.mark);
     Control& source = *keys_.source;
     keyReset();
-    target.dragDrop(source);
+    game_.person().drag(source, target);
     return true;
 }
 
@@ -916,7 +910,7 @@ bool Binder::keyBack(forms::Form& form) {
 // dragged is put back, a mark on an image that is no longer a choice goes.
 void Binder::keyRefresh() {
     if (!keys_.form) return;
-    if (keys_.source && !(keys_.source->usable() && keys_.source->draggable())) {
+    if (keys_.source && !forms::Person::canDrag(*keys_.source)) {
         keys_.source = nullptr;
         keys_.mark = nullptr;
     }
@@ -1017,7 +1011,7 @@ bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     }
     if (type == QEvent::MouseButtonPress) {
         drag_.source = nullptr;
-        if (mouse->button() == Qt::LeftButton && control.draggable() && control.usable()) {
+        if (mouse->button() == Qt::LeftButton && forms::Person::canDrag(control)) {
             drag_.source = &control;
             drag_.widget = &widget;
             drag_.origin = global;
@@ -1030,7 +1024,7 @@ bool Binder::dragEvent(Control& control, QWidget& widget, QEvent* event) {
     }
     if (drag_.source && drag_.widget == &widget && (mouse->buttons() & Qt::LeftButton) &&
         (global - drag_.origin).manhattanLength() >= QApplication::startDragDistance()) {
-        if (drag_.source->usable() && drag_.source->draggable()) {
+        if (forms::Person::canDrag(*drag_.source)) {
             startDrag(global);
             return true;
         }
@@ -1070,7 +1064,7 @@ void Binder::moveDrag(QPoint global) {
         drag_.image->show();
     }
     if (forms::Image* target = imageAt(drag_.source->form(), global))
-        target->dragOver(*drag_.source);
+        game_.person().dragOver(*drag_.source, *target);
 }
 
 void Binder::endDrag(QPoint global, bool drop) {
@@ -1082,7 +1076,8 @@ void Binder::endDrag(QPoint global, bool drop) {
     if (drag_.widget && QWidget::mouseGrabber() == drag_.widget) drag_.widget->releaseMouse();
     drag_ = Drag{};
     if (!drop) return;
-    if (forms::Image* target = imageAt(source->form(), global)) target->dragDrop(*source);
+    if (forms::Image* target = imageAt(source->form(), global))
+        game_.person().drag(*source, *target);
 }
 
 forms::Image* Binder::imageAt(const forms::Form& form, QPoint global) const {

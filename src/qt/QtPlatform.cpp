@@ -90,7 +90,7 @@ void QtPlatform::beep() {
 // Boxes wait for the players, so they come above every window, the pause
 // screen and the message window included; the binder keeps them there and
 // the message window usable beside them.
-void QtPlatform::messageBox(const std::string& text, const std::string& title) {
+void QtPlatform::showMessageBox(const std::string& text, const std::string& title) {
     Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -100,14 +100,16 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title) {
     box.exec();
 }
 
-std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) {
+std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
+                                                    const std::string& title,
+                                                    const std::string& defaultText) {
     Framed<QInputDialog> box(nullptr, Qt::WindowStaysOnTopHint);
     box.setWindowTitle(qs(title));
     box.setLabelText(qs(prompt));
     box.setTextValue(qs(defaultText));
     box.setMinimumWidth(widthForTitle(box.windowTitle()));
-    return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 // A program that is there is started. A web browser the game names by its

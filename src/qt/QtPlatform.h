@@ -33,9 +33,6 @@ class QtPlatform : public forms::Platform {
     explicit QtPlatform(std::string commandLine);
 
     void beep() override;
-    void messageBox(const std::string& text, const std::string& title) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override;
     bool launch(const std::string& program, const std::string& commandLine) override;
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
@@ -43,6 +40,11 @@ class QtPlatform : public forms::Platform {
     std::filesystem::path programDir() const override { return programDir_; }
     std::filesystem::path dataDir() const override { return dataDir_; }
     std::string commandLine() const override { return commandLine_; }
+
+  protected:
+    void showMessageBox(const std::string& text, const std::string& title) override;
+    std::optional<std::string> showInputBox(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) override;
 
   private:
     std::string commandLine_;

@@ -80,6 +80,28 @@ void ScriptDriver::clickAt(QWidget& widget, QPoint local) {
     QTest::mouseClick(&handleOf(widget), Qt::LeftButton, {}, inWindow(widget, local));
 }
 
+// The person's action as the mouse and the keys do it; the binder passes
+// it on to the game's person.
+void ScriptDriver::act(forms::Person&, const forms::Action& action) {
+    using Act = forms::Action::Kind;
+    switch (action.kind) {
+        case Act::Click:
+            return click(*action.control);
+        case Act::Type:
+            return type(static_cast<forms::TextBox&>(*action.control), action.text);
+        case Act::Choose:
+            return select(static_cast<forms::ListBox&>(*action.control), action.index);
+        case Act::Drag:
+            return drag(*action.control, *action.target);
+        case Act::Hover:
+            return hover(*action.control);
+        case Act::DragOver:
+        case Act::Quit:
+            // No scenario line asks for these.
+            throw std::logic_error("a scenario cannot do this through the widgets");
+    }
+}
+
 void ScriptDriver::click(forms::Control& control) {
     QWidget& w = widgetOf(control);
     if (control.kind() == Kind::ListBox) {

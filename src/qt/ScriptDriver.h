@@ -24,11 +24,7 @@ class ScriptDriver : public script::Driver {
     ~ScriptDriver() override;
 
     void attach(game::Game& game, script::RecordingPlatform& platform) override;
-    void click(forms::Control& control) override;
-    void type(forms::TextBox& box, const std::string& text) override;
-    void select(forms::ListBox& list, int index) override;
-    void drag(forms::Control& source, forms::Control& target) override;
-    void hover(forms::Control& control) override;
+    void act(forms::Person& person, const forms::Action& action) override;
     void shot(const std::string& name) override;
     void settle() override;
     void detach() override;
@@ -36,6 +32,11 @@ class ScriptDriver : public script::Driver {
   private:
     QWidget& widgetOf(const forms::Control& control) const;
     void clickAt(QWidget& widget, QPoint local);
+    void click(forms::Control& control);
+    void type(forms::TextBox& box, const std::string& text);
+    void select(forms::ListBox& list, int index);
+    void drag(forms::Control& source, forms::Control& target);
+    void hover(forms::Control& control);
 
     std::optional<std::filesystem::path> shotsDir_;
     game::Game* game_ = nullptr;

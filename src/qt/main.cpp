@@ -1,13 +1,18 @@
 // zarvokan: the game.
 //
-//   zarvokan [ARGUMENTS...]                 plays; the game sees ARGUMENTS as its command line
-//   zarvokan --script FILE [--shots DIR]   plays a scenario file through the real widgets,
-//                                          offscreen, on the virtual clock
+//   zarvokan [--record FILE] [ARGUMENTS...]
+//       plays; the game sees ARGUMENTS as its command line. --record writes
+//       the game as it is played into FILE, a scenario file that
+//       zarvokan-script plays again.
+//   zarvokan --script FILE [--shots DIR] [--record FILE]
+//       plays a scenario file through the real widgets, offscreen, on the
+//       virtual clock; --record records that game as a person's.
 #include <QApplication>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/Game.h"
@@ -17,44 +22,49 @@
 #include "qt/QtPlatform.h"
 #include "qt/RealTimeClock.h"
 #include "qt/ScriptDriver.h"
+#include "script/Recorder.h"
 #include "script/Scenario.h"
 
 namespace {
 
-// Everything after the program's name, as the person typed it: taken before
-// Qt removes the options it knows.
-std::string commandLineOf(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
-        line += argv[i];
-    }
-    return line;
-}
+constexpr const char* kUsage =
+    "usage: zarvokan [--record FILE] [ARGUMENTS...]\n"
+    "       zarvokan --script FILE [--shots DIR] [--record FILE]\n";
 
-struct ScriptArgs {
-    std::filesystem::path file;
+struct Args {
+    std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shots;
+    std::optional<std::filesystem::path> record;
+    // Everything after the program's name and its own options, as the person
+    // typed it: taken before Qt removes the options it knows.
+    std::string commandLine;
 };
 
-// The script mode's arguments; nothing when the program is not in script mode.
-std::optional<ScriptArgs> scriptArgs(int argc, char** argv, bool& malformed) {
-    malformed = false;
-    if (argc < 2 || std::strcmp(argv[1], "--script") != 0) return std::nullopt;
-    ScriptArgs args;
-    if (argc == 3) {
-        args.file = argv[2];
-    } else if (argc == 5 && std::strcmp(argv[3], "--shots") == 0) {
-        args.file = argv[2];
-        args.shots = argv[4];
-    } else {
-        malformed = true;
+// The program's own options come first, each with its value; the rest is
+// the game's command line. Nothing when they do not fit together.
+std::optional<Args> parseArgs(int argc, char** argv) {
+    Args args;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string option = argv[i];
+        std::optional<std::filesystem::path>* slot = option == "--script"   ? &args.script
+                                                     : option == "--shots"  ? &args.shots
+                                                     : option == "--record" ? &args.record
+                                                                            : nullptr;
+        if (!slot) break;
+        if (i + 1 >= argc || *slot) return std::nullopt;
+        *slot = argv[++i];
     }
+    for (int first = i; i < argc; ++i) {
+        if (i > first) args.commandLine += ' ';
+        args.commandLine += argv[i];
+    }
+    // A scenario brings its own command line; pictures come from scenarios.
+    if (args.script ? !args.commandLine.empty() : args.shots.has_value()) return std::nullopt;
     return args;
 }
 
-int play(int argc, char** argv) {
-    const std::string commandLine = commandLineOf(argc, argv);
+int play(int argc, char** argv, const Args& args) {
     QApplication app(argc, argv);
     // The user's data folder, where an installed game keeps its generals, is
     // named after it.
@@ -62,12 +72,30 @@ int play(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     front::installLook(app);
     forms::Scheduler scheduler;
-    front::QtPlatform platform(commandLine);
+    front::QtPlatform platform(args.commandLine);
     game::Game game(platform, scheduler);
+    std::unique_ptr<script::Recorder> recorder;
+    if (args.record) {
+        try {
+            recorder = std::make_unique<script::Recorder>(game, *args.record);
+        } catch (const std::runtime_error& error) {
+            std::cerr << "zarvokan: " << error.what() << "\n";
+            return 2;
+        }
+    }
     front::Binder binder(game);
     front::RealTimeClock clock(scheduler);
     game.start();
-    return app.exec();
+    const int status = app.exec();
+    if (recorder) {
+        recorder->finish();
+        if (recorder->failed()) {
+            std::cerr << "zarvokan: the recording " << args.record->string()
+                      << " could not be written whole\n";
+            return status ? status : 1;
+        }
+    }
+    return status;
 }
 
 QtMessageHandler defaultHandler = nullptr;
@@ -79,7 +107,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
     if (defaultHandler) defaultHandler(type, context, message);
 }
 
-int runScript(int argc, char** argv, const ScriptArgs& args) {
+int runScript(int argc, char** argv, const Args& args) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
@@ -89,17 +117,24 @@ int runScript(int argc, char** argv, const ScriptArgs& args) {
     options.programDir = front::programFolder();
     options.out = &std::cout;
     front::ScriptDriver driver(args.shots);
-    return script::runScenarioFiles({args.file}, options, driver);
+    if (!args.record) return script::runScenarioFiles({*args.script}, options, driver);
+    script::RecordingDriver recording(driver, *args.record);
+    const int status = script::runScenarioFiles({*args.script}, options, recording);
+    if (recording.failed()) {
+        std::cerr << "zarvokan: the recording " << args.record->string()
+                  << " could not be written whole\n";
+        return status ? status : 1;
+    }
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool malformed = false;
-    const auto script = scriptArgs(argc, argv, malformed);
-    if (malformed) {
-        std::cerr << "usage: zarvokan --script FILE [--shots DIR]\n";
+    const auto args = parseArgs(argc, argv);
+    if (!args) {
+        std::cerr << kUsage;
         return 2;
     }
-    return script ? runScript(argc, argv, *script) : play(argc, argv);
+    return args->script ? runScript(argc, argv, *args) : play(argc, argv, *args);
 }

@@ -30,7 +30,7 @@ void RecordingPlatform::keepOpen() {
     if (open > 0) scheduler_.advance(open);
 }
 
-void RecordingPlatform::messageBox(const std::string& text, const std::string& title) {
+void RecordingPlatform::showMessageBox(const std::string& text, const std::string& title) {
     boxes_.push_back({text, title});
     note("message box \"" + title + "\": " + text);
     if (onBox_) onBox_(boxes_.back());
@@ -38,8 +38,9 @@ void RecordingPlatform::messageBox(const std::string& text, const std::string& t
     note("message box closed: " + text);
 }
 
-std::string RecordingPlatform::inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string&) {
+std::optional<std::string> RecordingPlatform::showInputBox(const std::string& prompt,
+                                                           const std::string& title,
+                                                           const std::string&) {
     std::optional<std::string> answer;
     if (!answers_.empty()) {
         answer = std::move(answers_.front());
@@ -48,7 +49,7 @@ std::string RecordingPlatform::inputBox(const std::string& prompt, const std::st
     note("input box \"" + title + "\" " + prompt);
     keepOpen();
     note("input box closed: " + (answer ? "\"" + *answer + "\"" : std::string("cancelled")));
-    return answer.value_or("");
+    return answer;
 }
 
 bool RecordingPlatform::launch(const std::string& program, const std::string& commandLine) {

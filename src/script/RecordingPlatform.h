@@ -29,9 +29,6 @@ class RecordingPlatform : public forms::Platform {
                       std::string commandLine);
 
     void beep() override;
-    void messageBox(const std::string& text, const std::string& title) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override;
     bool launch(const std::string& program, const std::string& commandLine) override;
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
@@ -59,6 +56,11 @@ class RecordingPlatform : public forms::Platform {
     bool exited() const { return exited_; }
     // The program's own faults so far, "FORM: what".
     const std::vector<std::string>& faults() const { return faults_; }
+
+  protected:
+    void showMessageBox(const std::string& text, const std::string& title) override;
+    std::optional<std::string> showInputBox(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) override;
 
   private:
     // Keeps a box open for its time, the clock going on.

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@ namespace script {
 
 using forms::Control;
 using forms::Kind;
+using Act = forms::Action::Kind;
 
 // ---------------------------------------------------------------- parsing --
 
@@ -318,36 +320,6 @@ ParsedScenario parseScenario(std::string_view source) {
     return parsed;
 }
 
-// ------------------------------------------------------------- the driver --
-
-void Driver::click(Control& control) {
-    if (control.kind() == Kind::CheckBox)
-        static_cast<forms::CheckBox&>(control).toggle();
-    else
-        control.click();
-}
-
-void Driver::type(forms::TextBox& box, const std::string& text) {
-    box.type(text);
-}
-
-void Driver::select(forms::ListBox& list, int index) {
-    list.choose(index);
-}
-
-void Driver::drag(Control& source, Control& target) {
-    // A drag passes over its target before it is released there.
-    if (target.kind() == Kind::Image) {
-        auto& image = static_cast<forms::Image&>(target);
-        image.dragOver(source);
-        image.dragDrop(source);
-    }
-}
-
-void Driver::hover(Control& control) {
-    control.mouseMove();
-}
-
 // -------------------------------------------------------------- execution --
 
 namespace {
@@ -363,15 +335,19 @@ std::string join(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string readProperty(game::Game& g, const Target& t, const std::string& property) {
-    if (t.control.empty()) {
+}  // namespace
+
+std::string readProperty(game::Game& g, const std::string& formName, const std::string& controlName,
+                         const std::string& property) {
+    game::Game::Inspection inspection(g);
+    if (controlName.empty()) {
         if (property == "visible") {
-            forms::Form* form = g.existing(t.form);
+            forms::Form* form = g.existing(formName);
             return flag(form && form->visible());
         }
-        return g.inspect(t.form)->caption();
+        return g.inspect(formName)->caption();
     }
-    const Control& c = g.inspect(t.form)->control(t.control);
+    const Control& c = g.inspect(formName)->control(controlName);
     if (property == "visible") return flag(c.visible());
     if (property == "enabled") return flag(c.enabled());
     if (property == "tooltip") return c.tooltip();
@@ -387,8 +363,6 @@ std::string readProperty(game::Game& g, const Target& t, const std::string& prop
     if (property == "checked") return flag(static_cast<const forms::CheckBox&>(c).checked());
     return {};
 }
-
-}  // namespace
 
 std::string quoteValue(std::string_view s) {
     std::string out = "\"";
@@ -528,12 +502,25 @@ class FileRun {
         return game_->inspect(t.form)->control(t.control);
     }
 
-    // A person can reach the control: it is on screen and enabled.
-    bool reachable(Control& c, const char* action) {
-        if (c.usable()) return true;
-        platform_->note(std::string(action) + " " + c.form().name() + "." + c.name() +
-                        " does nothing: " + (c.shown() ? "disabled" : "hidden"));
-        return false;
+    // A person's action, when it can happen; else --trace says why not.
+    void act(const Command& c, const forms::Action& action) {
+        switch (forms::Person::refusal(action)) {
+            case forms::Refusal::None:
+                driver_.act(game_->person(), action);
+                break;
+            case forms::Refusal::Hidden:
+            case forms::Refusal::Disabled:
+                platform_->note(c.verb + " " + c.words[0] + " does nothing: " +
+                                (action.control->shown() ? "disabled" : "hidden"));
+                break;
+            case forms::Refusal::NoItem:
+                platform_->note("select: " + action.control->name() + " has no item " + *c.value);
+                break;
+            case forms::Refusal::NoDrag:
+                platform_->note("drag " + c.words[0] + " to " + c.words[1] + " does nothing");
+                break;
+        }
+        driver_.settle();
     }
 
     void execute(const Command& c) {
@@ -549,36 +536,22 @@ class FileRun {
         } else if (v == "wait") {
             scheduler_.advance(*wholeNumber(*c.value));
             driver_.settle();
-        } else if (v == "click") {
+        } else if (v == "click" || v == "hover") {
             Control& target = control(c.words[0]);
-            if (reachable(target, "click")) driver_.click(target);
-            driver_.settle();
+            act(c,
+                {v == "click" ? Act::Click : Act::Hover, &target, nullptr, &target.form(), {}, -1});
         } else if (v == "type") {
-            auto& box = static_cast<forms::TextBox&>(control(c.words[0]));
-            if (reachable(box, "type")) driver_.type(box, *c.value);
-            driver_.settle();
+            Control& box = control(c.words[0]);
+            act(c, {Act::Type, &box, nullptr, &box.form(), *c.value, -1});
         } else if (v == "select") {
-            auto& list = static_cast<forms::ListBox&>(control(c.words[0]));
-            const auto index = static_cast<int>(*wholeNumber(*c.value));
-            if (reachable(list, "select")) {
-                if (index < static_cast<int>(list.items().size()))
-                    driver_.select(list, index);
-                else
-                    platform_->note("select: " + list.name() + " has no item " + *c.value);
-            }
-            driver_.settle();
+            Control& list = control(c.words[0]);
+            // An index beyond any list is no item of this one.
+            const auto index = std::min<long long>(*wholeNumber(*c.value), INT_MAX);
+            act(c, {Act::Choose, &list, nullptr, &list.form(), {}, static_cast<int>(index)});
         } else if (v == "drag") {
             Control& source = control(c.words[0]);
             Control& target = control(c.words[1]);
-            if (source.usable() && source.draggable() && target.shown())
-                driver_.drag(source, target);
-            else
-                platform_->note("drag " + c.words[0] + " to " + c.words[1] + " does nothing");
-            driver_.settle();
-        } else if (v == "hover") {
-            Control& target = control(c.words[0]);
-            if (reachable(target, "hover")) driver_.hover(target);
-            driver_.settle();
+            act(c, {Act::Drag, &source, &target, &source.form(), {}, -1});
         } else if (v == "answer") {
             platform_->queueAnswer(c.value);
         } else if (v == "dwell") {
@@ -607,7 +580,8 @@ class FileRun {
             driver_.shot(*c.value);
         } else if (v == "expect" || v == "expect-near") {
             game::Game::Inspection inspection(*game_);
-            const std::string got = readProperty(*game_, splitTarget(c.words[0]), c.words[1]);
+            const Target t = splitTarget(c.words[0]);
+            const std::string got = readProperty(*game_, t.form, t.control, c.words[1]);
             if (v == "expect") {
                 expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
             } else {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/Control.h"
+#include "forms/Person.h"
 
 namespace game {
 class Game;
@@ -75,22 +76,26 @@ class CommandReader {
 // A VALUE as a scenario line writes it: in double quotes, C-style.
 std::string quoteValue(std::string_view value);
 
+// What an expectation reads: PROPERTY of the window FORM, or of its control
+// CONTROL (empty for the window itself), as text. Reads the window as it
+// stands, bringing none into existence.
+std::string readProperty(game::Game& game, const std::string& form, const std::string& control,
+                         const std::string& property);
+
 // Parses and checks a whole scenario.
 ParsedScenario parseScenario(std::string_view source);
 
 // How a person's actions reach the game. Headless, they go straight to the
-// controls; the app's script mode sends real input events to real widgets.
-// The runner has already checked that the control can be acted on.
+// game's person; the app's script mode sends real input events to real
+// widgets, which pass them on to it. The runner has already asked the person
+// whether the action can happen.
 class Driver {
   public:
     virtual ~Driver() = default;
     // A fresh game has been made, before it starts.
     virtual void attach(game::Game&, RecordingPlatform&) {}
-    virtual void click(forms::Control& control);
-    virtual void type(forms::TextBox& box, const std::string& text);
-    virtual void select(forms::ListBox& list, int index);
-    virtual void drag(forms::Control& source, forms::Control& target);
-    virtual void hover(forms::Control& control);
+    // A click, typing, a list choice, a drag or a pointer's move.
+    virtual void act(forms::Person& person, const forms::Action& action) { person.act(action); }
     // Every visible window saved as a picture named after `name`.
     virtual void shot(const std::string&) {}
     // The clock has moved or an action has been handled.

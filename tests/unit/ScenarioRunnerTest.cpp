@@ -128,6 +128,24 @@ TEST_F(RunnerTest, FileChecksThatDoNotHoldFailTheFile) {
     EXPECT_NE(out.find("0 passed, 4 failed"), std::string::npos) << out;
 }
 
+// An index past the items chooses nothing, however large: it never wraps
+// around onto an item.
+TEST_F(RunnerTest, ASelectPastTheItemsChoosesNothing) {
+    const int status =
+        run({"start\n"
+             "wait 3000\n"
+             "click frmMain.Command1\n"
+             "select frmNewGame.List1 4294967296\n"
+             "expect frmNewGame.List1 selected -1\n"
+             "select frmNewGame.List1 4\n"
+             "expect frmNewGame.List1 selected -1\n"
+             "select frmNewGame.List1 3\n"
+             "select frmNewGame.List1 4294967297\n"
+             "expect frmNewGame.List1 selected 3\n"});
+    EXPECT_EQ(status, 0) << out_.str();
+    EXPECT_EQ(out_.str(), "3 passed, 0 failed\n");
+}
+
 TEST_F(RunnerTest, PathsOutOfTheProgramFolderAndUnwritableTextsAreMalformed) {
     const char* const lines[] = {
         "file /etc/x y",       "file ../x y",     "remove .",

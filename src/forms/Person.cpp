@@ -1,0 +1,147 @@
+#include "forms/Person.h"
+
+#include <exception>
+
+#include "forms/Control.h"
+#include "forms/Form.h"
+
+namespace forms {
+
+namespace {
+
+// On screen and enabled, or why not.
+Refusal reach(const Control& control) {
+    if (!control.shown()) return Refusal::Hidden;
+    if (!control.enabled()) return Refusal::Disabled;
+    return Refusal::None;
+}
+
+// Something dragged is over `target`, or dropped there: an image on the
+// screen takes it.
+bool takesDrop(const Control& target) {
+    return target.kind() == Kind::Image && target.shown();
+}
+
+}  // namespace
+
+bool Person::canDrag(const Control& control) {
+    return control.usable() && control.draggable();
+}
+
+Refusal Person::refusal(const Action& action) {
+    switch (action.kind) {
+        case Action::Kind::Click:
+        case Action::Kind::Type:
+        case Action::Kind::Hover:
+            return reach(*action.control);
+        case Action::Kind::Choose: {
+            if (const Refusal r = reach(*action.control); r != Refusal::None) return r;
+            const auto& list = static_cast<const ListBox&>(*action.control);
+            if (action.index < 0 || action.index >= static_cast<int>(list.items().size()))
+                return Refusal::NoItem;
+            return Refusal::None;
+        }
+        case Action::Kind::Drag:
+        case Action::Kind::DragOver:
+            return canDrag(*action.control) && takesDrop(*action.target) ? Refusal::None
+                                                                         : Refusal::NoDrag;
+        case Action::Kind::Quit:
+            return action.form->visible() ? Refusal::None : Refusal::Hidden;
+    }
+    return Refusal::None;
+}
+
+bool Person::act(const Action& action) {
+    if (refusal(action) != Refusal::None) return false;
+    if (observer_) observer_->acting(action);
+    fire(action);
+    if (observer_) observer_->acted(action);
+    return true;
+}
+
+void Person::fire(const Action& action) {
+    if (action.kind == Action::Kind::Quit) {
+        // Asked of a window, not of a control.
+        try {
+            action.form->quit();
+        } catch (const std::exception& error) {
+            action.form->unhandled(error);
+        }
+        return;
+    }
+    Control& control = *action.control;
+    switch (action.kind) {
+        case Action::Kind::Click:
+            if (control.kind() == Kind::CheckBox)
+                static_cast<CheckBox&>(control).toggle();
+            else
+                control.click();
+            break;
+        case Action::Kind::Type:
+            static_cast<TextBox&>(control).type(action.text);
+            break;
+        case Action::Kind::Choose:
+            static_cast<ListBox&>(control).choose(action.index);
+            break;
+        case Action::Kind::Drag: {
+            // A drag passes over its target before it is released there.
+            auto& target = static_cast<Image&>(*action.target);
+            target.dragOver(control);
+            target.dragDrop(control);
+            break;
+        }
+        case Action::Kind::DragOver:
+            static_cast<Image&>(*action.target).dragOver(control);
+            break;
+        case Action::Kind::Hover:
+            control.mouseMove();
+            break;
+        case Action::Kind::Quit:
+            break;
+    }
+}
+
+bool Person::click(Control& control) {
+    return act({Action::Kind::Click, &control, nullptr, &control.form(), {}, -1});
+}
+
+bool Person::type(TextBox& box, std::string text) {
+    return act({Action::Kind::Type, &box, nullptr, &box.form(), std::move(text), -1});
+}
+
+bool Person::choose(ListBox& list, int index) {
+    return act({Action::Kind::Choose, &list, nullptr, &list.form(), {}, index});
+}
+
+bool Person::drag(Control& source, Control& target) {
+    return act({Action::Kind::Drag, &source, &target, &source.form(), {}, -1});
+}
+
+bool Person::dragOver(Control& source, Control& target) {
+    return act({Action::Kind::DragOver, &source, &target, &source.form(), {}, -1});
+}
+
+bool Person::hover(Control& control) {
+    return act({Action::Kind::Hover, &control, nullptr, &control.form(), {}, -1});
+}
+
+void Person::pressReturn(Form& form) {
+    if (Button* button = form.defaultButton()) click(*button);
+}
+
+void Person::pressEscape(Form& form) {
+    if (Control* control = form.escapeControl()) click(*control);
+}
+
+void Person::pressCloseBox(Form& form) {
+    if (form.closeBoxQuits())
+        pressQuit(form);
+    else
+        pressEscape(form);
+}
+
+void Person::pressQuit(Form& form) {
+    act({Action::Kind::Quit, nullptr, nullptr, &form, {}, -1});
+}
+
+}  // namespace forms

@@ -1,0 +1,90 @@
+// The person at the screen: the one way a click, typing, a list choice, a
+// drag, a pointer's move or a key reaches the windows. Whoever passes a
+// person's input on (the Qt front end, the scenario runner) calls it; it
+// decides whether the input can reach its control (shown, enabled, the item
+// there, the control draggable), fires the control's events, and tells its
+// observer (the recorder of a game) what was done.
+#pragma once
+
+#include <string>
+
+namespace forms {
+
+class Control;
+class Form;
+class ListBox;
+class TextBox;
+
+// One thing a person does.
+struct Action {
+    enum class Kind {
+        Click,     // a button, label, image, frame, text box or list box; a check box toggles
+        Type,      // a text box's whole text replaced by `text`
+        Choose,    // item `index` of a list box clicked
+        Drag,      // `control` dragged onto `target` and released there
+        DragOver,  // `control`, being dragged, passes over `target`
+        Hover,     // the pointer moves over `control`
+        Quit,      // the keys that quit, or a close box that asks to quit, in `form`
+    };
+    Kind kind = Kind::Click;
+    Control* control = nullptr;  // acted on; the control dragged
+    Control* target = nullptr;   // where a drag goes
+    Form* form = nullptr;        // the window acted in
+    std::string text;            // what is typed
+    int index = -1;              // the item chosen
+};
+
+// Why an action does nothing.
+enum class Refusal {
+    None,      // it happens
+    Hidden,    // the control, a frame around it or its window is hidden
+    Disabled,  // the control is disabled
+    NoItem,    // the list has no such item
+    NoDrag,    // the dragged control cannot be dragged, or the target takes no drop
+};
+
+// Told of every action that happens, before and after its events fire.
+// Actions may nest: keys press buttons, and a person may act while a box
+// waits.
+class PersonObserver {
+  public:
+    virtual ~PersonObserver() = default;
+    virtual void acting(const Action& action) = 0;
+    virtual void acted(const Action& action) = 0;
+};
+
+class Person {
+  public:
+    // Why the action would do nothing; Refusal::None when it happens.
+    static Refusal refusal(const Action& action);
+    // Whether a person can take hold of `control` and drag it.
+    static bool canDrag(const Control& control);
+
+    // Carries out the action when it can happen; false when it does nothing.
+    bool act(const Action& action);
+    bool click(Control& control);
+    bool type(TextBox& box, std::string text);
+    bool choose(ListBox& list, int index);
+    bool drag(Control& source, Control& target);
+    bool dragOver(Control& source, Control& target);
+    bool hover(Control& control);
+
+    // Keys on a window. Return presses the window's default button, Escape
+    // clicks what the window's Escape clicks (its cancel control), each only
+    // when it could be clicked; the close box does what Escape does, unless
+    // the window asks to quit; the keys that quit ask whether to end the game.
+    void pressReturn(Form& form);
+    void pressEscape(Form& form);
+    void pressCloseBox(Form& form);
+    void pressQuit(Form& form);
+
+    PersonObserver* observer() const { return observer_; }
+    void setObserver(PersonObserver* observer) { observer_ = observer; }
+
+  private:
+    void fire(const Action& action);
+
+    PersonObserver* observer_ = nullptr;
+};
+
+}  // namespace forms

@@ -1,0 +1,140 @@
+// Records a game as it is played, as a scenario file that plays it again:
+// `zarvokan-script FILE` on the file reaches the same state.
+//
+// The file starts with the start line (the game's command line) and the
+// general file as it was at the start. Then every action of the people
+// at the screen follows as its scenario line, with a `wait` line before it
+// for the clock time since the line before. Each box the game opened has a
+// `hold` line with the time it stayed open, before the line that opens it,
+// an input box also an `answer` line with what was typed, and a message box
+// `expect-box` lines after it. Pointer moves and drags passing over an
+// image are kept only where they changed what a window shows. Each action
+// is written, and the file flushed, once it is done, so a game that breaks
+// off leaves a file good up to its last action. Should the general file
+// change otherwise than by the game (another copy of it saving a general),
+// its new text is written before the next action. At the end come the last
+// stretch of time and expectations: every field of both players' state,
+// which windows are shown, and what the shown windows' controls show.
+//
+// What no scenario line can do (the keys that quit, a close box that asks
+// to end the game) is written as a comment; a replay goes on without it.
+// A person may act while a box waits (on the message window); such an
+// action is written after the box's line, as near as the lines allow.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/Person.h"
+#include "forms/Platform.h"
+#include "script/Scenario.h"
+
+namespace game {
+class Game;
+}
+
+namespace script {
+
+class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
+  public:
+    // Records `game`, which has not started yet, into `file` (replaced).
+    // Throws std::runtime_error when the file cannot be made.
+    Recorder(game::Game& game, const std::filesystem::path& file);
+    ~Recorder() override;
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // The end of the recording: the time since the last action and the
+    // expectations. Once; nothing is recorded afterwards.
+    void finish();
+    // A line could not be written (a full disk, say).
+    bool failed() const { return failed_; }
+
+    void acting(const forms::Action& action) override;
+    void acted(const forms::Action& action) override;
+    void boxOpened(bool input, const std::string& text, const std::string& title) override;
+    void boxClosed(bool input, const std::optional<std::string>& answer) override;
+
+  private:
+    // The lines of one box: those the replay needs before the box opens
+    // (its answer, its hold) and those that check it afterwards.
+    struct Box {
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    };
+    // An action under way.
+    struct Frame {
+        std::int64_t start = 0;
+        std::uint64_t changes = 0;
+        std::size_t boxes = 0;           // boxes_ before it
+        bool deferred = false;           // it came while a box waited
+        bool ignored = false;            // after the end
+        std::vector<std::string> files;  // the general file as it came to be meanwhile
+    };
+    // An action done while a box waited, with the boxes it opened: written
+    // once the box is done.
+    struct Late {
+        std::vector<Box> boxes;
+        std::vector<std::string> lines;
+        std::int64_t duration = 0;
+    };
+
+    std::vector<std::string> linesOf(const forms::Action& action, bool changedScreen) const;
+    std::uint64_t changes() const;
+    bool ended() const;
+    // The line that makes the general file in a replay what it is now;
+    // nothing while it is as the lines so far leave it.
+    std::optional<std::string> generalFileLine();
+    // Writes the boxes so far, the wait up to `at`, `lines`, and the
+    // actions that came while a box waited.
+    void writeUpTo(std::int64_t at, const std::vector<std::string>& lines);
+    void writeLate(const Late& late);
+    void writeExpectations();
+    void write(const std::string& line);
+    void flush();
+
+    game::Game& game_;
+    std::ofstream out_;
+    bool failed_ = false;
+    bool finished_ = false;
+    std::optional<std::string> generalFile_;  // its line, as the lines so far leave it
+    std::int64_t written_ = 0;                // the clock time the lines so far reach
+    std::vector<Frame> frames_;
+    std::vector<Box> boxes_;  // not written yet, in the order they opened
+    struct Open {
+        std::size_t box;
+        std::int64_t since;
+    };
+    std::vector<Open> open_;  // the boxes waiting, innermost last
+    std::vector<Late> late_;
+};
+
+// Plays scenario files through another driver and records each file's game
+// into `file`, as the people's actions at the screen would be recorded.
+class RecordingDriver : public Driver {
+  public:
+    RecordingDriver(Driver& inner, std::filesystem::path file);
+    ~RecordingDriver() override;
+
+    void attach(game::Game& game, RecordingPlatform& platform) override;
+    void act(forms::Person& person, const forms::Action& action) override;
+    void shot(const std::string& name) override { inner_.shot(name); }
+    void settle() override { inner_.settle(); }
+    void detach() override;
+
+    // A recording could not be made or written whole.
+    bool failed() const { return failed_; }
+
+  private:
+    Driver& inner_;
+    std::filesystem::path file_;
+    std::unique_ptr<Recorder> recorder_;
+    bool failed_ = false;
+};
+
+}  // namespace script
