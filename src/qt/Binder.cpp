@@ -442,6 +442,11 @@ void Binder::formRaised(forms::Form& form) {
 // stay above all of these.
 void Binder::present(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
+    // A window that asks for text opens ready to be typed into. (Return in a
+    // text box still presses the window's default button, or the one the
+    // box submits to.)
+    if (!window.isVisible())
+        if (QWidget* w = firstTextBox(form)) w->setFocus(Qt::OtherFocusReason);
     adopt(form, window);
     if (window.covers()) {
         cover_ = &form;
@@ -775,6 +780,12 @@ bool Binder::windowEvent(forms::Form& form, QEvent* event) {
 // default button; Escape does the
 // window's cancel; the arrows, Return and Escape drag by keys where the
 // window has something to drag.
+QWidget* Binder::firstTextBox(const forms::Form& form) {
+    for (const Control* control : form.controls())
+        if (control->kind() == Kind::TextBox && control->usable()) return widget(*control);
+    return nullptr;
+}
+
 bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     if (key.matches(QKeySequence::Quit) ||
         (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {

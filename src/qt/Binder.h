@@ -93,6 +93,8 @@ class Binder : public QObject, public forms::FormObserver {
 
     // The keyboard on a window.
     bool windowEvent(forms::Form& form, QEvent* event);
+    // The first text box of a window a person can type into.
+    QWidget* firstTextBox(const forms::Form& form);
     bool keyPress(forms::Form& form, QKeyEvent& key);
 
     // Dragging by keys: the arrows move a mark over the images that can be

@@ -138,10 +138,20 @@ std::optional<std::string> Recorder::generalFileLine() {
     return line;
 }
 
+std::vector<std::string> Recorder::shownWindows() const {
+    std::vector<std::string> shown;
+    for (const std::string& name : game::Game::formNames())
+        if (const forms::Form* form = game_.existing(name); form && form->visible())
+            shown.push_back(name);
+    return shown;
+}
+
 void Recorder::acting(const forms::Action& action) {
     Frame frame;
     frame.ignored = ended();
     if (!frame.ignored) {
+        if (!unseen_.empty()) beforeLast_ = expectations(unseen_);
+        if (action.kind == Act::Quit) shownBeforeQuit_ = shownWindows();
         frame.start = game_.scheduler().now();
         frame.changes = changes();
         frame.boxes = boxes_.size();
@@ -160,6 +170,16 @@ void Recorder::acted(const forms::Action& action) {
     const Frame frame = frames_.back();
     frames_.pop_back();
     if (frame.ignored || finished_) return;
+    if (action.kind == Act::Quit)
+        for (const std::string& name : shownWindows())
+            if (std::find(shownBeforeQuit_.begin(), shownBeforeQuit_.end(), name) ==
+                    shownBeforeQuit_.end() &&
+                std::find(unseen_.begin(), unseen_.end(), name) == unseen_.end())
+                unseen_.push_back(name);
+    std::erase_if(unseen_, [this](const std::string& name) {
+        const forms::Form* form = game_.existing(name);
+        return !form || !form->visible();
+    });
     // A box it opened is something it did, even where no window changed.
     const bool opened = boxes_.size() != frame.boxes;
     std::vector<std::string> lines = linesOf(action, opened || changes() != frame.changes);
@@ -277,36 +297,51 @@ void Recorder::finish() {
         writeUpTo(game_.scheduler().now(), files);
     }
     finished_ = true;
-    writeExpectations();
+    if (game_.ended() && !unseen_.empty()) {
+        // Ended from a window no line opens: the replay goes on, showing
+        // what the game showed before the last action.
+        write("# The game was ended from " + unseen_.front() +
+              ", which the keys that quit or a close box opened and no line opens;");
+        write("# what the game showed before that:");
+        for (const std::string& line : beforeLast_)
+            write(line);
+    } else {
+        write("# What the game shows at the end of the recording");
+        for (const std::string& line : expectations({}))
+            write(line);
+        if (game_.ended()) write("expect-exit");
+    }
     flush();
 }
 
-void Recorder::writeExpectations() {
-    write("# What the game shows at the end of the recording");
+std::vector<std::string> Recorder::expectations(const std::vector<std::string>& unseen) const {
+    std::vector<std::string> lines;
     game::Game::Inspection inspection(game_);
     for (int player = 1; player <= 2; ++player)
         for (const std::string& field : game::PlayerState::fieldNames())
-            write("expect-state p" + std::to_string(player) + "." + field + " " +
-                  quoteValue(*game_.player(player).field(field)));
+            lines.push_back("expect-state p" + std::to_string(player) + "." + field + " " +
+                            quoteValue(*game_.player(player).field(field)));
     for (const std::string& name : game::Game::formNames()) {
-        const std::string shown = readProperty(game_, name, "", "visible");
-        write(expectation(name, "visible", shown));
+        const bool hidden = std::find(unseen.begin(), unseen.end(), name) != unseen.end();
+        const std::string shown = hidden ? "false" : readProperty(game_, name, "", "visible");
+        lines.push_back(expectation(name, "visible", shown));
         if (shown != "true") continue;
-        write(expectation(name, "text", quoteValue(readProperty(game_, name, "", "text"))));
+        lines.push_back(
+            expectation(name, "text", quoteValue(readProperty(game_, name, "", "text"))));
         for (const forms::Control* control : game_.inspect(name)->controls())
             for (const char* property : shownProperties(control->kind()))
-                write(
+                lines.push_back(
                     expectation(targetOf(*control), property,
                                 quoteValue(readProperty(game_, name, control->name(), property))));
     }
     // The generals the game saved meanwhile.
     const GeneralFile file = readGeneralFile(game_.platform());
     if (!file.exists)
-        write(std::string("expect-no-file ") + kGeneralFile);
+        lines.push_back(std::string("expect-no-file ") + kGeneralFile);
     else if (file.readable)
-        write(std::string("expect-file ") + kGeneralFile + " " + quoteValue(file.text));
-    write("expect-no-box");
-    if (game_.ended()) write("expect-exit");
+        lines.push_back(std::string("expect-file ") + kGeneralFile + " " + quoteValue(file.text));
+    lines.push_back("expect-no-box");
+    return lines;
 }
 
 RecordingDriver::RecordingDriver(Driver& inner, std::filesystem::path file)

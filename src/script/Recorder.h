@@ -17,7 +17,9 @@
 // which windows are shown, and what the shown windows' controls show.
 //
 // What no scenario line can do (the keys that quit, a close box that asks
-// to end the game) is written as a comment; a replay goes on without it.
+// to end the game) is written as a comment; a replay goes on without it, so
+// the window it opened stays hidden there. A game ended from that window
+// ends its file with what the game showed just before, as the replay sees it.
 // A person may act while a box waits (on the message window); such an
 // action is written after the box's line, as near as the lines allow.
 #pragma once
@@ -94,7 +96,10 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // actions that came while a box waited.
     void writeUpTo(std::int64_t at, const std::vector<std::string>& lines);
     void writeLate(const Late& late);
-    void writeExpectations();
+    // The lines that check the game as it is now, as a replay shows it: the
+    // windows in `unseen` hidden.
+    std::vector<std::string> expectations(const std::vector<std::string>& unseen) const;
+    std::vector<std::string> shownWindows() const;
     void write(const std::string& line);
     void flush();
 
@@ -112,6 +117,11 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     };
     std::vector<Open> open_;  // the boxes waiting, innermost last
     std::vector<Late> late_;
+    // Windows shown by what no line does, which a replay does not show; what
+    // the game showed before its last action, should that action end it.
+    std::vector<std::string> unseen_;
+    std::vector<std::string> beforeLast_;
+    std::vector<std::string> shownBeforeQuit_;
 };
 
 // Plays scenario files through another driver and records each file's game

@@ -241,4 +241,36 @@ TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
     EXPECT_EQ(replay(recording(), withGenerals()), 0) << out_.str();
 }
 
+// The keys that quit open the exit window, which no line opens; a game ended
+// there ends its file with what it showed before "Ano", as the replay shows
+// it, and the replay passes.
+TEST_F(RecorderTest, AGameEndedByTheKeysThatQuitReplaysToWhatItShowedBefore) {
+    {
+        Played p(withoutGenerals(), recording());
+        forms::Person& person = p.person();
+        p.clock.advance(3000);
+        p.newGame();
+        p.clock.advance(1500);
+        person.click(p.at("p1", "Command2"));
+        person.pressQuit(p.game.form("p1"));
+        p.clock.advance(2200);
+        person.click(p.at("frmExit", "Command1"));
+        ASSERT_TRUE(p.game.ended());
+        p.recorder.finish();
+        ASSERT_FALSE(p.recorder.failed());
+    }
+    const std::string file = read(recording());
+    for (const std::string line : {
+             "# in p1 the keys that quit",
+             "wait 2200\nclick frmExit.Command1\n# The game was ended from frmExit",
+             "expect frmExit visible false\n",
+             "expect p1Units visible true\n",
+             "expect-state p1.CountryName \"Čechy\"\n",
+         })
+        EXPECT_NE(file.find(line), std::string::npos) << line << "\nin\n" << file;
+    EXPECT_EQ(file.find("expect-exit"), std::string::npos) << file;
+    EXPECT_EQ(replay(recording(), withoutGenerals()), 0) << out_.str();
+    EXPECT_NE(out_.str().find(" passed, 0 failed"), std::string::npos) << out_.str();
+}
+
 }  // namespace
