@@ -442,9 +442,7 @@ void Binder::formRaised(forms::Form& form) {
 // stay above all of these.
 void Binder::present(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
-    // A window that asks for text opens ready to be typed into. (Return in a
-    // text box still presses the window's default button, or the one the
-    // box submits to.)
+    // A window that asks for text opens ready to be typed into.
     if (!window.isVisible())
         if (QWidget* w = firstTextBox(form)) w->setFocus(Qt::OtherFocusReason);
     adopt(form, window);
@@ -781,8 +779,12 @@ bool Binder::windowEvent(forms::Form& form, QEvent* event) {
 // window's cancel; the arrows, Return and Escape drag by keys where the
 // window has something to drag.
 QWidget* Binder::firstTextBox(const forms::Form& form) {
-    for (const Control* control : form.controls())
-        if (control->kind() == Kind::TextBox && control->usable()) return widget(*control);
+    for (const Control* control : form.controls()) {
+        if (control->kind() != Kind::TextBox || !control->usable()) continue;
+        // Only where Return there still does what the window's Return does.
+        const auto* box = static_cast<const forms::TextBox*>(control);
+        if (!box->submits || box->submits == form.defaultButton()) return widget(*control);
+    }
     return nullptr;
 }
 

@@ -93,7 +93,8 @@ class Binder : public QObject, public forms::FormObserver {
 
     // The keyboard on a window.
     bool windowEvent(forms::Form& form, QEvent* event);
-    // The first text box of a window a person can type into.
+    // The first text box of a window a person can type into, from which
+    // Return presses the window's default button.
     QWidget* firstTextBox(const forms::Form& form);
     bool keyPress(forms::Form& form, QKeyEvent& key);
 

@@ -166,6 +166,24 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
     EXPECT_TRUE(visible(*s, "p1Units"));
 }
 
+// A window that asks for text opens ready to be typed into, where Return in
+// its text box still does what Return does on the window; one whose boxes
+// each press their own button opens with its default button ready.
+TEST(Keyboard, AWindowThatAsksForTextOpensWithItsTextBoxReady) {
+    Session s;
+    s.wait(3000);
+    s.control("frmMain", "Command1").click();
+    s.settle();
+    QWidget& newGame = *s.binder->window(s.game.form("frmNewGame"));
+    EXPECT_EQ(newGame.focusWidget(), &s.widget("frmNewGame", "txtName1"));
+
+    auto game = gameWith({"Command5", "Command2"});
+    QWidget& territory = *game->binder->window(game->game.form("p1Uzemi"));
+    EXPECT_EQ(territory.focusWidget(), &game->widget("p1Uzemi", "Text1"));
+    QWidget& units = *game->binder->window(game->game.form("p1Units"));
+    EXPECT_NE(units.focusWidget(), &game->widget("p1Units", "Text1"));
+}
+
 // A text box takes the focus with its text selected, so that what is typed
 // replaces it: by the Tab key and by a click.
 TEST(Keyboard, ATextBoxSelectsItsTextWhenItGetsTheFocus) {
