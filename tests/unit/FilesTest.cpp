@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "FaultyDisk.h"
+#include "TestFiles.h"
 #include "forms/Files.h"
 
 namespace {
@@ -23,25 +24,7 @@ using Step = FileError::Step;
 
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "zarvokan-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root_ = name;
-        data_ = root_ / "Data";
-        file_ = data_ / "data.ini";
-        fs::create_directories(data_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    static void put(const fs::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    static std::string get(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    void SetUp() override { fs::create_directories(data_); }
     // The names in a folder.
     static std::set<std::string> names(const fs::path& folder) {
         std::set<std::string> all;
@@ -53,13 +36,16 @@ class FilesTest : public ::testing::Test {
         return [line](const std::optional<std::string>& old) { return old.value_or("") + line; };
     }
 
-    fs::path root_, data_, file_;
+    testfiles::TempFolder folder_{"zarvokan-files"};
+    const fs::path& root_ = folder_.path;
+    const fs::path data_ = root_ / "Data";
+    const fs::path file_ = data_ / "data.ini";
 };
 
 const std::string kOld = "[Koněv]\r\nbodu=50\r\nname=Koněv\r\n";
 
 TEST_F(FilesTest, TheNewFileTakesThePlaceOfTheOld) {
-    put(file_, kOld);
+    testfiles::writeBytes(file_, kOld);
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::optional<std::string> seen;
     EXPECT_EQ(forms::changeFile(file_,
@@ -69,7 +55,7 @@ TEST_F(FilesTest, TheNewFileTakesThePlaceOfTheOld) {
                                 }),
               std::nullopt);
     EXPECT_EQ(seen, kOld);
-    EXPECT_EQ(get(file_), kOld + "[Nový]\r\n");
+    EXPECT_EQ(testfiles::readBytes(file_), kOld + "[Nový]\r\n");
     EXPECT_EQ(names(data_), std::set<std::string>{"data.ini"});
     EXPECT_EQ(fs::status(file_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -85,12 +71,12 @@ TEST_F(FilesTest, AMissingFileAndFolderAreMade) {
                                 }),
               std::nullopt);
     EXPECT_EQ(seen, std::nullopt);
-    EXPECT_EQ(get(file_), "[A]\r\n");
+    EXPECT_EQ(testfiles::readBytes(file_), "[A]\r\n");
     EXPECT_EQ(names(data_), std::set<std::string>{"data.ini"});
 }
 
 TEST_F(FilesTest, NothingIsWrittenWhenNothingChanges) {
-    put(file_, kOld);
+    testfiles::writeBytes(file_, kOld);
     struct stat before {};
     ASSERT_EQ(::stat(file_.c_str(), &before), 0);
     EXPECT_EQ(forms::changeFile(file_, append("")), std::nullopt);
@@ -100,11 +86,11 @@ TEST_F(FilesTest, NothingIsWrittenWhenNothingChanges) {
 }
 
 TEST_F(FilesTest, ALinkLeadsToTheFileThatChanges) {
-    put(data_ / "real.ini", kOld);
+    testfiles::writeBytes(data_ / "real.ini", kOld);
     fs::create_symlink("real.ini", file_);
     EXPECT_EQ(forms::changeFile(file_, append("x\r\n")), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(file_));
-    EXPECT_EQ(get(data_ / "real.ini"), kOld + "x\r\n");
+    EXPECT_EQ(testfiles::readBytes(data_ / "real.ini"), kOld + "x\r\n");
 }
 
 // Every way a change can fail on the disk: the old file stays to the byte,
@@ -129,13 +115,13 @@ TEST_F(FilesTest, AFailedChangeLeavesTheOldFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        put(file_, kOld);
+        testfiles::writeBytes(file_, kOld);
         FaultyDisk disk;
         disk.failing = c.call;
         disk.code = c.code;
         disk.writeBudget = c.budget;
         EXPECT_EQ(forms::changeFile(file_, append(std::string(100, 'n')), disk), c.expected);
-        EXPECT_EQ(get(file_), kOld);
+        EXPECT_EQ(testfiles::readBytes(file_), kOld);
         EXPECT_EQ(names(data_), std::set<std::string>{"data.ini"});
     }
 }
@@ -148,9 +134,9 @@ TEST_F(FilesTest, AFolderThatCannotBeMade) {
     EXPECT_EQ(forms::changeFile(file_, append("x"), disk), (FileError{Step::Folder, EACCES}));
     EXPECT_FALSE(fs::exists(data_));
     // A file where the folder should be.
-    put(data_, "not a folder");
+    testfiles::writeBytes(data_, "not a folder");
     EXPECT_EQ(forms::changeFile(file_, append("x")), (FileError{Step::Folder, ENOTDIR}));
-    EXPECT_EQ(get(data_), "not a folder");
+    EXPECT_EQ(testfiles::readBytes(data_), "not a folder");
 }
 
 TEST_F(FilesTest, AFileThatCannotBeReadIsNotReplaced) {
@@ -170,7 +156,7 @@ TEST_F(FilesTest, AFileThatCannotBeReadIsNotReplaced) {
 }
 
 TEST_F(FilesTest, ReadingFindsTheBytesOrNoFile) {
-    put(file_, std::string("a\0b\r\n", 5));
+    testfiles::writeBytes(file_, std::string("a\0b\r\n", 5));
     EXPECT_EQ(forms::readWholeFile(file_).bytes, std::string("a\0b\r\n", 5));
     const auto absent = forms::readWholeFile(data_ / "none.ini");
     EXPECT_EQ(absent.bytes, std::nullopt);
@@ -178,7 +164,7 @@ TEST_F(FilesTest, ReadingFindsTheBytesOrNoFile) {
     // A pipe of that name is no file, and reading does not wait for it.
     ASSERT_EQ(::mkfifo((data_ / "pipe.ini").c_str(), 0666), 0);
     EXPECT_EQ(forms::readWholeFile(data_ / "pipe.ini").error, (FileError{Step::Read, EINVAL}));
-    put(root_ / "file", "x");
+    testfiles::writeBytes(root_ / "file", "x");
     const auto underAFile = forms::readWholeFile(root_ / "file" / "data.ini");
     EXPECT_EQ(underAFile.bytes, std::nullopt);
     EXPECT_EQ(underAFile.error, std::nullopt);
@@ -187,20 +173,20 @@ TEST_F(FilesTest, ReadingFindsTheBytesOrNoFile) {
 // Another copy of the game holds the lock: the change waits, then gives up
 // and touches nothing; once the lock is free it goes through.
 TEST_F(FilesTest, AHeldLockIsWaitedFor) {
-    put(file_, kOld);
+    testfiles::writeBytes(file_, kOld);
     const int held = ::open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     EXPECT_EQ(forms::changeFile(file_, append("x"), forms::systemDisk(), 50),
               (FileError{Step::Lock, EWOULDBLOCK}));
-    EXPECT_EQ(get(file_), kOld);
+    EXPECT_EQ(testfiles::readBytes(file_), kOld);
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::close(held);
     });
     EXPECT_EQ(forms::changeFile(file_, append("x"), forms::systemDisk(), 5000), std::nullopt);
     release.join();
-    EXPECT_EQ(get(file_), kOld + "x");
+    EXPECT_EQ(testfiles::readBytes(file_), kOld + "x");
 }
 
 // Two copies changing the file at once: every change is kept.
@@ -215,7 +201,7 @@ TEST_F(FilesTest, ChangesAtOnceLoseNothing) {
     std::thread b(adder, 'b');
     a.join();
     b.join();
-    std::istringstream lines(get(file_));
+    std::istringstream lines(testfiles::readBytes(file_));
     std::set<std::string> all;
     for (std::string line; std::getline(lines, line);)
         all.insert(line);

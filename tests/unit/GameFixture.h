@@ -10,9 +10,23 @@
 #include "app/AppForms.h"
 #include "app/Game.h"
 #include "economy/PlayerPanel.h"
+#include "forms/Person.h"
 #include "forms/Scheduler.h"
 #include "model/NewGame.h"
 #include "script/RecordingPlatform.h"
+
+// From the menu, as a person does it: both countries named (Čechy and
+// Morava), races chosen by list position, "Začít hru".
+inline void startNewGame(game::Game& game, int race1, int race2) {
+    forms::Person& person = game.person();
+    person.click(game.mainMenu().Command1);
+    game::NewGameForm& dialog = game.newGame();
+    person.type(dialog.txtName1, "Čechy");
+    person.type(dialog.txtName2, "Morava");
+    person.choose(dialog.List1, race1);
+    person.choose(dialog.List2, race2);
+    person.click(dialog.Command1);
+}
 
 struct TestGame {
     forms::Scheduler clock;
@@ -25,17 +39,10 @@ struct TestGame {
         clock.advance(3000);
     }
 
-    // Both countries named, races chosen by list position, "Začít hru";
-    // the program is started first unless it runs already.
+    // A new game; the program is started first unless it runs already.
     void newGame(int race1, int race2) {
         if (!game.existing("frmSplash")) startProgram();
-        game.mainMenu().Command1.click();
-        game::NewGameForm& dialog = game.newGame();
-        dialog.txtName1.type("Čechy");
-        dialog.txtName2.type("Morava");
-        dialog.List1.choose(race1);
-        dialog.List2.choose(race2);
-        dialog.Command1.click();
+        startNewGame(game, race1, race2);
     }
 };
 

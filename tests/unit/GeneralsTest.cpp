@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "FaultyDisk.h"
+#include "GameFixture.h"
+#include "TestFiles.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
 #include "combat/BattleScreen.h"
@@ -39,18 +41,6 @@ struct FaultyPlatform : script::RecordingPlatform {
     }
 };
 
-struct TempFolder {
-    TempFolder() {
-        std::string name = (fs::temp_directory_path() / "zarvokan-generals-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
-        path = name;
-        fs::create_directories(path / "Data");
-        fs::create_directories(path / "Pictures");
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    fs::path path;
-};
-
 const char* const kNoPicture =
     "Nebyl nalezen obrázek, chcete-li zde mít svů obrázek, zkopírujte IKONU se jménem vašeho "
     "generála do složky Pictures";
@@ -58,35 +48,24 @@ const char* const kNoPicture =
 // A program run in its own folder: Animalite (15 20 25 35 50) against
 // Alieni (10 20 25 35 30).
 struct ProgramRun {
-    TempFolder folder;
+    testfiles::TempFolder folder{"zarvokan-generals"};
     forms::Scheduler clock;
     FaultyPlatform platform{clock, folder.path, ""};
     game::Game game{platform, clock};
 
     ProgramRun() {
+        fs::create_directories(folder.path / "Data");
+        fs::create_directories(folder.path / "Pictures");
         game.start();
         clock.advance(3000);
     }
-    void newGame() {
-        game.mainMenu().Command1.click();
-        game::NewGameForm& dialog = game.newGame();
-        dialog.txtName1.type("Čechy");
-        dialog.txtName2.type("Morava");
-        dialog.List1.choose(0);
-        dialog.List2.choose(1);
-        dialog.Command1.click();
-    }
+    void newGame() { startNewGame(game, 0, 1); }
     fs::path ini() const { return folder.path / "Data" / "data.ini"; }
     // Writes the general file, given in UTF-8, in Windows-1250.
     void putIni(std::string_view text) const {
         std::ofstream(ini(), std::ios::binary) << game::toCp1250(text).value();
     }
-    std::string iniBytes() const {
-        std::ifstream in(ini(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string iniBytes() const { return testfiles::readBytes(ini()); }
     game::GeneralWindow& general(int player) {
         game::GeneralWindow& window = game.general(player);
         window.show();

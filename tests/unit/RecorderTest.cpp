@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "GameFixture.h"
+#include "TestFiles.h"
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
@@ -25,17 +27,8 @@ const std::string kGenerals =
     "apek]\r\nbodu=3\r\nname=\xC8"
     "apek\r\n";
 
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void write(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 // A game played headless through the game's person, recorded.
 struct Played {
@@ -47,17 +40,7 @@ struct Played {
         return game.form(form).control(control);
     }
     forms::Person& person() { return game.person(); }
-    // Čechy (the first race) against Morava (the second), as the menu and
-    // the new-game window start it.
-    void newGame() {
-        forms::Person& p = person();
-        p.click(at("frmMain", "Command1"));
-        p.type(game.form("frmNewGame").textBox("txtName1"), "Čechy");
-        p.type(game.form("frmNewGame").textBox("txtName2"), "Morava");
-        p.choose(game.form("frmNewGame").listBox("List1"), 0);
-        p.choose(game.form("frmNewGame").listBox("List2"), 1);
-        p.click(at("frmNewGame", "Command1"));
-    }
+    void newGame() { startNewGame(game, 0, 1); }
 
     forms::Scheduler clock;
     script::RecordingPlatform platform;
@@ -68,9 +51,6 @@ struct Played {
 class RecorderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "zarvokan-recorder-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root_ = name;
         // Two program folders with the game's pictures, one with a general
         // file and one without.
         for (const fs::path& dir : {withGenerals(), withoutGenerals()}) {
@@ -78,9 +58,8 @@ class RecorderTest : public ::testing::Test {
             fs::copy(fs::path(ZARVOKAN_TEST_PROGRAM_DIR) / "Pictures", dir / "Pictures",
                      fs::copy_options::recursive);
         }
-        write(withGenerals() / "Data" / "data.ini", kGenerals);
+        writeBytes(withGenerals() / "Data" / "data.ini", kGenerals);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     fs::path withGenerals() const { return root_ / "with"; }
     fs::path withoutGenerals() const { return root_ / "without"; }
@@ -109,7 +88,7 @@ class RecorderTest : public ::testing::Test {
         person.click(p.at("p1", "Command2"));
         person.click(p.at("p1Units", "Command1"));
         // Written as the game goes: this far, the file plays already.
-        midway_ = read(recording());
+        midway_ = readBytes(recording());
         person.click(p.at("p1Units", "Command6"));
         p.clock.advance(700);
         p.platform.queueHold(1234);
@@ -140,7 +119,8 @@ class RecorderTest : public ::testing::Test {
         ASSERT_FALSE(p.recorder.failed());
     }
 
-    fs::path root_;
+    testfiles::TempFolder folder_{"zarvokan-recorder"};
+    const fs::path& root_ = folder_.path;
     std::ostringstream out_;
     std::string midway_;
 };
@@ -160,7 +140,7 @@ TEST_F(RecorderTest, AGameReplaysToTheSameEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         play(c.recordIn);
-        const std::string file = read(recording());
+        const std::string file = readBytes(recording());
         for (const std::string& line : {
                  "start\n" + c.generalLine + "wait 3100\nclick frmMain.Command1\n",
                  std::string("type frmNewGame.txtName1 \"Čechy\"\n"),
@@ -188,7 +168,7 @@ TEST_F(RecorderTest, AGameReplaysToTheSameEnd) {
         EXPECT_NE(out_.str().find(" passed, 0 failed"), std::string::npos) << out_.str();
 
         // The file as it stood in the middle of the game plays too.
-        write(root_ / "midway.scenario", midway_);
+        writeBytes(root_ / "midway.scenario", midway_);
         EXPECT_NE(midway_.find("click p1Units.Command1\n"), std::string::npos) << midway_;
         EXPECT_EQ(replay(root_ / "midway.scenario", c.replayIn), 0) << out_.str();
     }
@@ -197,7 +177,7 @@ TEST_F(RecorderTest, AGameReplaysToTheSameEnd) {
 // The expectations at the end tell a replay that went another way.
 TEST_F(RecorderTest, AReplayThatGoesAnotherWayFails) {
     play(withoutGenerals());
-    const std::string file = read(recording());
+    const std::string file = readBytes(recording());
     for (const std::string line :
          {"click p1Units.Command1\n", "answer \"zubri73\"\n", "drag Form1.Image1 Form1.Image6\n"}) {
         SCOPED_TRACE(line);
@@ -205,7 +185,7 @@ TEST_F(RecorderTest, AReplayThatGoesAnotherWayFails) {
         const auto at = changed.find(line);
         ASSERT_NE(at, std::string::npos);
         changed.erase(at, line.size());
-        write(root_ / "changed.scenario", changed);
+        writeBytes(root_ / "changed.scenario", changed);
         EXPECT_EQ(replay(root_ / "changed.scenario", withoutGenerals()), 1) << out_.str();
     }
 }
@@ -226,11 +206,11 @@ TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
         person.click(p.at("p1General", "Command3"));
         person.click(p.at("p1General", "Command2"));
         p.clock.advance(400);
-        write(withoutGenerals() / "Data" / "data.ini", other);
+        writeBytes(withoutGenerals() / "Data" / "data.ini", other);
         person.click(p.at("p1General", "Command2"));
         p.recorder.finish();
     }
-    const std::string file = read(recording());
+    const std::string file = readBytes(recording());
     const std::string line =
         "file Data/data.ini \"[Rommel]\\r\\nbodu=-3\\r\\nname=Rommel\\r\\n\"\n";
     EXPECT_NE(file.find("start\nremove Data/data.ini\n"), std::string::npos) << file;
@@ -259,7 +239,7 @@ TEST_F(RecorderTest, AGameEndedByTheKeysThatQuitReplaysToWhatItShowedBefore) {
         p.recorder.finish();
         ASSERT_FALSE(p.recorder.failed());
     }
-    const std::string file = read(recording());
+    const std::string file = readBytes(recording());
     for (const std::string line : {
              "# in p1 the keys that quit",
              "wait 2200\nclick frmExit.Command1\n# The game was ended from frmExit",

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestFiles.h"
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 class RunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "zarvokan-runner-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root_ = name;
-        program_ = root_ / "program";
-        temp_ = root_ / "tmp";
         fs::create_directories(program_ / "Data");
         fs::create_directories(temp_);
         const char* old = getenv("TMPDIR");
@@ -37,18 +33,6 @@ class RunnerTest : public ::testing::Test {
             setenv("TMPDIR", oldTemp_->c_str(), 1);
         else
             unsetenv("TMPDIR");
-        fs::remove_all(root_);
-    }
-
-    static void write(const fs::path& file, const std::string& bytes) {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    static std::string read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 
     // Runs scenario texts as files, in order; the exit status and the output.
@@ -56,7 +40,7 @@ class RunnerTest : public ::testing::Test {
         std::vector<fs::path> files;
         for (std::size_t i = 0; i < scenarios.size(); ++i) {
             files.push_back(root_ / ("s" + std::to_string(i) + ".scenario"));
-            write(files.back(), scenarios[i]);
+            testfiles::writeBytes(files.back(), scenarios[i]);
         }
         script::RunOptions options;
         options.programDir = program_;
@@ -68,16 +52,19 @@ class RunnerTest : public ::testing::Test {
         return run(scenarios, headless);
     }
 
-    fs::path root_, program_, temp_;
+    testfiles::TempFolder folder_{"zarvokan-runner"};
+    const fs::path& root_ = folder_.path;
+    const fs::path program_ = root_ / "program";
+    const fs::path temp_ = root_ / "tmp";
     std::optional<std::string> oldTemp_;
     std::ostringstream out_;
 };
 
 TEST_F(RunnerTest, EachFileRunsInAFreshCopyOfTheProgramFolder) {
-    write(program_ / "Data" / "data.ini",
-          "[\xC8"
-          "apek]\r\nbodu=3\r\n");
-    write(program_ / "Pictures" / "a" / "1.ico", "not an icon");
+    testfiles::writeBytes(program_ / "Data" / "data.ini",
+                          "[\xC8"
+                          "apek]\r\nbodu=3\r\n");
+    testfiles::writeBytes(program_ / "Pictures" / "a" / "1.ico", "not an icon");
     const int status = run({
         "start\n"
         "expect-file Data/data.ini \"[Čapek]\\r\\nbodu=3\\r\\n\"\n"
@@ -98,7 +85,7 @@ TEST_F(RunnerTest, EachFileRunsInAFreshCopyOfTheProgramFolder) {
     EXPECT_EQ(status, 0) << out_.str();
     EXPECT_EQ(out_.str(), "8 passed, 0 failed\n");
     // The program's own folder is as it was, and no run left its folder.
-    EXPECT_EQ(read(program_ / "Data" / "data.ini"),
+    EXPECT_EQ(testfiles::readBytes(program_ / "Data" / "data.ini"),
               "[\xC8"
               "apek]\r\nbodu=3\r\n");
     EXPECT_FALSE(fs::exists(program_ / "Data" / "nový"));
