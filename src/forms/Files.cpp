@@ -51,21 +51,6 @@ FileError failed(FileError::Step step, int code = errno) {
     return FileError{step, code};
 }
 
-// Closes a descriptor on every way out.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // The lock of a file: a lock file beside it, held with flock() and removed
 // when the change is done. Whoever opened the lock file just before it was
 // removed finds, once he holds it, that it is no longer the file of that
@@ -161,6 +146,10 @@ std::optional<FileError> replace(const fs::path& target, const std::string& byte
 }
 
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 FileContents readWholeFile(const fs::path& file) {
     // Without waiting: a pipe of that name must not hold the game up.

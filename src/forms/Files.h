@@ -42,6 +42,19 @@ inline constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
 FileContents readWholeFile(const std::filesystem::path& file);
 
+// An open file descriptor (-1: none), closed on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 // The new bytes of a file from its old ones (nothing: there was no file).
 using FileChange = std::function<std::string(const std::optional<std::string>& old)>;
 

@@ -12,6 +12,8 @@
 #include <new>
 #include <system_error>
 
+#include "forms/Files.h"
+
 namespace forms {
 
 namespace {
@@ -278,21 +280,9 @@ bool factsOf(int fd, FileFacts& out) {
     return true;
 }
 
-// An open file, closed when it goes.
-class OpenFile {
-  public:
-    explicit OpenFile(const std::filesystem::path& file)
-        : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
+Descriptor openToRead(const std::filesystem::path& file) {
+    return Descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+}
 
 // The picture of an open plain file of `size` bytes, read in one piece.
 PicturePtr readIcon(int fd, std::uintmax_t size, std::string relativePath) {
@@ -316,21 +306,21 @@ PicturePtr readIcon(int fd, std::uintmax_t size, std::string relativePath) {
 }  // namespace
 
 PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativePath) {
-    const OpenFile in(file);
+    const Descriptor in = openToRead(file);
     FileFacts facts;
-    if (!factsOf(in.fd(), facts)) return nullptr;  // a folder opens, but is no icon
-    return readIcon(in.fd(), facts.size, std::move(relativePath));
+    if (!factsOf(in.get(), facts)) return nullptr;  // a folder opens, but is no icon
+    return readIcon(in.get(), facts.size, std::move(relativePath));
 }
 
 PicturePtr PictureFiles::load(const std::filesystem::path& file, const std::string& relativePath) {
-    const OpenFile in(file);
+    const Descriptor in = openToRead(file);
     FileFacts facts;
-    const bool plain = factsOf(in.fd(), facts);
+    const bool plain = factsOf(in.get(), facts);
     auto it = files_.find(relativePath);
     if (plain && it != files_.end() && it->second.file == file && it->second.size == facts.size &&
         it->second.seconds == facts.seconds && it->second.nanoseconds == facts.nanoseconds)
         return it->second.picture;
-    PicturePtr picture = plain ? readIcon(in.fd(), facts.size, relativePath) : nullptr;
+    PicturePtr picture = plain ? readIcon(in.get(), facts.size, relativePath) : nullptr;
     if (!picture) {
         if (it != files_.end()) files_.erase(it);
         return nullptr;
