@@ -151,7 +151,7 @@ void Recorder::acting(const forms::Action& action) {
     frame.ignored = ended();
     if (!frame.ignored) {
         if (!unseen_.empty()) beforeLast_ = expectations(unseen_);
-        if (action.kind == Act::Quit) shownBeforeQuit_ = shownWindows();
+        if (action.kind == Act::Quit) frame.shown = shownWindows();
         frame.start = game_.scheduler().now();
         frame.changes = changes();
         frame.boxes = boxes_.size();
@@ -172,8 +172,7 @@ void Recorder::acted(const forms::Action& action) {
     if (frame.ignored || finished_) return;
     if (action.kind == Act::Quit)
         for (const std::string& name : shownWindows())
-            if (std::find(shownBeforeQuit_.begin(), shownBeforeQuit_.end(), name) ==
-                    shownBeforeQuit_.end() &&
+            if (std::find(frame.shown.begin(), frame.shown.end(), name) == frame.shown.end() &&
                 std::find(unseen_.begin(), unseen_.end(), name) == unseen_.end())
                 unseen_.push_back(name);
     std::erase_if(unseen_, [this](const std::string& name) {

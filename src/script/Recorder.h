@@ -77,6 +77,7 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
         bool deferred = false;           // it came while a box waited
         bool ignored = false;            // after the end
         std::vector<std::string> files;  // the general file as it came to be meanwhile
+        std::vector<std::string> shown;  // the windows shown before a quit
     };
     // An action done while a box waited, with the boxes it opened: written
     // once the box is done.
@@ -121,7 +122,6 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // the game showed before its last action, should that action end it.
     std::vector<std::string> unseen_;
     std::vector<std::string> beforeLast_;
-    std::vector<std::string> shownBeforeQuit_;
 };
 
 // Plays scenario files through another driver and records each file's game
