@@ -8,9 +8,10 @@
 //   bench/instructions          the same run under callgrind: instructions
 //   zarvokan-bench --windows    the app with every window open, offscreen
 //                               unless QT_QPA_PLATFORM says otherwise: prints
-//                               when its first window was painted and its
+//                               when its first window was painted, its
 //                               peak memory (bench/memory compares both with
-//                               an empty Qt app)
+//                               an empty Qt app) and the memory it holds
+//                               when every window is closed again
 //
 // The headless game is measured as the screen would use it: a stand-in for
 // the front end decodes every picture an image control is given, at the
@@ -299,6 +300,11 @@ int everyWindowApp(int argc, char** argv) {
         game.form(name).show();
     bench::settle(500);
     bench::report(firstPaint);
+
+    for (const std::string& name : game::Game::formNames())
+        game.form(name).hide();
+    bench::settle(500);
+    std::printf("closed-rss-kib %ld\n", bench::residentKib());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // What bench/memory compares between the game and an empty Qt app: when the
 // first window was painted (wall clock, so that a script can take it from
 // the moment it started the program) and the peak memory of the process.
+// The game also says what it holds once its windows are closed again.
 #pragma once
 
 #include <sys/resource.h>
@@ -47,6 +48,18 @@ inline void settle(int ms) {
     elapsed.start();
     while (elapsed.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The memory the process holds now (KiB).
+inline long residentKib() {
+    long kib = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmRSS: %ld", &kib) == 1) break;
+        std::fclose(status);
+    }
+    return kib;
 }
 
 inline void report(const FirstPaint& firstPaint) {

@@ -1,7 +1,9 @@
 #include "qt/FormWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -9,6 +11,10 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "qt/Look.h"
 
@@ -18,6 +24,18 @@ namespace {
 
 // Room between the window's edge, the rectangle and the contents.
 constexpr int kMargin = 8;
+
+// The pixels a hidden window gives back (hideEvent) go back to the system.
+// glibc maps a large block on its own and unmaps it when it is freed, but
+// after the first such free it raises the size that counts as large, and
+// later windows' pixels come from the heap, which it keeps. Setting the size
+// once keeps it where it is.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)set;
+#endif
+}
 
 }  // namespace
 
@@ -31,6 +49,7 @@ FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(view_);
+    giveLargeBlocksBack();
     // The window icon is the application's (Look.cpp): one logo for all.
 }
 
@@ -105,6 +124,17 @@ void FormWindow::renderDrawings() {
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintWindowFrame(*this, painter, accent_);
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The window system's backing store holds every pixel of the window, and
+    // a hidden window would keep it: most of the game's windows spend most of
+    // the game hidden (the other player's, the closed ones). It is given back;
+    // Qt paints a window whole when it shows again. A window the window
+    // system hid (minimised) is still open and keeps its pixels.
+    if (event->spontaneous()) return;
+    if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
 }
 
 bool FormWindow::ending_ = false;

@@ -7,7 +7,8 @@
 // pause screen's) or that it has no frame (its property "frameless", the
 // splash's) makes a window without a frame. Pictures the view names by
 // their drawing (a label's property "drawing", an SVG file) are rendered
-// sharp for the screen the window is on.
+// sharp for the screen the window is on. A hidden window keeps no pixels:
+// it is painted whole when it shows again.
 #pragma once
 
 #include <QColor>
@@ -50,6 +51,7 @@ class FormWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void renderDrawings();

@@ -4,7 +4,10 @@
 // screen with his turn.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <set>
 
@@ -213,6 +216,69 @@ TEST(GameWindow, EveryOtherWindowBelongsToTheOneThatStandsForTheGame) {
     EXPECT_EQ(owner("p2"), nullptr);
     EXPECT_EQ(owner("frmUnits"), handle("p2"));
     EXPECT_EQ(owner("frmMsg"), handle("p2"));
+}
+
+// What the window system has of a window: the pixels of its backing store.
+// Only the offscreen screen gives them back as they are: a real one gives
+// what is seen at the window's place, windows over it included.
+bool screenShowsBackingStores() {
+    return QGuiApplication::platformName() == "offscreen";
+}
+QImage onScreen(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage drawnAfresh(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A window off the screen holds no pixels: the player's own windows that
+// leave with his turn and a window closed by its button give their backing
+// store back, and each is painted whole when it comes back.
+TEST(PlayersWindows, AHiddenWindowKeepsNoPixelsAndComesBackPaintedWhole) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.control("frmMsg", "Command1").click();
+    s.control("p1", "Command2").click();   // his units
+    s.control("p1", "Command11").click();  // the race encyclopedia
+    s.settle();
+    QWidget& units = *s.binder->window(s.game.form("p1Units"));
+    QWidget& races = *s.binder->window(s.game.form("frmRasy"));
+    for (QWidget* window : {&units, &races}) {
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->backingStore()->size(), window->size());
+        if (screenShowsBackingStores()) {
+            EXPECT_EQ(onScreen(*window), drawnAfresh(*window));
+        }
+    }
+    auto pixelsKept = [](QWidget& window) {
+        const QSize kept = window.backingStore()->size();
+        return kept.width() * kept.height();
+    };
+
+    s.control("frmRasy", "Command1").click();  // "OK"
+    s.control("p1", "Command1").click();       // player 2's turn
+    s.settle();
+    ASSERT_FALSE(units.isVisible());
+    ASSERT_FALSE(races.isVisible());
+    EXPECT_LE(pixelsKept(units), 1);
+    EXPECT_LE(pixelsKept(races), 1);
+
+    s.control("p2", "Command1").click();  // player 1 again, his units with him
+    s.control("p1", "Command11").click();
+    s.settle();
+    for (QWidget* window : {&units, &races}) {
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->backingStore()->size(), window->size());
+        if (!screenShowsBackingStores()) continue;
+        const QImage shown = onScreen(*window);
+        EXPECT_EQ(shown, drawnAfresh(*window));
+        EXPECT_NE(shown.copy(0, 0, 1, 1).scaled(shown.size()), shown)
+            << "the window's contents, not one colour";
+    }
 }
 
 }  // namespace
