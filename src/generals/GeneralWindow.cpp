@@ -94,9 +94,10 @@ void GeneralWindow::addBonus(double bonus) {
     UnitScreen& units = game().units(player_);
     std::array<double, 5> strengths{};
     for (int slot = 1; slot <= 5; ++slot)
-        strengths[static_cast<std::size_t>(slot - 1)] = number(units.vs(slot).text()) + bonus;
+        strengths[static_cast<std::size_t>(slot - 1)] =
+            number(units.row(slot).strength.text()) + bonus;
     for (int slot = 1; slot <= 5; ++slot)
-        units.vs(slot).setText(text(strengths[static_cast<std::size_t>(slot - 1)]));
+        units.row(slot).strength.setText(text(strengths[static_cast<std::size_t>(slot - 1)]));
 }
 
 // "Nový generál": a general of the typed name with no points, nothing read

@@ -55,17 +55,19 @@ void ApplyRace(Game& game, int p, const PreparedRace& prepared) {
     UnitScreen& units = game.units(p);
     BuildingScreen& buildings = game.buildings(p);
     for (int slot = 1; slot <= 5; ++slot)
-        units.pct(slot).setPicture(prepared.icons[static_cast<std::size_t>(slot - 1)]);
+        units.row(slot).icon.setPicture(prepared.icons[static_cast<std::size_t>(slot - 1)]);
     for (int slot = 1; slot <= 5; ++slot) {
-        units.nt(slot).setText(race.unit(slot).name);
-        units.vs(slot).setText(text(race.unit(slot).strength));
-        units.c(slot).setText(text(race.unit(slot).price));
+        const UnitRow& row = units.row(slot);
+        row.name.setText(race.unit(slot).name);
+        row.strength.setText(text(race.unit(slot).strength));
+        row.price.setText(text(race.unit(slot).price));
     }
     for (int slot = 1; slot <= 5; ++slot) {
-        buildings.nt(slot).setText(race.building(slot).name);
-        buildings.cd(slot).setText(race.buildingDescription(slot, p));
-        buildings.c(slot).setText(text(race.building(slot).price));
-        buildings.u(slot).setText(text(race.building(slot).territory));
+        const BuildingRow& row = buildings.row(slot);
+        row.name.setText(race.building(slot).name);
+        row.description.setText(race.buildingDescription(slot, p));
+        row.price.setText(text(race.building(slot).price));
+        row.territory.setText(text(race.building(slot).territory));
     }
     const RaceParameters& r = race.parameters;
     player.WagePerUnit = fit16(r.WagePerUnit);

@@ -243,8 +243,8 @@ Snapshot snapshot(Session& s) {
 // Triffovolt (10) and a Catterburn (20). Player 1 attacks in his second turn.
 void armies(Session& s) {
     s.newGame("animalite", "alieni");
-    s.game.units(1).p(2).setText("2");
-    s.game.units(2).p(2).setText("1");
+    s.game.units(1).row(2).owned.setText("2");
+    s.game.units(2).row(2).owned.setText("1");
     s.battle();
     s.wait(500);  // the quiet tick: the empty stacks go
 }

@@ -33,7 +33,7 @@ const ShareCase kCases[] = {
 void playOut(TestGame& t, const ShareCase& c) {
     game::Game& g = t.game;
     t.newGame(0, 0);
-    g.units(2).p(1).setText("0");
+    g.units(2).row(1).owned.setText("0");
     t.clock.advance(1000);
     g.panel(1).Command1.click();
     g.panel(2).Command1.click();

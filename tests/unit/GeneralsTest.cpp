@@ -224,7 +224,7 @@ TEST(Generals, ANewGeneralIsPromotedByAWonBattle) {
 
     // Nine won battles later, player 2 without an army is attacked.
     g.player(1).GeneralPoints = 9;
-    g.units(2).p(1).setText("0");
+    g.units(2).row(1).owned.setText("0");
     run.clock.advance(1000);
     g.panel(1).Command1.click();
     g.panel(2).Command1.click();

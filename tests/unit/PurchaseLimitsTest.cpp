@@ -23,7 +23,7 @@ class PurchaseLimitsTest : public GameFixture {
 
 TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
     me().HousingTotal = 32760;
-    game.buildings(1).buy(5).click();
+    game.buildings(1).row(5).buy.click();
     EXPECT_EQ(message(), "Tuto budovu nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
     EXPECT_EQ(me().HousingTotal, 32760);
     EXPECT_EQ(me().Money, 30000);
@@ -31,7 +31,7 @@ TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
     EXPECT_EQ(me().BuildingsOwned(5), "0");
     // With room below the limit the same purchase goes through.
     me().HousingTotal = 32757;
-    game.buildings(1).buy(5).click();
+    game.buildings(1).row(5).buy.click();
     EXPECT_EQ(me().HousingTotal, 32767);
     EXPECT_EQ(me().BuildingsOwned(5), "1");
 }
@@ -62,14 +62,14 @@ TEST_F(PurchaseLimitsTest, UpgradesPastTheLimit) {
     for (const UpgradeCase& c : cases) {
         SCOPED_TRACE(c.name);
         me().WagePerUnit = static_cast<game::int16>(c.wage);
-        game.units(1).vs(c.slot).setText(c.strength);
-        upgrades.upgrade(c.slot).click();
+        game.units(1).row(c.slot).strength.setText(c.strength);
+        upgrades.row(c.slot).upgrade.click();
         EXPECT_EQ(message(),
                   "Toto křížení nelze provést: hodnota by přesáhla rozsah -32768 až 32767.");
         EXPECT_EQ(me().WagePerUnit, c.wage);
         EXPECT_EQ(me().UnitStrength(c.slot), c.strength);
         EXPECT_EQ(me().Money, 30000);
-        EXPECT_TRUE(upgrades.upgrade(c.slot).enabled());
+        EXPECT_TRUE(upgrades.row(c.slot).upgrade.enabled());
     }
 }
 
@@ -78,17 +78,17 @@ TEST_F(PurchaseLimitsTest, UpgradesPastTheLimit) {
 TEST_F(PurchaseLimitsTest, OutOfRangeNoticeComesOncePerOverflow) {
     game::UnitScreen& units = game.units(1);
     const int before = platform.beeps();
-    units.vs(1).setText("40000");
+    units.row(1).strength.setText("40000");
     clock.advance(2000);
     EXPECT_EQ(platform.beeps(), before + 1);
     EXPECT_EQ(message(),
               "Hodnota „Bojová síla jednotky 1 hráče 1“ je mimo rozsah -32768 až 32767, zůstává "
               "její poslední platná hodnota.");
     EXPECT_EQ(units.lblVS.text(), "15");
-    units.vs(1).setText("20");
+    units.row(1).strength.setText("20");
     clock.advance(1000);
     EXPECT_EQ(units.lblVS.text(), "20");
-    units.vs(1).setText("-40000");
+    units.row(1).strength.setText("-40000");
     clock.advance(1000);
     EXPECT_EQ(platform.beeps(), before + 2);
     EXPECT_EQ(units.lblVS.text(), "20");

@@ -51,8 +51,8 @@ TEST_F(SetupTest, PanelsComeBeforeTheRaces) {
 // flags keep what they held.
 TEST_F(SetupTest, ANewGameKeepsWhatItDoesNotSet) {
     test.startProgram();
-    game.units(1).p(1).setText("7");
-    game.units(1).buy(3).enable();
+    game.units(1).row(1).owned.setText("7");
+    game.units(1).row(3).buy.enable();
     game.player(1).GeneralPoints = 4;
     newGame(0, 0);
     EXPECT_EQ(game.player(1).UnitsOwned(1), "7");

@@ -24,10 +24,10 @@ game::TutorialPanel& openTutorial(game::Game& game) {
 // leaves counts, buildings, flags and the race as they were, and runs once.
 TEST_F(TutorialTest, CreationWritesTheAnimaliteValuesAndNothingElse) {
     test.startProgram();
-    game.units(1).p(2).setText("3");
-    game.units(1).buy(4).enable();
-    game.buildings(1).p(5).setText("2");
-    game.buildings(1).buy(1).disable();
+    game.units(1).row(2).owned.setText("3");
+    game.units(1).row(4).buy.enable();
+    game.buildings(1).row(5).owned.setText("2");
+    game.buildings(1).row(1).buy.disable();
     game.player(1).GeneralPoints = 6;
     game.player(1).Race = "insecti";
     platform.setOnBox([&](const script::BoxRecord&) {
