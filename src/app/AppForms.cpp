@@ -6,6 +6,7 @@
 #include "model/Modul1.h"
 #include "model/NewGame.h"
 #include "model/Numbers.h"
+#include "tutorial/TutorialPanel.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ SplashForm::SplashForm(Game& game)
 // Three seconds after the start: the splash gives way to the main menu, once.
 void SplashForm::Timer1_Timer() {
     hide();
-    game().mainMenu().show();
+    game().window<MainMenuForm>().show();
     Timer1.disable();
 }
 
@@ -76,7 +77,7 @@ void MainMenuForm::Form_Load() {
 // "New Game" starts the one game of the program run; "Resume" returns to it.
 void MainMenuForm::Command1_Click() {
     if (Command1.tag() != "resume") {
-        game().newGame().show();
+        game().window<NewGameForm>().show();
         Command1.setTag("resume");
         Command1.setText("Resume");
         hide();
@@ -90,7 +91,7 @@ void MainMenuForm::Command1_Click() {
 void MainMenuForm::Command8_Click() {
     Command1.setTag("resume");
     Command1.setText("Resume");
-    game().intro().show();
+    game().window<IntroForm>().show();
     hide();
 }
 
@@ -98,7 +99,7 @@ void MainMenuForm::Command8_Click() {
 // the box anew, since the message box in between waits while the game goes
 // on.
 void MainMenuForm::Option1_Click() {
-    auto screen = [this]() -> PauseScreen& { return game().window<PauseScreen>("frmBack"); };
+    auto screen = [this]() -> PauseScreen& { return game().window<PauseScreen>(); };
     if (Option1.checked()) screen().show();
     if (Option1.checked()) MsgBox(game(), "Pro návrat do menu klikněte na logo hry");
     if (Option1.checked()) screen().Timer1.enable();
@@ -136,7 +137,7 @@ IntroForm::IntroForm(Game& game)
 // On to the tutorial, as it was left if it was opened before.
 void IntroForm::Command1_Click() {
     hide();
-    game().form("frmTut").show();
+    game().window<TutorialPanel>().show();
 }
 
 MessageForm::MessageForm(Game& game)

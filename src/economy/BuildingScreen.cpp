@@ -120,7 +120,7 @@ void BuildingScreen::buyBuilding(int slot) {
         return;
     }
     for (int unit : unlockedUnits(slot))
-        g.units(player_).row(unit).buy.enable();
+        g.window<UnitScreen>(player_).row(unit).buy.enable();
     r.buy.disable();
 }
 

@@ -11,6 +11,8 @@
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/Modul1.h"
+#include "reference/Encyclopedia.h"
+#include "reference/RaceEncyclopedia.h"
 
 namespace game {
 
@@ -72,23 +74,27 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     Command3.disable();
     cmdspionaz.disable();
 
-    lblNazevZeme.onClick = [this] { this->game().mainMenu().show(); };
-    lblNew.onClick = [this] { this->game().diplomacy(player_).show(); };
+    lblNazevZeme.onClick = [this] { this->game().window<MainMenuForm>().show(); };
+    lblNew.onClick = [this] { this->game().window<DiplomacyWindow>(player_).show(); };
     lblpenez.onClick = [this] { CheatPrompt(this->game()); };
-    Command2.onClick = [this] { this->game().units(player_).show(); };
-    Command4.onClick = [this] { this->game().mines(player_).show(); };
-    Command5.onClick = [this] { this->game().territory(player_).show(); };
-    Command6.onClick = [this] { this->game().buildings(player_).show(); };
+    Command2.onClick = [this] { this->game().window<UnitScreen>(player_).show(); };
+    Command4.onClick = [this] { this->game().window<MineScreen>(player_).show(); };
+    Command5.onClick = [this] { this->game().window<TerritoryScreen>(player_).show(); };
+    Command6.onClick = [this] { this->game().window<BuildingScreen>(player_).show(); };
     Command3.onClick = [this] {
         if (Attack(this->game(), player_)) Command3.disable();
     };
-    Command10.onClick = [this] { this->game().upgrades(player_).show(); };
+    Command10.onClick = [this] { this->game().window<UpgradeScreen>(player_).show(); };
     cmdspionaz.onClick = [this] { Spy(this->game(), player_); };
-    Command7.onClick = [this] { this->game().diplomacy(player_).show(); };
-    Command8.onClick = [this] { this->game().form("frmUnits").show(); };
-    Command9.onClick = [this] { this->game().form("frmBuildings").show(); };
-    Command11.onClick = [this] { this->game().form("frmRasy").show(); };
-    Command12.onClick = [this] { this->game().general(player_).show(); };
+    Command7.onClick = [this] { this->game().window<DiplomacyWindow>(player_).show(); };
+    Command8.onClick = [this] {
+        this->game().window<Encyclopedia>(Encyclopedia::Of::Units).show();
+    };
+    Command9.onClick = [this] {
+        this->game().window<Encyclopedia>(Encyclopedia::Of::Buildings).show();
+    };
+    Command11.onClick = [this] { this->game().window<RaceEncyclopedia>().show(); };
+    Command12.onClick = [this] { this->game().window<GeneralWindow>(player_).show(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
@@ -123,16 +129,16 @@ void PlayerPanel::Timer1_Timer() {
     Game& g = game();
     PlayerState& me = g.player(player_);
 
-    if (showsBuildingMoney()) showNumber(g.buildings(player_).lblPenez, me.Money);
+    if (showsBuildingMoney()) showNumber(g.window<BuildingScreen>(player_).lblPenez, me.Money);
     if (lbllet.text() == "1" && !lblMirDoKola.visible()) Command3.enable();
     showNumber(lblmist, me.HousingTotal);
     // The unit screen writes only 16-bit totals into lblcj; should one ever
     // not read, the last good reading stays.
-    if (auto total = tryInteger(g.units(player_).lblcj)) housingUnits_ = *total;
+    if (auto total = tryInteger(g.window<UnitScreen>(player_).lblcj)) housingUnits_ = *total;
     notice_.run(g, freeHousingName_,
                 [&] { showNumber(lblmistvolnych, sub16(me.HousingTotal, housingUnits_)); });
-    if (!g.buildings(player_).Command4.enabled()) cmdspionaz.enable();
-    g.mines(player_).Label2.setText(lblDolu.text());
+    if (!g.window<BuildingScreen>(player_).Command4.enabled()) cmdspionaz.enable();
+    g.window<MineScreen>(player_).Label2.setText(lblDolu.text());
     lblNazevZeme.setText(title());
 
     // The defeat tests read what the previous tick displayed.
@@ -142,7 +148,7 @@ void PlayerPanel::Timer1_Timer() {
     if (shownMoney && *shownMoney < -10) lost();
 
     showNumber(lblDolu, me.Mines);
-    if (auto total = tryInteger(g.units(player_).lblcj)) incomeUnits_ = *total;
+    if (auto total = tryInteger(g.window<UnitScreen>(player_).lblcj)) incomeUnits_ = *total;
     showNumber(lblpenez, me.Money);
     showNumber(lbluzemi, me.Territory);
     showNumber(lblVynos, me.MonthlyIncome);
@@ -198,7 +204,7 @@ void PlayerPanel::passTurn() {
     hide();
     putAwayWindows();
     MsgBox(game(), player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1");
-    PlayerPanel& next = game().panel(3 - player_);
+    PlayerPanel& next = game().window<PlayerPanel>(3 - player_);
     next.show();
     next.bringBackWindows();
 }

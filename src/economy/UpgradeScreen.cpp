@@ -43,13 +43,13 @@ UpgradeRow UpgradeScreen::addRow(int slot) {
 // The captions are the unit names as they stand when the screen first comes
 // into existence.
 void UpgradeScreen::Form_Load() {
-    UnitScreen& units = game().units(player_);
+    UnitScreen& units = game().window<UnitScreen>(player_);
     for (int slot = 1; slot <= 5; ++slot)
         row(slot).upgrade.setText(units.row(slot).name.text());
 }
 
 void UpgradeScreen::Timer1_Timer() {
-    UnitScreen& units = game().units(player_);
+    UnitScreen& units = game().window<UnitScreen>(player_);
     for (int slot = 1; slot <= 5; ++slot)
         if (auto price = parseNumber(units.row(slot).price))
             showNumber(row(slot).price, 4 * *price);
@@ -60,7 +60,7 @@ void UpgradeScreen::Timer1_Timer() {
 void UpgradeScreen::upgradeUnit(int slot) {
     Game& g = game();
     PlayerState& me = g.player(player_);
-    UnitScreen& units = g.units(player_);
+    UnitScreen& units = g.window<UnitScreen>(player_);
     const UpgradeRow& r = row(slot);
     const auto price = parseNumber(r.price.text());
     const auto strength = parseNumber(units.row(slot).strength.text());

@@ -91,7 +91,7 @@ void GeneralWindow::hideEntry() {
 // All five strengths are read before any is written: a strength that is no
 // number leaves all of them as they were.
 void GeneralWindow::addBonus(double bonus) {
-    UnitScreen& units = game().units(player_);
+    UnitScreen& units = game().window<UnitScreen>(player_);
     std::array<double, 5> strengths{};
     for (int slot = 1; slot <= 5; ++slot)
         strengths[static_cast<std::size_t>(slot - 1)] =

@@ -17,7 +17,7 @@ void Spy(Game& game, int player) {
                        "Špionáž nelze zaplatit: peníze by klesly pod -32768. Nic nebylo "
                        "zaplaceno.");
     me.Money = *money;
-    game.espionage(player).show();
+    game.window<EspionageWindow>(player).show();
 }
 
 EspionageWindow::EspionageWindow(Game& game, int player)

@@ -12,16 +12,16 @@
 namespace game {
 
 PlayerPanel& PlayerState::panel() const {
-    return game_->panel(player_);
+    return game_->window<PlayerPanel>(player_);
 }
 DiplomacyWindow& PlayerState::diplomacy() const {
-    return game_->diplomacy(player_);
+    return game_->window<DiplomacyWindow>(player_);
 }
 UnitScreen& PlayerState::units() const {
-    return game_->units(player_);
+    return game_->window<UnitScreen>(player_);
 }
 BuildingScreen& PlayerState::buildings() const {
-    return game_->buildings(player_);
+    return game_->window<BuildingScreen>(player_);
 }
 
 std::string PlayerState::YearsElapsed() const {

@@ -74,9 +74,9 @@ void TutorialPanel::passTurn() {
 
 // "Ukončit Tutorial": the menu starts a new game again.
 void TutorialPanel::Command13_Click() {
-    game().mainMenu().resetToNewGame();
+    game().window<MainMenuForm>().resetToNewGame();
     hide();
-    game().mainMenu().show();
+    game().window<MainMenuForm>().show();
 }
 
 }  // namespace game

@@ -231,7 +231,7 @@ struct Snapshot {
 Snapshot snapshot(Session& s) {
     Snapshot shot;
     for (int n = 1; n <= 10; ++n) {
-        const forms::Image& stack = s.game.battle().stack(n);
+        const forms::Image& stack = s.game.window<game::BattleScreen>().stack(n);
         shot.strengths.push_back(game::BattleScreen::strengthOf(stack));
         shot.counts.push_back(game::BattleScreen::countOf(stack));
         shot.visible.push_back(stack.visible());
@@ -243,14 +243,14 @@ Snapshot snapshot(Session& s) {
 // Triffovolt (10) and a Catterburn (20). Player 1 attacks in his second turn.
 void armies(Session& s) {
     s.newGame("animalite", "alieni");
-    s.game.units(1).row(2).owned.setText("2");
-    s.game.units(2).row(2).owned.setText("1");
+    s.game.window<game::UnitScreen>(1).row(2).owned.setText("2");
+    s.game.window<game::UnitScreen>(2).row(2).owned.setText("1");
     s.battle();
     s.wait(500);  // the quiet tick: the empty stacks go
 }
 
 const QFrame* markFrame(Session& s, const char* name) {
-    auto* frame = s.binder->window(s.game.battle())->findChild<QFrame*>(name);
+    auto* frame = s.binder->window(s.game.window<game::BattleScreen>())->findChild<QFrame*>(name);
     return frame && frame->isVisible() ? frame : nullptr;
 }
 
@@ -261,7 +261,7 @@ QRect onScreen(const QWidget& w) {
 // The mark is drawn around the stack.
 bool markOn(Session& s, const char* name, int stack) {
     const QFrame* frame = markFrame(s, name);
-    const QWidget* w = s.binder->widget(s.game.battle().stack(stack));
+    const QWidget* w = s.binder->widget(s.game.window<game::BattleScreen>().stack(stack));
     return frame && onScreen(*frame).adjusted(4, 4, -4, -4) == onScreen(*w);
 }
 
@@ -292,17 +292,17 @@ TEST(KeyboardBattle, AWholeBattleIsWonByKeysWithTheDropsOfTheMouse) {
         EXPECT_EQ(markFrame(keys, "_keyMark"), nullptr);
         EXPECT_EQ(markFrame(keys, "_keySource"), nullptr);
 
-        game::BattleScreen& battle = reference.game.battle();
+        game::BattleScreen& battle = reference.game.window<game::BattleScreen>();
         battle.stack(move.to).dragDrop(battle.stack(move.from));
         EXPECT_EQ(snapshot(keys), snapshot(reference));
-        EXPECT_EQ(keys.game.battle().PendingTurn, battle.PendingTurn);
+        EXPECT_EQ(keys.game.window<game::BattleScreen>().PendingTurn, battle.PendingTurn);
         keys.wait(500);
         reference.wait(500);
     }
     keys.wait(500);
     reference.wait(500);
-    EXPECT_FALSE(keys.game.battle().visible());
-    EXPECT_EQ(keys.game.messageWindow().lblText.text(), "Hráč 1 vítězí!!!");
+    EXPECT_FALSE(keys.game.window<game::BattleScreen>().visible());
+    EXPECT_EQ(keys.game.window<game::MessageForm>().lblText.text(), "Hráč 1 vítězí!!!");
     EXPECT_EQ(keys.game.player(1).Territory, reference.game.player(1).Territory);
     EXPECT_EQ(keys.game.player(2).Territory, reference.game.player(2).Territory);
     EXPECT_EQ(keys.game.player(1).UnitsOwned(2), reference.game.player(1).UnitsOwned(2));
@@ -332,8 +332,8 @@ TEST(KeyboardBattle, OnlyTheSideOnTurnIsPickedAndEscapeStepsBack) {
     press(s, "Form1", Qt::Key_Escape);
     EXPECT_EQ(markFrame(s, "_keyMark"), nullptr);
     EXPECT_EQ(snapshot(s), before);
-    EXPECT_EQ(s.game.battle().PendingTurn, "");
-    EXPECT_TRUE(s.game.battle().visible());
+    EXPECT_EQ(s.game.window<game::BattleScreen>().PendingTurn, "");
+    EXPECT_TRUE(s.game.window<game::BattleScreen>().visible());
 }
 
 }  // namespace

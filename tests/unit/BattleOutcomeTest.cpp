@@ -33,15 +33,15 @@ const ShareCase kCases[] = {
 void playOut(TestGame& t, const ShareCase& c) {
     game::Game& g = t.game;
     t.newGame(0, 0);
-    g.units(2).row(1).owned.setText("0");
+    g.window<game::UnitScreen>(2).row(1).owned.setText("0");
     t.clock.advance(1000);
-    g.panel(1).Command1.click();
-    g.panel(2).Command1.click();
+    g.window<game::PlayerPanel>(1).Command1.click();
+    g.window<game::PlayerPanel>(2).Command1.click();
     t.clock.advance(1000);
     ASSERT_TRUE(g.player(1).AttackEnabled());
-    g.panel(1).Command3.click();
+    g.window<game::PlayerPanel>(1).Command3.click();
     t.clock.advance(1);
-    game::BattleScreen& battle = g.battle();
+    game::BattleScreen& battle = g.window<game::BattleScreen>();
     EXPECT_EQ(battle.StartStrength[0], 15);
     battle.StartStrength[0] = static_cast<game::int16>(c.startStrength);
     g.player(1).Territory = static_cast<game::int16>(c.winnerLand);
@@ -50,7 +50,7 @@ void playOut(TestGame& t, const ShareCase& c) {
     g.player(2).GeneralPoints = static_cast<game::int16>(c.loserPoints);
     t.clock.advance(999);
     ASSERT_FALSE(battle.visible());
-    ASSERT_EQ(g.messageWindow().lblText.text(), "Hráč 1 vítězí!!!");
+    ASSERT_EQ(g.window<game::MessageForm>().lblText.text(), "Hráč 1 vítězí!!!");
     EXPECT_EQ(g.player(1).Territory, c.expectWinnerLand);
     EXPECT_EQ(g.player(2).Territory, c.expectLoserLand);
     EXPECT_EQ(g.player(1).GeneralPoints, c.expectWinnerPoints);
@@ -93,7 +93,7 @@ TEST(BattleTurns, WhoMovesNext) {
         SCOPED_TRACE(c.name);
         TestGame t;
         t.newGame(0, 0);
-        game::BattleScreen& battle = t.game.battle();
+        game::BattleScreen& battle = t.game.window<game::BattleScreen>();
         t.clock.advance(1);
         const int defender = 3 - c.attacker;
         t.game.player(c.attacker).Race = c.attackerRace;
@@ -122,7 +122,7 @@ TEST(BattleTurns, EmptyStacksTakeNoPart) {
                          (emptySource ? " source" : " target"));
             TestGame t;
             t.newGame(0, 0);
-            game::BattleScreen& battle = t.game.battle();
+            game::BattleScreen& battle = t.game.window<game::BattleScreen>();
             t.clock.advance(1);
             forms::Image& source = battle.stack(1, 1);
             forms::Image& target = battle.stack(2, 1);

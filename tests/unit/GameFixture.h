@@ -19,8 +19,8 @@
 // Morava), races chosen by list position, "Začít hru".
 inline void startNewGame(game::Game& game, int race1, int race2) {
     forms::Person& person = game.person();
-    person.click(game.mainMenu().Command1);
-    game::NewGameForm& dialog = game.newGame();
+    person.click(game.window<game::MainMenuForm>().Command1);
+    game::NewGameForm& dialog = game.window<game::NewGameForm>();
     person.type(dialog.txtName1, "Čechy");
     person.type(dialog.txtName2, "Morava");
     person.choose(dialog.List1, race1);

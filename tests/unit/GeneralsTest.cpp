@@ -67,7 +67,7 @@ struct ProgramRun {
     }
     std::string iniBytes() const { return testfiles::readBytes(ini()); }
     game::GeneralWindow& general(int player) {
-        game::GeneralWindow& window = game.general(player);
+        game::GeneralWindow& window = game.window<game::GeneralWindow>(player);
         window.show();
         return window;
     }
@@ -87,7 +87,7 @@ struct ProgramRun {
             texts.push_back(box.text);
         return texts;
     }
-    std::string message() { return game.messageWindow().lblText.text(); }
+    std::string message() { return game.window<game::MessageForm>().lblText.text(); }
 };
 
 std::vector<std::string> plus(const std::vector<int>& base, int bonus) {
@@ -224,14 +224,14 @@ TEST(Generals, ANewGeneralIsPromotedByAWonBattle) {
 
     // Nine won battles later, player 2 without an army is attacked.
     g.player(1).GeneralPoints = 9;
-    g.units(2).row(1).owned.setText("0");
+    g.window<game::UnitScreen>(2).row(1).owned.setText("0");
     run.clock.advance(1000);
-    g.panel(1).Command1.click();
-    g.panel(2).Command1.click();
+    g.window<game::PlayerPanel>(1).Command1.click();
+    g.window<game::PlayerPanel>(2).Command1.click();
     run.clock.advance(1000);
-    g.panel(1).Command3.click();
+    g.window<game::PlayerPanel>(1).Command3.click();
     run.clock.advance(1000);
-    ASSERT_FALSE(g.battle().visible());
+    ASSERT_FALSE(g.window<game::BattleScreen>().visible());
     ASSERT_EQ(g.player(1).GeneralPoints, 10);
     run.clock.advance(500);
     EXPECT_EQ(run.general(1).lblHodnost.text(), "Poručík");

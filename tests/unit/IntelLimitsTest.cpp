@@ -17,15 +17,15 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
     p1.Money = -32743;  // -32743 - 25 = -32768 still fits
     game::Spy(game, 1);
     EXPECT_EQ(p1.Money, -32768);
-    EXPECT_TRUE(game.espionage(1).visible());
-    game.espionage(1).Command1.click();
+    EXPECT_TRUE(game.window<game::EspionageWindow>(1).visible());
+    game.window<game::EspionageWindow>(1).Command1.click();
 
     p1.Money = -32760;
     const int beeps = platform.beeps();
     game::Spy(game, 1);
     EXPECT_EQ(p1.Money, -32760);
-    EXPECT_FALSE(game.espionage(1).visible());
-    EXPECT_EQ(game.messageWindow().lblText.text(),
+    EXPECT_FALSE(game.window<game::EspionageWindow>(1).visible());
+    EXPECT_EQ(game.window<game::MessageForm>().lblText.text(),
               "Špionáž nelze zaplatit: peníze by klesly pod -32768. Nic nebylo zaplaceno.");
     EXPECT_EQ(platform.beeps(), beeps + 1);
 }
@@ -33,8 +33,8 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
 TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
     newGame(0, 0);
     platform.queueAnswer(std::string(game::kCheatWord));
-    game.panel(1).lblpenez.click();
-    game::CheatMenu& cheats = game.cheats();
+    game.window<game::PlayerPanel>(1).lblpenez.click();
+    game::CheatMenu& cheats = game.window<game::CheatMenu>();
     ASSERT_TRUE(cheats.visible());
 
     const struct {

@@ -18,12 +18,12 @@ class PurchaseLimitsTest : public GameFixture {
         clock.advance(1000);
     }
     game::PlayerState& me() { return game.player(1); }
-    std::string message() { return game.messageWindow().lblText.text(); }
+    std::string message() { return game.window<game::MessageForm>().lblText.text(); }
 };
 
 TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
     me().HousingTotal = 32760;
-    game.buildings(1).row(5).buy.click();
+    game.window<game::BuildingScreen>(1).row(5).buy.click();
     EXPECT_EQ(message(), "Tuto budovu nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
     EXPECT_EQ(me().HousingTotal, 32760);
     EXPECT_EQ(me().Money, 30000);
@@ -31,7 +31,7 @@ TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
     EXPECT_EQ(me().BuildingsOwned(5), "0");
     // With room below the limit the same purchase goes through.
     me().HousingTotal = 32757;
-    game.buildings(1).row(5).buy.click();
+    game.window<game::BuildingScreen>(1).row(5).buy.click();
     EXPECT_EQ(me().HousingTotal, 32767);
     EXPECT_EQ(me().BuildingsOwned(5), "1");
 }
@@ -39,7 +39,7 @@ TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
 TEST_F(PurchaseLimitsTest, MinesPastTheLimit) {
     me().Mines = 32767;
     clock.advance(1000);  // the mine screen has seen a count; its land fits
-    game.mines(1).Command1.click();
+    game.window<game::MineScreen>(1).Command1.click();
     EXPECT_EQ(message(), "Tento důl nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
     EXPECT_EQ(me().Mines, 32767);
     EXPECT_EQ(me().Money, 30000);
@@ -57,12 +57,12 @@ TEST_F(PurchaseLimitsTest, UpgradesPastTheLimit) {
         {"doubled wage", 1, 20000, "15"},
         {"doubled strength", 2, 5, "16384"},
     };
-    game::UpgradeScreen& upgrades = game.upgrades(1);
+    game::UpgradeScreen& upgrades = game.window<game::UpgradeScreen>(1);
     clock.advance(500);
     for (const UpgradeCase& c : cases) {
         SCOPED_TRACE(c.name);
         me().WagePerUnit = static_cast<game::int16>(c.wage);
-        game.units(1).row(c.slot).strength.setText(c.strength);
+        game.window<game::UnitScreen>(1).row(c.slot).strength.setText(c.strength);
         upgrades.row(c.slot).upgrade.click();
         EXPECT_EQ(message(),
                   "Toto křížení nelze provést: hodnota by přesáhla rozsah -32768 až 32767.");
@@ -76,7 +76,7 @@ TEST_F(PurchaseLimitsTest, UpgradesPastTheLimit) {
 // A refresh value out of range is told once; once it fits again, a new
 // overflow is told again.
 TEST_F(PurchaseLimitsTest, OutOfRangeNoticeComesOncePerOverflow) {
-    game::UnitScreen& units = game.units(1);
+    game::UnitScreen& units = game.window<game::UnitScreen>(1);
     const int before = platform.beeps();
     units.row(1).strength.setText("40000");
     clock.advance(2000);

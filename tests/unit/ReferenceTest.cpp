@@ -24,14 +24,14 @@ using ReferenceTest = GameFixture;
 
 TEST_F(ReferenceTest, PauseStepsLookAtTheBoxAnewAfterTheMessageBox) {
     test.startProgram();
-    game::MainMenuForm& menu = game.mainMenu();
+    game::MainMenuForm& menu = game.window<game::MainMenuForm>();
     // The box is cleared while the message box waits: the screen, just
     // shown, goes again and its timer stops.
     platform.setOnBox([&](const script::BoxRecord&) { menu.Option1.setChecked(false); });
     menu.Option1.toggle();
     platform.setOnBox(nullptr);
     ASSERT_EQ(platform.boxes().size(), 1u);
-    auto& screen = game.window<game::PauseScreen>("frmBack");
+    auto& screen = game.window<game::PauseScreen>();
     EXPECT_FALSE(screen.visible());
     EXPECT_FALSE(screen.Timer1.enabled());
     clock.advance(5000);
@@ -79,8 +79,8 @@ const std::map<std::string, std::string> kOwnSpellings = {
 
 TEST_F(ReferenceTest, EveryEntryIsTheCatalogsSlotWithItsStartingFigures) {
     test.startProgram();
-    auto& units = game.window<game::Encyclopedia>("frmUnits");
-    auto& buildings = game.window<game::Encyclopedia>("frmBuildings");
+    auto& units = game.window<game::Encyclopedia>(game::Encyclopedia::Of::Units);
+    auto& buildings = game.window<game::Encyclopedia>(game::Encyclopedia::Of::Buildings);
     // Each entry has a description of its own.
     std::set<std::string> unitTexts, buildingTexts;
     for (int race = 0; race < 4; ++race) {
@@ -137,7 +137,7 @@ TEST(SecretQuiz, OnlyTheFiveAnswersExactlyAsWrittenPass) {
         SCOPED_TRACE(c.what);
         TestGame t;
         t.startProgram();
-        auto& quiz = t.game.window<game::SecretQuiz>("frmSecret");
+        auto& quiz = t.game.window<game::SecretQuiz>();
         quiz.show();
         forms::TextBox* boxes[] = {&quiz.Text1, &quiz.Text2, &quiz.Text3, &quiz.Text4, &quiz.Text5};
         for (int i = 0; i < 5; ++i)
@@ -163,7 +163,7 @@ TEST(Credits, AStartedBrowserLeavesNoBox) {
     forms::Scheduler clock;
     BrowserThere platform(clock, {}, "");
     game::Game game(platform, clock);
-    game.window<game::CreditsForm>("frmCredits").Label4.click();
+    game.window<game::CreditsForm>().Label4.click();
     ASSERT_TRUE(platform.lastLaunch().has_value());
     EXPECT_EQ(*platform.lastLaunch(), std::string(game::kBrowserPath) + " " + game::kGuidePage);
     EXPECT_TRUE(platform.boxes().empty());
