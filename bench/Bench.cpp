@@ -31,6 +31,7 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
+#include "qt/Allocator.h"
 #include "qt/Binder.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
@@ -311,6 +312,8 @@ int everyWindowApp(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's own main() does.
+    front::giveLargeBlocksBack();
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--windows") return everyWindowApp(argc, argv);
     if (!mode.empty()) {

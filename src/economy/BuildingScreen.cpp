@@ -50,7 +50,7 @@ BuildingScreen::BuildingScreen(Game& game, int player)
       Label10(add<Label>("Label10", "Cena za budovu:")),
       Label5(add<Label>("Label5", "Zabere území")),
       Label4(add<Label>("Label4", "Peněz:")),
-      lblPenez(add<Label>("lblPenez", "10")),
+      lblPenez(add<NumberLabel>("lblPenez", "10")),
       Command4(add<Button>("Command4", "Koupit")),
       Command6(add<Button>("Command6", "OK")),
       Shape1(add<forms::Shape>("Shape1")),

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/AppForms.h"
+#include "model/Numbers.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ class BuildingScreen : public GameForm {
     forms::Label& Label10;
     forms::Label& Label5;
     forms::Label& Label4;
-    forms::Label& lblPenez;
+    NumberLabel& lblPenez;
     forms::Button& Command4;  // the espionage building's button, read by the panel
     forms::Button& Command6;
     forms::Shape& Shape1;

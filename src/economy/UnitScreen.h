@@ -17,9 +17,9 @@ namespace game {
 struct UnitRow {
     forms::Image& icon;
     forms::Label& name;
-    forms::Label& strength;    // of one unit
-    forms::Label& owned;       // how many he has
-    forms::Label& price;       // of one unit
+    NumberLabel& strength;     // of one unit
+    NumberLabel& owned;        // how many he has
+    NumberLabel& price;        // of one unit
     forms::TextBox& quantity;  // how many to buy
     forms::Button& buy;
 };
@@ -37,13 +37,13 @@ class UnitScreen : public GameForm {
     forms::Label& Label2;
     forms::Label& Label10;
     forms::Label& Label4;
-    forms::Label& lblVS;
+    NumberLabel& lblVS;
     forms::Label& Label5;
-    forms::Label& lblcj;
+    NumberLabel& lblcj;
     forms::Label& Label6;
-    forms::Label& lblcp;
+    NumberLabel& lblcp;
     forms::Label& Label8;
-    forms::Label& Label7;
+    NumberLabel& Label7;
     forms::Button& Command6;
     forms::Shape& Shape1;
     forms::Timer& Timer1;

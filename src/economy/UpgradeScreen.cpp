@@ -34,7 +34,7 @@ UpgradeRow UpgradeScreen::addRow(int slot) {
     static const char* const kPlaceholders[] = {"Krak-Scorpiona", "Supa", "Lišku", "Pumu",
                                                 "Medvěda"};
     Button& upgrade = add<Button>("Command" + std::to_string(slot + 1), kPlaceholders[slot - 1]);
-    Label& price = add<Label>("c" + std::to_string(slot), "0");
+    NumberLabel& price = add<NumberLabel>("c" + std::to_string(slot), "0");
     upgrade.setContainer(&Frame1);
     price.setContainer(&Frame1);
     return {upgrade, price};

@@ -6,13 +6,14 @@
 #include <array>
 
 #include "app/AppForms.h"
+#include "model/Numbers.h"
 
 namespace game {
 
 // A row of the upgrade screen: the upgrade of one unit type and its price.
 struct UpgradeRow {
     forms::Button& upgrade;
-    forms::Label& price;
+    NumberLabel& price;
 };
 
 class UpgradeScreen : public GameForm {

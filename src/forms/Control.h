@@ -42,20 +42,6 @@ class Control {
     // Counts the changes of the text.
     std::uint64_t revision() const { return revision_; }
 
-    // What the game last worked out from the text (its number), with the
-    // revision of the text it came from; stale once the text changes. The
-    // toolkit only keeps it: the game's numbers module fills and reads it, so
-    // that a refresh reading an unchanged label does not convert it again.
-    struct Derived {
-        std::uint64_t revision = ~std::uint64_t{0};
-        double value = 0;
-        bool valid = false;  // the text is a number, `value`
-        bool exact = false;  // the text is exactly the game's text of `value`
-        bool fits = false;   // the number rounds to a 16-bit whole number, `whole`
-        std::int16_t whole = 0;
-    };
-    Derived& derived() const { return derived_; }
-
     bool visible() const { return visible_; }
     virtual void setVisible(bool visible);
     void show() { setVisible(true); }
@@ -113,7 +99,6 @@ class Control {
     std::string tooltip_;
     std::string tag_;
     std::uint64_t revision_ = 0;
-    mutable Derived derived_;
     bool visible_ = true;
     bool enabled_ = true;
     bool draggable_ = false;
