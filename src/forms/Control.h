@@ -32,7 +32,8 @@ class Control {
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
 
-    Form& form() const { return form_; }
+    Form& form() { return form_; }
+    const Form& form() const { return form_; }
     Kind kind() const { return kind_; }
     const std::string& name() const { return name_; }
 
@@ -66,7 +67,7 @@ class Control {
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
     // The frame this control sits in, if any; hiding the frame hides it too.
-    Control* container() const { return container_; }
+    const Control* container() const { return container_; }
     void setContainer(Control* frame) { container_ = frame; }
 
     // Visible on screen: the control, every frame around it and its window.
