@@ -80,16 +80,17 @@ class Control {
     // pointer rests on the disabled control and the game gave it no tooltip.
     std::function<std::string()> whyDisabled;
 
-    // Events a person raises. The handlers are the game's.
+    // Events a person raises, the game's handlers. Only forms::Person fires
+    // them, once it has checked that a person can reach the control.
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
-    void click();
-    void mouseMove();
-
-    // Runs a handler of this control; an error it lets out goes to the form.
-    void guarded(const std::function<void()>& handler);
 
   protected:
+    friend class Person;
+    void click();
+    void mouseMove();
+    // Runs a handler of this control; an error it lets out goes to the form.
+    void guarded(const std::function<void()>& handler);
     void changed(Prop prop);
 
   private:
@@ -119,12 +120,15 @@ class Button : public Control {
 class TextBox : public Control {
   public:
     TextBox(Form& form, std::string name) : Control(form, Kind::TextBox, std::move(name)) {}
-    // A person replaces the whole text.
-    void type(std::string text);
     std::function<void()> onChange;
     // The button Return presses while the box has the focus, if not the
     // window's default button.
     Button* submits = nullptr;
+
+  private:
+    friend class Person;
+    // A person replaces the whole text.
+    void type(std::string text);
 };
 
 class CheckBox : public Control {
@@ -132,10 +136,12 @@ class CheckBox : public Control {
     CheckBox(Form& form, std::string name) : Control(form, Kind::CheckBox, std::move(name)) {}
     bool checked() const { return checked_; }
     void setChecked(bool checked);
+
+  private:
+    friend class Person;
     // A person clicks the box: it toggles, then its click handler runs.
     void toggle();
 
-  private:
     bool checked_ = false;
 };
 
@@ -147,11 +153,13 @@ class ListBox : public Control {
     void clear();
     int selected() const { return selected_; }
     void setSelected(int index);
+
+  private:
+    friend class Person;
     // A person clicks item `index`: it becomes selected, then the click handler
     // runs. Returns false when there is no such item.
     bool choose(int index);
 
-  private:
     std::vector<std::string> items_;
     int selected_ = -1;
 };
@@ -169,10 +177,12 @@ class Image : public Control {
     // Something a person dragged is over the image, or dropped on it.
     std::function<void(Control& source)> onDragDrop;
     std::function<void(Control& source)> onDragOver;
+
+  private:
+    friend class Person;
     void dragOver(Control& source);
     void dragDrop(Control& source);
 
-  private:
     PicturePtr picture_;
     PicturePtr dragIcon_;
 };
@@ -204,6 +214,9 @@ class Timer : public Control {
     void setEnabled(bool enabled) override;
 
     std::function<void()> onTimer;
+    // Fires the handler once, now, as the scheduler does when the timer
+    // falls due.
+    void fire() { guarded(onTimer); }
 
   private:
     friend class Scheduler;

@@ -103,10 +103,8 @@ TEST_F(BattleDrag, ReleaseOnAnEnemyStackAttacksItAsTheBattleRulesSay) {
     qttest::Session reference(dir_.path().toStdString(), false);
     reference.newGame("animalite", "alieni");
     reference.battle();
-    reference.game.window<game::BattleScreen>().stack(6).dragOver(
-        reference.game.window<game::BattleScreen>().stack(1));
-    reference.game.window<game::BattleScreen>().stack(6).dragDrop(
-        reference.game.window<game::BattleScreen>().stack(1));
+    game::BattleScreen& headless = reference.game.window<game::BattleScreen>();
+    EXPECT_TRUE(reference.game.person().drag(headless.stack(1), headless.stack(6)));
 
     const auto before = stacks(session_->game);
     pressAndMove(centreOf(stackWidget(1)), centreOf(stackWidget(6)));

@@ -47,9 +47,9 @@ std::unique_ptr<Session> gameWith(std::initializer_list<const char*> buttons) {
     auto s = std::make_unique<Session>();
     s->newGame("animalite", "alieni");
     s->wait(1000);
-    s->control("frmMsg", "Command1").click();
+    s->click("frmMsg", "Command1");
     for (const char* button : buttons)
-        s->control("p1", button).click();
+        s->click("p1", button);
     s->settle();
     return s;
 }
@@ -124,14 +124,10 @@ TEST(Keyboard, TheMenusEscapeResumesAndItsCloseBoxAsksAsCtrlQDoes) {
     press(s, "frmMain", Qt::Key_Return);
     ASSERT_TRUE(visible(s, "frmNewGame"));
     EXPECT_FALSE(visible(s, "frmMain"));
-    forms::Form& dialog = s.game.form("frmNewGame");
-    dialog.textBox("txtName1").type("Čechy");
-    dialog.textBox("txtName2").type("Morava");
-    dialog.listBox("List1").choose(0);
-    dialog.listBox("List2").choose(1);
+    fillNewGame(s.game, 0, 1);
     press(s, "frmNewGame", Qt::Key_Return);
     ASSERT_TRUE(visible(s, "p1"));
-    s.control("p1", "lblNazevZeme").click();  // the menu during the game
+    s.click("p1", "lblNazevZeme");  // the menu during the game
     s.settle();
     ASSERT_TRUE(visible(s, "frmMain"));
     press(s, "frmMain", Qt::Key_Escape);  // "Resume"
@@ -172,7 +168,7 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
 TEST(Keyboard, AWindowThatAsksForTextOpensWithItsTextBoxReady) {
     Session s;
     s.wait(3000);
-    s.control("frmMain", "Command1").click();
+    s.click("frmMain", "Command1");
     s.settle();
     QWidget& newGame = *s.binder->window(s.game.form("frmNewGame"));
     EXPECT_EQ(newGame.focusWidget(), &s.widget("frmNewGame", "txtName1"));
@@ -293,7 +289,7 @@ TEST(KeyboardBattle, AWholeBattleIsWonByKeysWithTheDropsOfTheMouse) {
         EXPECT_EQ(markFrame(keys, "_keySource"), nullptr);
 
         game::BattleScreen& battle = reference.game.window<game::BattleScreen>();
-        battle.stack(move.to).dragDrop(battle.stack(move.from));
+        EXPECT_TRUE(reference.game.person().drag(battle.stack(move.from), battle.stack(move.to)));
         EXPECT_EQ(snapshot(keys), snapshot(reference));
         EXPECT_EQ(keys.game.window<game::BattleScreen>().PendingTurn, battle.PendingTurn);
         keys.wait(500);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Play.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
 #include "economy/PlayerPanel.h"
@@ -14,19 +15,6 @@
 #include "forms/Scheduler.h"
 #include "model/NewGame.h"
 #include "script/RecordingPlatform.h"
-
-// From the menu, as a person does it: both countries named (Čechy and
-// Morava), races chosen by list position, "Začít hru".
-inline void startNewGame(game::Game& game, int race1, int race2) {
-    forms::Person& person = game.person();
-    person.click(game.window<game::MainMenuForm>().Command1);
-    game::NewGameForm& dialog = game.window<game::NewGameForm>();
-    person.type(dialog.txtName1, "Čechy");
-    person.type(dialog.txtName2, "Morava");
-    person.choose(dialog.List1, race1);
-    person.choose(dialog.List2, race2);
-    person.click(dialog.Command1);
-}
 
 struct TestGame {
     forms::Scheduler clock;
@@ -53,4 +41,5 @@ class GameFixture : public ::testing::Test {
     script::RecordingPlatform& platform = test.platform;
     game::Game& game = test.game;
     void newGame(int race1, int race2) { test.newGame(race1, race2); }
+    void click(forms::Control& control) { ::click(game, control); }
 };

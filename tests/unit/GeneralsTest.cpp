@@ -66,14 +66,24 @@ struct ProgramRun {
         std::ofstream(ini(), std::ios::binary) << game::toCp1250(text).value();
     }
     std::string iniBytes() const { return testfiles::readBytes(ini()); }
+    // His general window, opened as he opens it: from his panel, in a game,
+    // at his turn.
     game::GeneralWindow& general(int player) {
         game::GeneralWindow& window = game.window<game::GeneralWindow>(player);
-        window.show();
+        if (window.visible()) return window;
+        if (!game.existing("p1")) newGame();
+        game::PlayerPanel& panel = game.window<game::PlayerPanel>(player);
+        if (!panel.visible()) click(game.window<game::PlayerPanel>(3 - player).Command1);
+        click(panel.Command12);
         return window;
     }
+    void click(forms::Control& control) { ::click(game, control); }
+    void type(forms::TextBox& box, const std::string& text) {
+        EXPECT_TRUE(game.person().type(box, text));
+    }
     void load(int player, const std::string& name) {
-        general(player).Text1.type(name);
-        general(player).Command1.click();
+        type(general(player).Text1, name);
+        click(general(player).Command1);
     }
     std::vector<std::string> strengths(int player) {
         std::vector<std::string> all;
@@ -211,25 +221,25 @@ TEST(Generals, ANewGeneralIsPromotedByAWonBattle) {
     run.newGame();
     game::Game& g = run.game;
     g.player(1).GeneralPoints = 5;
-    run.general(1).Text1.type("Suvorov");
-    run.general(1).Command3.click();
+    run.type(run.general(1).Text1, "Suvorov");
+    run.click(run.general(1).Command3);
     EXPECT_EQ(g.player(1).GeneralPoints, 0);
     EXPECT_EQ(run.general(1).lblBodu.text(), "0");
     EXPECT_EQ(run.general(1).lblPovys.text(), "10");
     EXPECT_EQ(run.general(1).lblHodnost.text(), "Podporučík");
     EXPECT_TRUE(run.general(1).Label7.visible());
     EXPECT_FALSE(fs::exists(run.ini()));
-    run.general(1).Command4.click();
+    run.click(run.general(1).Command4);
     EXPECT_FALSE(g.existing("p1General")->visible());
 
     // Nine won battles later, player 2 without an army is attacked.
     g.player(1).GeneralPoints = 9;
     g.window<game::UnitScreen>(2).row(1).owned.setText("0");
     run.clock.advance(1000);
-    g.window<game::PlayerPanel>(1).Command1.click();
-    g.window<game::PlayerPanel>(2).Command1.click();
+    run.click(g.window<game::PlayerPanel>(1).Command1);
+    run.click(g.window<game::PlayerPanel>(2).Command1);
     run.clock.advance(1000);
-    g.window<game::PlayerPanel>(1).Command3.click();
+    run.click(g.window<game::PlayerPanel>(1).Command3);
     run.clock.advance(1000);
     ASSERT_FALSE(g.window<game::BattleScreen>().visible());
     ASSERT_EQ(g.player(1).GeneralPoints, 10);
@@ -298,8 +308,8 @@ TEST(Generals, NamesTheFileCannotKeepAreRefused) {
         SCOPED_TRACE(c.name);
         ProgramRun run;
         game::GeneralWindow& g = run.general(1);
-        g.Text1.type(c.name);
-        g.Command3.click();
+        run.type(g.Text1, c.name);
+        run.click(g.Command3);
         EXPECT_EQ(run.message(), c.message);
         EXPECT_EQ(g.lblJmeno.text(), "?");
         EXPECT_TRUE(g.Text1.visible());
@@ -396,9 +406,9 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
         run.platform.disk.failing = c.call;
         run.platform.disk.code = c.code;
         run.platform.disk.writeBudget = c.budget;
-        run.general(1).Text1.type("Žižka");
-        run.general(1).Command3.click();
-        run.general(1).Command2.click();
+        run.type(run.general(1).Text1, "Žižka");
+        run.click(run.general(1).Command3);
+        run.click(run.general(1).Command2);
         EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                    "Generála se nepodařilo uložit: " + std::string(c.reason) +
                                    ". Uložení generálové zůstali beze změny."});
@@ -409,7 +419,7 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
         EXPECT_EQ(names, std::set<std::string>{"data.ini"});
         // Once the disk is well, the same save goes through.
         run.platform.disk.failing = Call::None;
-        run.general(1).Command2.click();
+        run.click(run.general(1).Command2);
         EXPECT_EQ(run.boxes().back(), "Váš generál byl uložen");
         EXPECT_EQ(run.iniBytes(), *game::toCp1250(old + "[Žižka]\r\nbodu=0\r\nname=Žižka\r\n"));
     }
@@ -422,7 +432,7 @@ TEST(Generals, ASaveWaitsForAnotherCopyAndGivesUp) {
     const int held = ::open((run.ini().string() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    run.general(1).Command2.click();
+    run.click(run.general(1).Command2);
     ::close(held);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: soubor s generály právě ukládá "
@@ -433,7 +443,7 @@ TEST(Generals, ASaveWaitsForAnotherCopyAndGivesUp) {
 TEST(Generals, ASaveNeverReplacesAFileItCouldNotRead) {
     ProgramRun run;
     fs::create_directories(run.ini() / "kept");
-    run.general(1).Command2.click();
+    run.click(run.general(1).Command2);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: místo souboru data.ini je ve "
                                "složce Data jiná složka. Uložení generálové zůstali beze změny."});
@@ -445,7 +455,7 @@ TEST(Generals, AMissingDataFolderThatCannotBeMade) {
     fs::remove_all(run.folder.path / "Data");
     run.platform.disk.failing = FaultyDisk::Call::MakeFolder;
     run.platform.disk.code = EACCES;
-    run.general(1).Command2.click();
+    run.click(run.general(1).Command2);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: složku Data nelze vytvořit, chybí "
                                "oprávnění. Uložení generálové zůstali beze změny."});

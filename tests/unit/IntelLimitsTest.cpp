@@ -18,7 +18,7 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
     game::Spy(game, 1);
     EXPECT_EQ(p1.Money, -32768);
     EXPECT_TRUE(game.window<game::EspionageWindow>(1).visible());
-    game.window<game::EspionageWindow>(1).Command1.click();
+    click(game.window<game::EspionageWindow>(1).Command1);
 
     p1.Money = -32760;
     const int beeps = platform.beeps();
@@ -33,7 +33,7 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
 TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
     newGame(0, 0);
     platform.queueAnswer(std::string(game::kCheatWord));
-    game.window<game::PlayerPanel>(1).lblpenez.click();
+    click(game.window<game::PlayerPanel>(1).lblpenez);
     game::CheatMenu& cheats = game.window<game::CheatMenu>();
     ASSERT_TRUE(cheats.visible());
 
@@ -64,7 +64,7 @@ TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
         const std::size_t boxes = platform.boxes().size();
 
         me.*c.field = c.last;
-        c.button.click();
+        click(c.button);
         EXPECT_EQ(me.*c.field, c.last + c.added);
         EXPECT_EQ(other.SystemMessage(), "Váš protihráč použil cheaty!!!");
         EXPECT_TRUE(other.NewMessage());
@@ -73,7 +73,7 @@ TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
         other.setNewMessage(false);
         other.setSystemMessage("");
         me.*c.field = static_cast<game::int16>(c.last + 1);
-        c.button.click();
+        click(c.button);
         EXPECT_EQ(me.*c.field, c.reset);
         ASSERT_EQ(platform.boxes().size(), boxes + 1);
         EXPECT_EQ(platform.boxes().back().text, c.box);

@@ -19,11 +19,13 @@ class PurchaseLimitsTest : public GameFixture {
     }
     game::PlayerState& me() { return game.player(1); }
     std::string message() { return game.window<game::MessageForm>().lblText.text(); }
+    game::PlayerPanel& panel() { return game.window<game::PlayerPanel>(1); }
 };
 
 TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
     me().HousingTotal = 32760;
-    game.window<game::BuildingScreen>(1).row(5).buy.click();
+    click(panel().Command6);  // his building screen
+    click(game.window<game::BuildingScreen>(1).row(5).buy);
     EXPECT_EQ(message(), "Tuto budovu nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
     EXPECT_EQ(me().HousingTotal, 32760);
     EXPECT_EQ(me().Money, 30000);
@@ -31,15 +33,16 @@ TEST_F(PurchaseLimitsTest, HousingPastTheLimit) {
     EXPECT_EQ(me().BuildingsOwned(5), "0");
     // With room below the limit the same purchase goes through.
     me().HousingTotal = 32757;
-    game.window<game::BuildingScreen>(1).row(5).buy.click();
+    click(game.window<game::BuildingScreen>(1).row(5).buy);
     EXPECT_EQ(me().HousingTotal, 32767);
     EXPECT_EQ(me().BuildingsOwned(5), "1");
 }
 
 TEST_F(PurchaseLimitsTest, MinesPastTheLimit) {
     me().Mines = 32767;
-    clock.advance(1000);  // the mine screen has seen a count; its land fits
-    game.window<game::MineScreen>(1).Command1.click();
+    click(panel().Command4);  // his mine screen
+    clock.advance(1000);      // the mine screen has seen a count; its land fits
+    click(game.window<game::MineScreen>(1).Command1);
     EXPECT_EQ(message(), "Tento důl nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
     EXPECT_EQ(me().Mines, 32767);
     EXPECT_EQ(me().Money, 30000);
@@ -57,13 +60,14 @@ TEST_F(PurchaseLimitsTest, UpgradesPastTheLimit) {
         {"doubled wage", 1, 20000, "15"},
         {"doubled strength", 2, 5, "16384"},
     };
+    click(panel().Command10);  // his upgrade screen
     game::UpgradeScreen& upgrades = game.window<game::UpgradeScreen>(1);
     clock.advance(500);
     for (const UpgradeCase& c : cases) {
         SCOPED_TRACE(c.name);
         me().WagePerUnit = static_cast<game::int16>(c.wage);
         game.window<game::UnitScreen>(1).row(c.slot).strength.setText(c.strength);
-        upgrades.row(c.slot).upgrade.click();
+        click(upgrades.row(c.slot).upgrade);
         EXPECT_EQ(message(),
                   "Toto křížení nelze provést: hodnota by přesáhla rozsah -32768 až 32767.");
         EXPECT_EQ(me().WagePerUnit, c.wage);

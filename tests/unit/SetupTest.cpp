@@ -106,12 +106,7 @@ TEST(SetupWithHostileIcons, TheGameStartsWholeWithoutTheirPictures) {
         game::Game game(platform, clock);
         game.start();
         clock.advance(3000);
-        game.window<game::MainMenuForm>().Command1.click();
-        game.window<game::NewGameForm>().txtName1.type("Čechy");
-        game.window<game::NewGameForm>().txtName2.type("Morava");
-        game.window<game::NewGameForm>().List1.choose(0);
-        game.window<game::NewGameForm>().List2.choose(1);
-        game.window<game::NewGameForm>().Command1.click();
+        startNewGame(game, 0, 1);
         EXPECT_FALSE(game.window<game::NewGameForm>().visible());
         EXPECT_TRUE(game.window<game::PlayerPanel>(1).visible());
         for (int p = 1; p <= 2; ++p) {

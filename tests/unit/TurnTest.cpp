@@ -16,9 +16,9 @@ TEST_F(TurnTest, NeitherPanelIsVisibleWhileTheHandOverBoxWaits) {
         EXPECT_FALSE(game.window<game::PlayerPanel>(2).visible()) << box.text;
     });
     clock.advance(2000);
-    game.window<game::PlayerPanel>(1).Command1.click();
+    click(game.window<game::PlayerPanel>(1).Command1);
     EXPECT_TRUE(game.window<game::PlayerPanel>(2).visible());
-    game.window<game::PlayerPanel>(2).Command1.click();
+    click(game.window<game::PlayerPanel>(2).Command1);
     EXPECT_TRUE(game.window<game::PlayerPanel>(1).visible());
     EXPECT_EQ(boxes, 2);
 }
@@ -32,9 +32,9 @@ TEST_F(TurnTest, PeaceEndsInItsYearAndOnlyByEquality) {
     game::PlayerPanel& p2 = game.window<game::PlayerPanel>(2);
     auto endRound = [&] {
         clock.advance(1000);
-        p1.Command1.click();
+        click(p1.Command1);
         clock.advance(1000);
-        p2.Command1.click();
+        click(p2.Command1);
     };
     endRound();
     endRound();
@@ -70,7 +70,7 @@ TEST_F(TurnTest, YearCounterPassesSixteenBits) {
     newGame(0, 0);
     game.window<game::PlayerPanel>(1).lbllet.setText("32767");
     clock.advance(1000);
-    game.window<game::PlayerPanel>(1).Command1.click();
+    click(game.window<game::PlayerPanel>(1).Command1);
     EXPECT_EQ(game.player(1).YearsElapsed(), "32768");
 }
 
@@ -101,14 +101,14 @@ TEST_F(TurnTest, APlayersOwnWindowsLeaveWithHisTurnAndComeBackWithHisPanel) {
             EXPECT_FALSE(game.form(name).visible()) << name << " during " << box.text;
         EXPECT_TRUE(game.form("frmRasy").visible()) << box.text;
     });
-    game.window<game::PlayerPanel>(1).Command1.click();
+    click(game.window<game::PlayerPanel>(1).Command1);
     ASSERT_EQ(boxes, 1);
     for (const std::string& name : own)
         EXPECT_FALSE(game.form(name).visible()) << name;
     EXPECT_TRUE(game.form("frmRasy").visible());
 
     clock.advance(1000);
-    game.window<game::PlayerPanel>(2).Command1.click();
+    click(game.window<game::PlayerPanel>(2).Command1);
     EXPECT_TRUE(game.window<game::PlayerPanel>(1).visible());
     EXPECT_FALSE(game.form(own.front()).visible()) << own.front();
     for (std::size_t i = 1; i < own.size(); ++i)
@@ -124,12 +124,12 @@ TEST_F(TurnTest, TheAttackButtonSaysWhyItIsDisabled) {
     ASSERT_FALSE(p1.Command3.enabled());
     EXPECT_EQ(p1.Command3.whyDisabled(), "V prvním roce se útočit nedá.");
     for (int round = 0; round < 2; ++round) {
-        p1.Command1.click();
-        game.window<game::PlayerPanel>(2).Command1.click();
+        click(p1.Command1);
+        click(game.window<game::PlayerPanel>(2).Command1);
     }
     clock.advance(1000);
     ASSERT_TRUE(p1.Command3.enabled());
-    p1.Command3.click();
+    click(p1.Command3);
     ASSERT_FALSE(p1.Command3.enabled());
     EXPECT_EQ(p1.Command3.whyDisabled(), "V tomto tahu už jste útočil.");
     p1.beginPeace("5");

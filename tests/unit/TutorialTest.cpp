@@ -13,10 +13,13 @@ using TutorialTest = GameFixture;
 
 constexpr const char* kWarning = "A nyní by jste prohrál";
 
-// Through the menu and the introduction, the way a player opens it.
+// Through the menu and the introduction, the way a player opens it; from
+// the tutorial itself its title brings the menu.
 game::TutorialPanel& openTutorial(game::Game& game) {
-    game.window<game::MainMenuForm>().Command8.click();
-    game.window<game::IntroForm>().Command1.click();
+    if (const forms::Form* open = game.existing("frmTut"); open && open->visible())
+        click(game, game.window<game::TutorialPanel>().lblNazevZeme);
+    click(game, game.window<game::MainMenuForm>().Command8);
+    click(game, game.window<game::IntroForm>().Command1);
     return game.window<game::TutorialPanel>();
 }
 
@@ -87,7 +90,7 @@ TEST_F(TutorialTest, EachDefeatConditionWarnsEverySecond) {
 TEST_F(TutorialTest, TheHiddenTickWarnsDuringALaterGame) {
     test.startProgram();
     game::TutorialPanel& tutorial = openTutorial(game);
-    tutorial.Command13.click();
+    click(tutorial.Command13);
     ASSERT_FALSE(tutorial.visible());
     newGame(1, 0);
     clock.advance(2000);
