@@ -107,29 +107,6 @@ bool clickedByMouse(Kind kind) {
 
 // ---------------------------------------------------------------- display --
 
-void showText(const Control& control, QWidget& w) {
-    const QString text = qs(control.text());
-    switch (control.kind()) {
-        case Kind::Label:
-            static_cast<QLabel&>(w).setText(text);
-            break;
-        case Kind::Button:
-        case Kind::CheckBox:
-            static_cast<QAbstractButton&>(w).setText(text);
-            break;
-        case Kind::TextBox: {
-            auto& edit = static_cast<QLineEdit&>(w);
-            if (edit.text() != text) edit.setText(text);
-            break;
-        }
-        case Kind::Frame:
-            static_cast<QGroupBox&>(w).setTitle(text);
-            break;
-        default:
-            break;
-    }
-}
-
 // A picture whose image cannot be decoded (no memory for it) shows nothing,
 // like a missing one; the game goes on.
 void showPicture(const forms::Image& image, QLabel& label) {
