@@ -1,11 +1,15 @@
 #include "app/AppForms.h"
 
+#include "app/Credits.h"
+#include "app/ExitConfirmation.h"
 #include "app/Game.h"
 #include "app/PauseScreen.h"
 #include "generals/GeneralFile.h"
 #include "model/Modul1.h"
 #include "model/NewGame.h"
 #include "model/Numbers.h"
+#include "reference/Encyclopedia.h"
+#include "reference/RaceEncyclopedia.h"
 #include "tutorial/TutorialPanel.h"
 
 namespace game {
@@ -54,14 +58,11 @@ MainMenuForm::MainMenuForm(Game& game)
     Command8.onClick = [this] { Command8_Click(); };
     Option1.onClick = [this] { Option1_Click(); };
     // The encyclopedias are the same windows the players' panels open.
-    auto opens = [this](const char* window) {
-        return [this, window] { this->game().form(window).show(); };
-    };
-    Command2.onClick = opens("frmUnits");
-    Command3.onClick = opens("frmBuildings");
-    Command4.onClick = opens("frmRasy");
-    Command5.onClick = opens("frmCredits");
-    Command6.onClick = opens("frmExit");
+    Command2.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Units);
+    Command3.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Buildings);
+    Command4.onClick = game.shows<RaceEncyclopedia>();
+    Command5.onClick = game.shows<CreditsForm>();
+    Command6.onClick = game.shows<ExitConfirmation>();
     setDefaultButton(Command1);
 }
 

@@ -16,7 +16,7 @@ CreditsForm::CreditsForm(Game& game)
                                std::string("Navštivte webové stránky této hry - ") + kGuidePage)),
       Command1(add<forms::Button>("Command1", "OK")) {
     setCaption("Autoři hry");
-    Label2.onClick = [this] { this->game().window<SecretQuiz>().show(); };
+    Label2.onClick = game.shows<SecretQuiz>();
     Label4.onClick = [this] { Label4_Click(); };
     Command1.onClick = [this] { hide(); };
     setDefaultButton(Command1);

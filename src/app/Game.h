@@ -106,6 +106,12 @@ class Game {
         return static_cast<T&>(form(places.of(static_cast<int>(which))));
     }
 
+    // A handler that shows a window of class T, as window<T>(which) finds it.
+    template <class T, class... Which>
+    std::function<void()> shows(Which... which) {
+        return [this, which...] { window<T>(which...).show(); };
+    }
+
   private:
     // The places in the table of the windows of one class, by `which`.
     class Places {

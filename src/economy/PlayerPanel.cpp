@@ -74,27 +74,23 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     Command3.disable();
     cmdspionaz.disable();
 
-    lblNazevZeme.onClick = [this] { this->game().window<MainMenuForm>().show(); };
-    lblNew.onClick = [this] { this->game().window<DiplomacyWindow>(player_).show(); };
-    lblpenez.onClick = [this] { CheatPrompt(this->game()); };
-    Command2.onClick = [this] { this->game().window<UnitScreen>(player_).show(); };
-    Command4.onClick = [this] { this->game().window<MineScreen>(player_).show(); };
-    Command5.onClick = [this] { this->game().window<TerritoryScreen>(player_).show(); };
-    Command6.onClick = [this] { this->game().window<BuildingScreen>(player_).show(); };
-    Command3.onClick = [this] {
-        if (Attack(this->game(), player_)) Command3.disable();
+    lblNazevZeme.onClick = game.shows<MainMenuForm>();
+    lblNew.onClick = game.shows<DiplomacyWindow>(player);
+    lblpenez.onClick = [&game] { CheatPrompt(game); };
+    Command2.onClick = game.shows<UnitScreen>(player);
+    Command4.onClick = game.shows<MineScreen>(player);
+    Command5.onClick = game.shows<TerritoryScreen>(player);
+    Command6.onClick = game.shows<BuildingScreen>(player);
+    Command3.onClick = [this, &game, player] {
+        if (Attack(game, player)) Command3.disable();
     };
-    Command10.onClick = [this] { this->game().window<UpgradeScreen>(player_).show(); };
-    cmdspionaz.onClick = [this] { Spy(this->game(), player_); };
-    Command7.onClick = [this] { this->game().window<DiplomacyWindow>(player_).show(); };
-    Command8.onClick = [this] {
-        this->game().window<Encyclopedia>(Encyclopedia::Of::Units).show();
-    };
-    Command9.onClick = [this] {
-        this->game().window<Encyclopedia>(Encyclopedia::Of::Buildings).show();
-    };
-    Command11.onClick = [this] { this->game().window<RaceEncyclopedia>().show(); };
-    Command12.onClick = [this] { this->game().window<GeneralWindow>(player_).show(); };
+    Command10.onClick = game.shows<UpgradeScreen>(player);
+    cmdspionaz.onClick = [&game, player] { Spy(game, player); };
+    Command7.onClick = game.shows<DiplomacyWindow>(player);
+    Command8.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Units);
+    Command9.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Buildings);
+    Command11.onClick = game.shows<RaceEncyclopedia>();
+    Command12.onClick = game.shows<GeneralWindow>(player);
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
@@ -105,8 +101,8 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     setDefaultButton(Command1);
     setCancelControl(lblNazevZeme);
     Command3.whyDisabled = [this] { return whyNoAttack(); };
-    cmdspionaz.whyDisabled = [this] {
-        return "Špionáž umožní budova „" + this->game().player(player_).BuildingName(4) + "“.";
+    cmdspionaz.whyDisabled = [&game, player] {
+        return "Špionáž umožní budova „" + game.player(player).BuildingName(4) + "“.";
     };
 }
 
@@ -182,9 +178,11 @@ void PlayerPanel::Command1_Click() {
     const std::string year = text(number(lbllet.text()) + 1);
     me.Money = *money;
     lbllet.setText(year);
-    if (lblMirDoKola.text() == lbllet.text()) Command3.enable();
-    if (lblMirDoKola.text() == lbllet.text()) lblMirDoKola.hide();
-    if (lblMirDoKola.text() == lbllet.text()) Label10.hide();
+    if (lblMirDoKola.text() == lbllet.text()) {
+        Command3.enable();
+        lblMirDoKola.hide();
+        Label10.hide();
+    }
     passTurn();
     if (!lblMirDoKola.visible()) Command3.enable();
 }

@@ -46,9 +46,9 @@ UnitScreen::UnitScreen(Game& game, int player)
         if (slot > 1) r.buy.disable();
         r.buy.onClick = [this, slot] { buyUnits(slot); };
         r.quantity.submits = &r.buy;  // Return in the quantity buys the row
-        r.buy.whyDisabled = [this, slot] {
+        r.buy.whyDisabled = [&game, player, slot] {
             return "Tuto jednotku umožní budova „" +
-                   this->game().player(player_).BuildingName(unlockingBuilding(slot)) + "“.";
+                   game.player(player).BuildingName(unlockingBuilding(slot)) + "“.";
         };
     }
     Command6.onClick = [this] { hide(); };

@@ -81,7 +81,7 @@ WinnerForm::WinnerForm(Game& game)
       lblDolu2(add<Label>("lblDolu2", "0")),
       Command1(add<Button>("Command1", "OK")) {
     setCaption("Konec hry");
-    Command1.onClick = [this] { this->game().exit(); };
+    Command1.onClick = [&game] { game.exit(); };
     setDefaultButton(Command1);
 }
 
