@@ -160,8 +160,10 @@ std::filesystem::path dataFolder(
     const std::filesystem::path& where =
         std::filesystem::is_directory(own, error) ? own : programFolder;
     if (writable(where)) return own;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return std::filesystem::path(user.toStdString()) / "Data";
+    // ~/.local/share/zarvokan (or $XDG_DATA_HOME/zarvokan), whatever the
+    // program is called.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(user.toStdString()) / "zarvokan" / "Data";
 }
 
 std::filesystem::path programFolder() {

@@ -128,7 +128,8 @@ TEST(QtPlatform, QtsOwnDialogButtonsSpeakCzech) {
 }
 
 // The general file stays beside the program where the game may write there
-// (a build or an unpacked copy), else it goes to the user's own data folder.
+// (a build or an unpacked copy), else it goes to the user's own data folder,
+// named after the game whatever the program that runs it is called.
 TEST(QtPlatform, TheDataFolderIsTheProgramsWhereItMayBeWrittenElseTheUsers) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -140,7 +141,7 @@ TEST(QtPlatform, TheDataFolderIsTheProgramsWhereItMayBeWrittenElseTheUsers) {
     const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", (temp.path() + "/home-data").toUtf8());
     const QString oldName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName("zarvokan");
+    QCoreApplication::setApplicationName("another-name");
     const std::filesystem::path user = root / "home-data" / "zarvokan" / "Data";
 
     const struct {
