@@ -200,7 +200,7 @@ Descriptor::~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-FileContents readWholeFile(const fs::path& file) {
+FileContents readWholeFile(const fs::path& file, std::size_t limit) {
     // Without waiting: a pipe of that name must not hold the game up.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
@@ -218,7 +218,7 @@ FileContents readWholeFile(const fs::path& file) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {std::nullopt, failed(FileError::Step::Read)};
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileSize)
+        if (static_cast<std::size_t>(n) > limit - bytes.size())
             return {std::nullopt, failed(FileError::Step::Read, EFBIG)};
         bytes.append(buffer, static_cast<std::size_t>(n));
     }

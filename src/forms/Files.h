@@ -51,7 +51,10 @@ struct FileContents {
 // change makes one.
 inline constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
-FileContents readWholeFile(const std::filesystem::path& file);
+// Reads a plain file whole, never waiting for a pipe of that name; a file
+// larger than `limit` is an error (EFBIG), a folder (EISDIR) or anything
+// else that is no plain file (EINVAL) too.
+FileContents readWholeFile(const std::filesystem::path& file, std::size_t limit = kMaxFileSize);
 
 // What the file system says of a file, enough to tell whether it changed
 // since it was read: which file it is, its size and when it was written and
