@@ -51,6 +51,7 @@ std::string reason(const forms::Platform& platform, const FileError& error,
             return "složku " + place + " nelze vytvořit" + systemError();
         case Step::Lock:
             if (code == EWOULDBLOCK) return "soubor " + at + " právě ukládá jiná kopie hry";
+            if (code == ENOENT) return "složka " + folder + " zmizela";
             if (denied) return "složku " + folder + " nelze otevřít, chybí oprávnění";
             return "složku " + folder + " nelze otevřít" + systemError();
         case Step::Read:
@@ -70,6 +71,7 @@ std::string reason(const forms::Platform& platform, const FileError& error,
         case Step::Write:
             break;
     }
+    if (code == ENOENT) return "složka " + folder + " zmizela";
     if (full) return "na disku není dost místa pro soubor " + at;
     if (code == EROFS) return "disk se složkou " + folder + " je jen pro čtení";
     if (denied) return "do složky " + folder + " nelze zapisovat, chybí oprávnění";

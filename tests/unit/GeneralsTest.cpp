@@ -398,6 +398,7 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
          "do složky Data nelze zapisovat, chybí oprávnění"},
         {"a folder that cannot be opened", Call::OpenLock, EACCES, 0,
          "složku Data nelze otevřít, chybí oprávnění"},
+        {"the folder vanished", Call::OpenTemp, ENOENT, 0, "složka Data zmizela"},
         {"the flush fails", Call::Sync, EIO, 0, "chyba zápisu na disk do souboru Data/data.ini"},
         {"the rename fails", Call::Rename, EXDEV, 0,
          "soubor Data/data.ini nelze zapsat (chyba systému č. 18)"},
@@ -540,6 +541,20 @@ TEST(Generals, TheUsersFolderStartsFromTheProgramsGenerals) {
     // player looks for them.
     ProgramRun plain;
     EXPECT_EQ(plain.general(1).Command2.tooltip(), "");
+}
+
+// A file in the way of the user's folder is named: the folder that could
+// not be made, and where the file stands.
+TEST(Generals, AFileInTheWayOfTheUsersFolderIsNamed) {
+    ProgramRun run("home/.local/share/zarvokan/Data");
+    testfiles::writeBytes(run.folder.path / "home" / ".local", "not a folder");
+    run.general(1).Text1.type("Žižka");
+    run.general(1).Command3.click();
+    run.general(1).Command2.click();
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{
+                               "Generála se nepodařilo uložit: složku home/.local/share/zarvokan/"
+                               "Data nelze vytvořit, na místě složky home/.local je soubor. "
+                               "Uložení generálové zůstali beze změny."});
 }
 
 // A program's general file that cannot be read is named as the one that
