@@ -84,6 +84,12 @@ struct ProgramRun {
         general(player).Text1.type(name);
         general(player).Command1.click();
     }
+    // A new general of that name, saved.
+    void saveNew(int player, const std::string& name) {
+        general(player).Text1.type(name);
+        general(player).Command3.click();
+        general(player).Command2.click();
+    }
     std::vector<std::string> strengths(int player) {
         std::vector<std::string> all;
         for (int slot = 1; slot <= 5; ++slot)
@@ -104,6 +110,12 @@ std::vector<std::string> plus(const std::vector<int>& base, int bonus) {
     for (int s : base)
         all.push_back(std::to_string(s + bonus));
     return all;
+}
+
+// What a save that failed for `reason` says.
+std::vector<std::string> failedSave(const std::string& reason) {
+    return {"Generála se nepodařilo uložit: " + reason +
+            ". Uložení generálové zůstali beze změny."};
 }
 
 const std::vector<int> kAnimalite = {15, 20, 25, 35, 50};
@@ -410,12 +422,8 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
         run.platform.disk.failing = c.call;
         run.platform.disk.code = c.code;
         run.platform.disk.writeBudget = c.budget;
-        run.general(1).Text1.type("Žižka");
-        run.general(1).Command3.click();
-        run.general(1).Command2.click();
-        EXPECT_EQ(run.boxes(), std::vector<std::string>{
-                                   "Generála se nepodařilo uložit: " + std::string(c.reason) +
-                                   ". Uložení generálové zůstali beze změny."});
+        run.saveNew(1, "Žižka");
+        EXPECT_EQ(run.boxes(), failedSave(c.reason));
         EXPECT_EQ(run.iniBytes(), *game::toCp1250(old));
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(run.folder.path / "Data"))
@@ -451,9 +459,7 @@ TEST(Generals, ASaveThatWouldLockThePlayerOutIsRefused) {
     const std::string karel = "[Karel]\r\nbodu=50\r\nname=Karel\r\n";
     const std::string padding(forms::kMaxFileSize - karel.size() - 30, ';');
     run.putIni(karel + padding);
-    run.general(1).Text1.type("Žižka");
-    run.general(1).Command3.click();
-    run.general(1).Command2.click();
+    run.saveNew(1, "Žižka");
     EXPECT_EQ(run.boxes(),
               std::vector<std::string>{
                   "Generála se nepodařilo uložit: soubor Data/data.ini by byl větší než 64 MiB a "
@@ -490,12 +496,8 @@ TEST(GeneralsAsAPlainUser, ASaveThePermissionsRefuseSaysWhy) {
             if (std::string_view(c.path) == ".") fs::remove_all(run.folder.path / "Data");
             const fs::path changed = run.folder.path / c.path;
             ASSERT_EQ(::chmod(changed.c_str(), c.mode), 0);
-            run.general(1).Text1.type("Žižka");
-            run.general(1).Command3.click();
-            run.general(1).Command2.click();
-            EXPECT_EQ(run.boxes(), std::vector<std::string>{
-                                       "Generála se nepodařilo uložit: " + std::string(c.reason) +
-                                       ". Uložení generálové zůstali beze změny."});
+            run.saveNew(1, "Žižka");
+            EXPECT_EQ(run.boxes(), failedSave(c.reason));
             ::chmod(changed.c_str(), 0755);
             if (fs::exists(run.ini())) {
                 EXPECT_EQ(run.iniBytes(), *game::toCp1250(old));
@@ -548,9 +550,7 @@ TEST(Generals, TheUsersFolderStartsFromTheProgramsGenerals) {
 TEST(Generals, AFileInTheWayOfTheUsersFolderIsNamed) {
     ProgramRun run("home/.local/share/zarvokan/Data");
     testfiles::writeBytes(run.folder.path / "home" / ".local", "not a folder");
-    run.general(1).Text1.type("Žižka");
-    run.general(1).Command3.click();
-    run.general(1).Command2.click();
+    run.saveNew(1, "Žižka");
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: složku home/.local/share/zarvokan/"
                                "Data nelze vytvořit, na místě složky home/.local je soubor. "
@@ -566,9 +566,7 @@ TEST(Generals, TheProgramsGeneralsThatCannotBeReadAreNamed) {
     EXPECT_EQ(run.message(),
               "Soubor s generály nelze přečíst: místo souboru data.ini je ve složce Data jiná "
               "složka.");
-    run.general(1).Text1.type("Žižka");
-    run.general(1).Command3.click();
-    run.general(1).Command2.click();
+    run.saveNew(1, "Žižka");
     EXPECT_EQ(run.boxes().back(),
               "Generála se nepodařilo uložit: místo souboru data.ini je ve složce Data jiná "
               "složka. Uložení generálové zůstali beze změny.");
