@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lays the game out as its package does and runs installed_tests beside it as
 # a plain user whose home is empty:
 #   - cmake --install of the build into a fresh prefix under the system's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as its package lays it out, played by a plain user whose home
 // holds nothing of the game yet. tests/InstalledLayout.cmake installs the
 // game into a temporary prefix, ships a general file in its read-only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check that the checked-in pictures are what their drawings make holds
 // on any processor: renderings a few rounding steps apart are the same
 // drawing; a drawing that really changed, or a picture changed beyond

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The asset check fails when a drawing really changed: a copy of the drawings
 # with one colour of one drawing a little lighter must fail CheckAssets.cmake
 # and name that one icon, and no other.
