@@ -4,7 +4,9 @@
 // window.
 #pragma once
 
+#include <QEvent>
 #include <QPoint>
+#include <QPointF>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "script/Scenario.h"
 
 class QWidget;
+class QWindow;
 
 namespace front {
 
@@ -31,6 +34,7 @@ class ScriptDriver : public script::Driver {
 
   private:
     QWidget& widgetOf(const forms::Control& control) const;
+    void mouse(QWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button);
     void clickAt(QWidget& widget, QPoint local);
     void click(forms::Control& control);
     void type(forms::TextBox& box, const std::string& text);
@@ -41,6 +45,9 @@ class ScriptDriver : public script::Driver {
     std::optional<std::filesystem::path> shotsDir_;
     game::Game* game_ = nullptr;
     std::unique_ptr<Binder> binder_;
+    // Where the mouse is on the screen, and its buttons held down.
+    std::optional<QPointF> pointer_;
+    Qt::MouseButtons held_;
 };
 
 }  // namespace front
