@@ -14,7 +14,8 @@ namespace front {
 
 // The folder the game's files are in: the program's own folder when it holds
 // Pictures/ (a build folder or an unpacked copy), else the share folder of an
-// installed game (<prefix>/share/zarvokan beside <prefix>/bin).
+// installed game (<prefix>/share/zarvokan beside <prefix>/bin, or beside
+// /usr/games where Debian puts games).
 std::filesystem::path programFolder();
 
 // The folder of the game's data (the general file): Data/ in `programFolder`
