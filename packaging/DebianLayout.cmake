@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by cpack on the installed files of the package, before it packs them:
 # Debian keeps games in /usr/games, and manual pages and changelogs
 # compressed to the utmost, without a time stamp (cmake --install keeps the

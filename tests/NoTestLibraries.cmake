@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game links no test library: neither QtTest nor GoogleTest, as a shared
 # library it needs (directly or through another) nor linked into it.
 #   cmake -DPROGRAM=... -DNM=... -P NoTestLibraries.cmake

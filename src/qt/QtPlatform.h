@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machine the game runs on, through Qt: real message boxes and input
 // boxes, the beep, starting programs (a web browser the game asks for is the
 // person's default browser), ending the program and keeping a window above

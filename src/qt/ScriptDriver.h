@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scenario played through the real widgets: every action of the file is a
 // person's input sent to the bound widgets as real mouse and key events, on
 // the game's virtual clock; `shot NAME` saves a picture of every visible

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Changing a file of the game as one step: the new file in place, or on any
 // failure the old one exactly as it was, with no temporary or lock file left
 // behind; two changes at once both kept.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the drawings into a fresh folder and compares the result with the
 # checked-in assets byte for byte: the same files, with the same contents.
 #   cmake -DICONFORGE=... -DSOURCE=assets/src -DASSETS=assets -DWORK=DIR -P CheckAssets.cmake
