@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario parser on any bytes: a clean error with its line, in a short
 // message without control characters, or commands that each name what the
 // game has; never a crash. Reading a command at a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One program run: the game state and every window, created on first use.
 //
 // A window comes into existence the first time the game touches it (shows it,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Controls of a headless form: labels, buttons, text boxes, list boxes, check
 // boxes, images, decorative shapes, lines and frames, and timers. Each control
 // keeps the state a player can see (caption, visibility, enabled state, ...) and

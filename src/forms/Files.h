@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own files on disk (the general file): read whole, and changed
 // as one step. A change locks the file's folder, so that two copies of the
 // game changing it at once take turns and neither loses the other's work; it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture loaded from a Windows icon file. The file is read once, in one
 // piece, and its directory checked; an image is decoded (to 32-bit ARGB) only
 // when it is asked for, and then kept.

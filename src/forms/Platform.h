@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game needs from the machine it runs on: standard message boxes,
 // the input box, the beep, starting another program, ending the program,
 // keeping a window on top, reading pictures, reading and changing the game's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock every timer of the game runs on. Time is virtual, in milliseconds:
 // tests and the scenario runner advance it explicitly, the Qt front end
 // advances it to the elapsed wall time. The same code decides, in both, which

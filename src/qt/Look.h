@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look of the game's windows: black, white text, thin white lines, and
 // the game's logo as the window icon.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Designer view of every kind of window: a widget per control, named
 // after it. A pair of player windows (p1Units and p2Units, ...) shares one
 // view, since they are one class of window built twice.

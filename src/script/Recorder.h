@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records a game as it is played, as a scenario file that plays it again:
 // `zarvokan-script FILE` on the file reaches the same state.
 //

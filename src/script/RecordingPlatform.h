@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform of a scenario run: nothing is shown, everything is recorded.
 // Message boxes are answered with OK and input boxes from a queue of answers,
 // each after it has stayed open for its hold or the dwell time, timers firing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scenario files: a person's actions on the game's windows, on the virtual
 // clock, and the expectations on what the windows then show. See the
 // developers' documentation of the file format; the runner keeps it exactly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarvokan-soak: plays games of random actions, as a careless or hostile
 // person would, and checks the game after every action.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Qt platform does to the game's windows: the message window kept
 // above the others, message boxes above everything, the game's browser
 // request carried out by the person's own browser, and the end of the

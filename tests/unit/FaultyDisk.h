@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A disk that fails one kind of call the way a full disk, a read-only folder
 // or a failing medium does; every other call reaches the real disk.
 #pragma once

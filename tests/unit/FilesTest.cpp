@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Changing a file of the game as one step: the new file in place, or on any
 // failure the old one exactly as it was, with no temporary file left behind;
 // what a killed change left removed by the next; a file that may not be

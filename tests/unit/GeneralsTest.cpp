@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The general windows against the general file: the rank and bonus a loaded
 // general brings, promotions by the timer, names that cannot be kept,
 // damaged files, and saves that fail on the disk and say so, leaving the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game recorded as it is played replays headless to the same end: the
 // people's actions with the time between them, the boxes held open and
 // answered, the general file as the game met it, and the expectations at the

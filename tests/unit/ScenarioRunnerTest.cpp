@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario runner's own contract: every file in a fresh copy of the
 // program folder, the file commands in Windows-1250, paths that stay inside
 // the folder, and faults of the program that fail a file; files, clocks and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files for tests: a private folder under the system's temporary folder,
 // removed with all it holds when the test is done; whole files read and
 // written byte for byte; a named pipe nothing may wait for; and a test's

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the drawings into a fresh folder and compares the result with the
 # checked-in assets: the same files, with the same pictures. Pictures are
 # compared pixel by pixel within the few rounding steps by which processors

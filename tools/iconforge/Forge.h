@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // iconforge: turns the drawings of assets/src into the files the game ships.
 //
 //   units/<race>/<n>.svg  ->  Pictures/<race>/<n>.ico   (16, 32 and 48 px)

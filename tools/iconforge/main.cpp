@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // iconforge: renders the drawings of the game's assets.
 //
 //   iconforge SOURCE_DIR OUTPUT_DIR [--sheet SHEET_DIR]
