@@ -22,7 +22,8 @@ namespace front {
 std::filesystem::path programFolder();
 
 // The folder of the game's data (the general file): Data/ in `programFolder`
-// where the game may write there (a build folder or an unpacked copy), else
+// where the game may write there (a build folder or an unpacked copy), else,
+// and always for an installed game (`programFolder` is <prefix>/share/zarvokan),
 // Data/ in the user's own data folder (~/.local/share/zarvokan/Data), which
 // is made, with every folder missing on its path, by the first save; until
 // then the generals of the program's Data/ are read in its stead.
