@@ -76,6 +76,11 @@ bool Control::shown() const {
     return true;
 }
 
+std::string Control::pointerHelp() const {
+    if (!tooltip_.empty() || enabled_ || !whyDisabled) return tooltip_;
+    return whyDisabled();
+}
+
 void Control::guarded(const std::function<void()>& handler) {
     if (!handler) return;
     try {

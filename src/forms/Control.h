@@ -92,6 +92,9 @@ class Control {
     // rules of the game (empty: no reason worth saying). Asked when the
     // pointer rests on the disabled control and the game gave it no tooltip.
     std::function<std::string()> whyDisabled;
+    // What resting the pointer on the control shows: its tooltip, or, while
+    // it is disabled and has none, why the rules keep it so.
+    std::string pointerHelp() const;
 
     // Events a person raises. The handlers are the game's.
     std::function<void()> onClick;
