@@ -171,6 +171,10 @@ class NameChecker {
     game::Game game_;
 };
 
+std::optional<std::string> unquoteValue(std::string_view quoted) {
+    return unquote(quoted);
+}
+
 namespace {
 
 // A PATH of the program folder: relative, '/' between its parts, and never
