@@ -9,16 +9,11 @@ using forms::Kind;
 
 namespace {
 
-bool hasText(Kind kind) {
-    return kind == Kind::Label || kind == Kind::Button || kind == Kind::TextBox ||
-           kind == Kind::CheckBox || kind == Kind::Frame;
-}
-
 ControlView controlView(const forms::Control& c) {
     ControlView v;
     v.kind = c.kind();
     v.name = c.name();
-    if (hasText(c.kind())) v.text = c.text();
+    if (forms::hasText(c.kind())) v.text = c.text();
     v.tooltip = c.pointerHelp();
     v.enabled = c.enabled();
     v.draggable = c.draggable();

@@ -24,9 +24,9 @@ namespace arena {
 // Actions count every line he answers; time is game clock.
 struct Budget {
     int turnActions = 100;
-    std::int64_t turnMs = 5 * 60 * 1000;
+    std::int64_t turnMs = 300000;  // 5 minutes
     int moveActions = 100;
-    std::int64_t moveMs = 2 * 60 * 1000;
+    std::int64_t moveMs = 120000;  // 2 minutes
 };
 
 // The countries the arena names, by seat.

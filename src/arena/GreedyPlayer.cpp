@@ -189,9 +189,10 @@ class GreedyPlayer : public Player {
                 if (count < 1) break;
                 const std::string n = std::to_string(t.slot);
                 const std::string quantity = game::text(count);
-                if (text(p, units, "Text" + n) != quantity)
-                    plan_.push_back("type " + units + ".Text" + n + " " + quantity);
-                plan_.push_back("click " + units + ".Command" + n);
+                const std::string box = "Text" + n;
+                if (text(p, units, box) != quantity)
+                    plan_.push_back(line("type", units, box).append(" ").append(quantity));
+                plan_.push_back(line("click", units, "Command" + n));
                 money -= count * t.price;
                 income -= count * wage_;
                 break;
@@ -266,6 +267,14 @@ class GreedyPlayer : public Player {
     }
 
     // ---------------------------------------------------------- reading --
+
+    // "VERB FORM.CONTROL".
+    static std::string line(std::string_view verb, std::string_view form,
+                            std::string_view control) {
+        std::string l(verb);
+        l.append(" ").append(form).append(".").append(control);
+        return l;
+    }
 
     std::string window(const char* suffix) const { return game::playerForm(seat_, suffix); }
 

@@ -31,11 +31,6 @@ std::optional<Kind> kindOfWord(std::string_view word) {
     return std::nullopt;
 }
 
-bool hasText(Kind kind) {
-    return kind == Kind::Label || kind == Kind::Button || kind == Kind::TextBox ||
-           kind == Kind::CheckBox || kind == Kind::Frame;
-}
-
 const char* modeWord(Mode mode) {
     switch (mode) {
         case Mode::Turn:
@@ -70,7 +65,7 @@ void controlLine(std::string& out, const std::string& form, const ControlView& c
     out += form;
     out += '.';
     out += c.name;
-    if (hasText(c.kind)) out += " text=" + quote(c.text);
+    if (forms::hasText(c.kind)) out += " text=" + quote(c.text);
     if (!c.tooltip.empty()) out += " tooltip=" + quote(c.tooltip);
     if (!c.enabled) out += " disabled";
     if (c.checked) out += " checked";
@@ -269,7 +264,7 @@ ArenaLines::Event ArenaLines::feed(std::string_view line) {
                      wholeNumber<int>(a.substr(eq + 1)))
                 c.selected = *wholeNumber<int>(a.substr(eq + 1));
             else
-                return fail("no attribute " + a + " of a " + key);
+                return fail(std::string("no attribute ").append(a).append(" of a ").append(key));
         }
         next_.view.windows.back().controls.push_back(std::move(c));
         return Event::More;

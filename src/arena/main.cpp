@@ -168,7 +168,7 @@ std::optional<std::string> parse(int argc, char** argv, Options& o) {
         } else {
             return "unknown option " + arg;
         }
-        if (!ok) return arg + " takes a number, not " + value;
+        if (!ok) return std::string(arg).append(" takes a number, not ").append(value);
     }
     if (names.size() != 2) return std::string("two players are needed");
     o.a = names[0];

@@ -31,6 +31,11 @@ const char* kindName(Kind kind) {
     return "control";
 }
 
+bool hasText(Kind kind) {
+    return kind == Kind::Label || kind == Kind::Button || kind == Kind::TextBox ||
+           kind == Kind::CheckBox || kind == Kind::Frame;
+}
+
 Control::Control(Form& form, Kind kind, std::string name)
     : form_(form), kind_(kind), name_(std::move(name)) {}
 

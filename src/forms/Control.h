@@ -21,6 +21,9 @@ class Scheduler;
 enum class Kind { Label, Button, TextBox, ListBox, CheckBox, Image, Shape, Line, Frame, Timer };
 
 const char* kindName(Kind kind);
+// Whether a control of the kind has a text a person reads: the caption of a
+// label, button, check box or frame, the text of a text box.
+bool hasText(Kind kind);
 
 // What changed on a control, for the observer.
 enum class Prop { Visible, Enabled, Text, Tooltip, Picture, Items, Selected, Checked, Draggable };

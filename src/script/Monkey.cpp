@@ -131,7 +131,7 @@ Command Monkey::next(const Reach& r) {
 
 std::string Monkey::answer(bool cheatWord) {
     while (true) {
-        const std::string said = kAnswers[pick(std::size(kAnswers))];
+        std::string said = kAnswers[pick(std::size(kAnswers))];
         if (cheatWord || said != game::kCheatWord) return said;
     }
 }
