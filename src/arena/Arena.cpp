@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/Game.h"
@@ -116,6 +117,9 @@ class Table {
         outcome.idle = idle_;
         if (recorder_) {
             recorder_->finish();
+            if (recorder_->failed())
+                throw std::runtime_error("the journal " + setup_.journal->string() +
+                                         " could not be written whole");
             recorder_.reset();
         }
         for (int seat = 1; seat <= 2; ++seat) {
@@ -480,7 +484,10 @@ class Table {
         }
         acting_ = 0;
         handOver_ = false;
-        if (drop && target != stack(*action.target)) runClock(500);
+        if (drop && target != stack(*action.target)) {
+            runClock(500);
+            mover_ = 0;  // a move made: the next, of either side, has a budget of its own
+        }
     }
 
     // A box opened by a player's action waits for him: he is asked until he

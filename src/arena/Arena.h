@@ -55,7 +55,8 @@ struct GameOutcome {
 };
 
 // One game between A and B. `pictures`: the pictures read so far, kept from
-// game to game.
+// game to game. Throws std::runtime_error when the journal cannot be
+// written.
 GameOutcome playGame(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures);
 
 }  // namespace arena

@@ -37,6 +37,12 @@ const char* const kUsage =
     "       zarvokan-arena --play KIND\n"
     "A and B: random, greedy or exec:COMMAND\n";
 
+// The match cannot be played: why, and the status 2.
+int cannot(const std::string& why) {
+    std::cerr << "zarvokan-arena: " << why << "\n";
+    return 2;
+}
+
 int usage(const std::string& why = {}) {
     if (!why.empty()) std::cerr << "zarvokan-arena: " << why << "\n";
     std::cerr << kUsage;
@@ -208,10 +214,10 @@ int main(int argc, char** argv) {
     }
     if (o.journal) {
         fs::create_directories(*o.journal, error);
-        if (error) return usage("cannot make the folder " + o.journal->string());
+        if (error) return cannot("cannot make the folder " + o.journal->string());
     }
     std::string work = (fs::temp_directory_path() / "zarvokan-arena-XXXXXX").string();
-    if (!mkdtemp(work.data())) return usage("cannot make a working folder");
+    if (!mkdtemp(work.data())) return cannot("cannot make a working folder");
 
     const std::vector<std::string> races = ordinaryRaces();
     forms::PictureFiles pictures;
@@ -239,7 +245,13 @@ int main(int argc, char** argv) {
         if (o.trace) setup.trace = &std::cerr;
         const auto a = arena::makePlayer(o.a, o.players);
         const auto b = arena::makePlayer(o.b, o.players);
-        const arena::GameOutcome g = arena::playGame(setup, *a, *b, pictures);
+        arena::GameOutcome g;
+        try {
+            g = arena::playGame(setup, *a, *b, pictures);
+        } catch (const std::runtime_error& failure) {
+            fs::remove_all(work, error);
+            return cannot(failure.what());
+        }
         (g.winner == 1 ? wins : g.winner == 2 ? losses : draws)++;
         const int seatOfB = 3 - setup.seatOfA;
         std::cout << "game " << n << ": A seat " << setup.seatOfA << " " << setup.raceA

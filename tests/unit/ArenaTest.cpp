@@ -196,6 +196,8 @@ TEST_F(ArenaTest, TurnsEndWhenTheirBudgetIsSpent) {
     EXPECT_EQ(outcome.years, 2);
     EXPECT_EQ(outcome.actions[0], 6);  // three in each of his two turns
     EXPECT_EQ(outcome.actions[1], 6);  // three waits of 20 s: a minute
+    EXPECT_EQ(outcome.idle[0], 6);     // a click on a caption changes nothing
+    EXPECT_EQ(outcome.idle[1], 0);     // waiting is no action on a window
     EXPECT_EQ(a.prompts[2].actionsLeft, 1);
     EXPECT_EQ(b.prompts[2].timeLeft, 20000);
 }
