@@ -27,7 +27,7 @@ using game::ControlView;
 constexpr double kLowIncome = 60;
 // Income the units may not take below.
 constexpr double kIncomeFloor = 5;
-// Land kept above the defeat limit when buying mines and buildings.
+// The least land its mines and buildings leave it (the defeat limit is 100).
 constexpr double kLandFloor = 160;
 
 // The building that unlocks a unit type (2..5), by the building window's
