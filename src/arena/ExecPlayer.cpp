@@ -36,20 +36,21 @@ class ExecPlayer : public Player {
     void begin(const Header& header) override {
         stop();
         start();
-        send(headerText(header));
+        send(headerText(header), timeoutMs_);
     }
 
     std::string decide(const Prompt& prompt) override {
-        send(promptText(prompt));
+        send(promptText(prompt), timeoutMs_);
         return readLine();
     }
 
     void finish(const Result& result) override {
         if (pid_ > 0 && toChild_ >= 0) {
             try {
-                send(resultText(result));
+                // A program that no longer reads is not waited for.
+                send(resultText(result), 100);
             } catch (const PlayerFailed&) {
-                // It no longer listens; it is stopped below all the same.
+                // It is stopped below all the same.
             }
         }
         stop();
@@ -91,11 +92,11 @@ class ExecPlayer : public Player {
         buffer_.clear();
     }
 
-    // Milliseconds left of the time for one answer.
-    int left(Clock::time_point since) const {
+    // Milliseconds left of `limit` since `since`.
+    static int left(Clock::time_point since, int limit) {
         const auto spent =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-        return spent >= timeoutMs_ ? 0 : timeoutMs_ - static_cast<int>(spent);
+        return spent >= limit ? 0 : limit - static_cast<int>(spent);
     }
 
     std::string timeUp() const {
@@ -126,11 +127,12 @@ class ExecPlayer : public Player {
         return "the program was ended by signal " + std::to_string(info->si_status);
     }
 
-    void send(const std::string& text) {
+    // Writes the text within `limit` milliseconds.
+    void send(const std::string& text, int limit) {
         const auto since = Clock::now();
         for (std::size_t done = 0; done < text.size();) {
             pollfd p{toChild_, POLLOUT, 0};
-            const int ready = poll(&p, 1, left(since));
+            const int ready = poll(&p, 1, left(since, limit));
             if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) throw PlayerFailed(timeUp());
             const ssize_t n = write(toChild_, text.data() + done, text.size() - done);
@@ -154,7 +156,7 @@ class ExecPlayer : public Player {
                 throw PlayerFailed("the program wrote a line longer than " +
                                    std::to_string(kLongestLine) + " bytes");
             pollfd p{fromChild_, POLLIN, 0};
-            const int ready = poll(&p, 1, left(since));
+            const int ready = poll(&p, 1, left(since, timeoutMs_));
             if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) throw PlayerFailed(timeUp());
             char chunk[65536];
