@@ -67,11 +67,11 @@ std::string expectation(const std::string& target, const char* property, const s
 
 }  // namespace
 
-Recorder::Recorder(game::Game& game, const std::filesystem::path& file)
+Recorder::Recorder(game::Game& game, const std::filesystem::path& file, std::string_view by)
     : game_(game), out_(file, std::ios::binary | std::ios::trunc) {
     if (!out_) throw std::runtime_error("cannot write the recording " + file.string());
     written_ = game_.scheduler().now();
-    write("# A game of Zarvokan as it was played, recorded by zarvokan --record.");
+    write("# A game of Zarvokan as it was played, recorded by " + std::string(by) + ".");
     write("# zarvokan-script plays it again and checks that it ends the same.");
     const std::string commandLine = game_.platform().commandLine();
     write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));

@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Person.h"
@@ -48,9 +49,11 @@ namespace script {
 
 class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
   public:
-    // Records `game`, which has not started yet, into `file` (replaced).
+    // Records `game`, which has not started yet, into `file` (replaced);
+    // `by` names the program that records it, in the file's first line.
     // Throws std::runtime_error when the file cannot be made.
-    Recorder(game::Game& game, const std::filesystem::path& file);
+    Recorder(game::Game& game, const std::filesystem::path& file,
+             std::string_view by = "zarvokan --record");
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;

@@ -167,9 +167,7 @@ Target splitTarget(const std::string& word) {
 // Which properties a kind of control has.
 bool hasProperty(Kind kind, const std::string& property) {
     if (property == "visible" || property == "enabled" || property == "tooltip") return true;
-    if (property == "text")
-        return kind == Kind::Label || kind == Kind::Button || kind == Kind::CheckBox ||
-               kind == Kind::TextBox || kind == Kind::Frame;
+    if (property == "text") return forms::hasText(kind);
     if (property == "picture") return kind == Kind::Image;
     // The kinds a person can drag.
     if (property == "draggable") return kind == Kind::Image || kind == Kind::Label;
@@ -221,6 +219,10 @@ class NameChecker {
     RecordingPlatform platform_;
     game::Game game_;
 };
+
+std::optional<std::string> unquoteValue(std::string_view quoted) {
+    return unquote(quoted);
+}
 
 namespace {
 
