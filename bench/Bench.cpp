@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarvokan-bench: what the game's work costs.
 //
 //   zarvokan-bench              the headless game: nanoseconds of every timer

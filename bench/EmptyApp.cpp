@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarvokan-empty: an empty Qt Widgets app, one label, as the yardstick of
 // bench/memory: when its window was first painted and its peak memory.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What bench/memory compares between the game and an empty Qt app: when the
 // first window was painted (wall clock, so that a script can take it from
 // the moment it started the program) and the peak memory of the process.

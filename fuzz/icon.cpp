@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon decoder on any bytes: a picture whose every image decodes to its
 // stated size within the bounds, or a refusal; never a crash, and never more
 // memory than the bounds allow.

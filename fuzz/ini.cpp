@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile-file reader and writer on any bytes. The input is a head and a
 // file: the head, up to the first byte 0x1E, holds a section, a key, a value
 // and a repeat count separated by bytes 0x1F (the value is written that many

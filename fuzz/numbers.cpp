@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number conversions on any text: reading never crashes; a number read
 // prints as a text that reads back as the very same number; the whole number
 // of a text is the rounded number when that fits 16 bits, and fails exactly

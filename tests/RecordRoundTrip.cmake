@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # zarvokan --script SCENARIO --record FILE plays a scenario through the
 # widgets and records its game; zarvokan-script then replays the recording
 # to the same end. The program's own options that do not fit together, or a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame around the game: the splash window, the main menu, the
 // introduction to the tutorial and the message window. The menu's pause
 // screen, exit confirmation and credits have files of their own.

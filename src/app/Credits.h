@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The credits window frmCredits: who made the game, and the way to its web
 // page, the guide that comes with the game. A click on the programmer's name
 // opens the secret quiz; nothing on the screen says so.

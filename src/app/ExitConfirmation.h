@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exit confirmation frmExit of the main menu: "Ano" ends the program at
 // once, "Ne" goes back to the menu.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Game.h"
 
 #include <algorithm>
@@ -57,7 +60,7 @@ constexpr Maker makeFor{
     &typeid(T), static_cast<int>(Which)};
 
 struct FormKind {
-    const char* name;
+    std::string_view name;
     Maker maker;
     const char* view;  // its look: src/qt/views/<view>.ui
 };
@@ -218,9 +221,12 @@ forms::Form& Game::form(std::string_view name) {
 }
 
 forms::Form* Game::existing(std::string_view name) const {
-    const std::size_t at = placeOf(name);
-    if (at == kNone || !forms_[at]) return nullptr;
-    return forms_[at]->loaded() ? forms_[at].get() : nullptr;
+    return existingAt(placeOf(name));
+}
+
+forms::Form* Game::existingAt(std::size_t place) const {
+    if (place >= forms_.size() || !forms_[place]) return nullptr;
+    return forms_[place]->loaded() ? forms_[place].get() : nullptr;
 }
 
 forms::Form* Game::inspect(std::string_view name) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One program run: the game state and every window, created on first use.
 //
 // A window comes into existence the first time the game touches it (shows it,
@@ -12,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -73,6 +77,9 @@ class Game {
     forms::Form& form(std::string_view name);
     // The window if it exists, else nullptr.
     forms::Form* existing(std::string_view name) const;
+    // The same for the window at `place` in formNames(), for a walk over
+    // all windows.
+    forms::Form* existingAt(std::size_t place) const;
     // The window as it stands, without bringing it into existence; nullptr
     // for an unknown name.
     forms::Form* inspect(std::string_view name);
@@ -102,6 +109,9 @@ class Game {
     // Throws std::out_of_range when the table of windows has none.
     template <class T, class Which = int>
     T& window(Which which = Which{}) {
+        static_assert(std::is_integral_v<Which> || std::is_enum_v<Which>,
+                      "a window is reached by its class, and one of a pair by its player: "
+                      "window<T>() or window<T>(player)");
         static const Places places(typeid(T));
         return static_cast<T&>(form(places.of(static_cast<int>(which))));
     }

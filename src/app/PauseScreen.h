@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pause screen frmBack: a black screen over the game with the game's
 // logo and a blinking green "Pauza". The main menu's check box "Pauza" shows
 // and hides it; a click on the logo brings the menu back in front of it.

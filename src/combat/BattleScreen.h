@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle screen (Form1), shared by both players. Each army stands as five
 // stacks, one per unit type: Image1..Image5 for player 1, Image6..Image10 for
 // player 2. A stack keeps its total strength as the decimal text of its tag

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's building purchase screen (p1Budovy, p2Budovy). Buildings 1 to 3
 // unlock unit types, building 4 espionage; each can be bought once. Building
 // 5 adds housing and can be bought again and again. Its labels hold the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cheat window frmCH, shared by both panels and behind an access word:
 // money, land, housing and espionage for either player, each use told to the
 // opponent as a system message, and a hidden wipe of every system message.

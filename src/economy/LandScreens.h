@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mine screen (p1Doly, p2Doly) sells one mine at a time for the race's
 // price; the next mine takes (mines owned + 1) × 4 m². The territory screen
 // (p1Uzemi, p2Uzemi) sells land by the square metre. Both refresh every 500 ms

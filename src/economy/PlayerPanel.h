@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's control panel (p1, p2): his country, money, land, mines,
 // housing, income, year counter and peace, and the buttons to every other
 // window of his. Its tick, once a second, whether shown or hidden, copies his

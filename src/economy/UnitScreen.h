@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's unit purchase screen (p1Units, p2Units). Its labels hold the
 // player's units for the rest of the game: names, strengths, counts and
 // prices of the five types. Its refresh, every 500 ms, recomputes the totals

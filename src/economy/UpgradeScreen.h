@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's unit upgrade screen (p1Special, p2Special): doubles the
 // strength of one unit type, once per type, for four times its price.
 // Upgrading type 1 also doubles the wage of every unit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "forms/Control.h"
 
 #include "forms/Form.h"
@@ -29,6 +32,11 @@ const char* kindName(Kind kind) {
             return "timer";
     }
     return "control";
+}
+
+bool hasText(Kind kind) {
+    return kind == Kind::Label || kind == Kind::Button || kind == Kind::TextBox ||
+           kind == Kind::CheckBox || kind == Kind::Frame;
 }
 
 Control::Control(Form& form, Kind kind, std::string name)
@@ -74,6 +82,11 @@ bool Control::shown() const {
     for (const Control* frame = container_; frame; frame = frame->container())
         if (!frame->visible()) return false;
     return true;
+}
+
+std::string Control::pointerHelp() const {
+    if (!tooltip_.empty() || enabled_ || !whyDisabled) return tooltip_;
+    return whyDisabled();
 }
 
 void Control::guarded(const std::function<void()>& handler) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Controls of a headless form: labels, buttons, text boxes, list boxes, check
 // boxes, images, decorative shapes, lines and frames, and timers. Each control
 // keeps the state a player can see (caption, visibility, enabled state, ...) and
@@ -21,6 +24,9 @@ class Scheduler;
 enum class Kind { Label, Button, TextBox, ListBox, CheckBox, Image, Shape, Line, Frame, Timer };
 
 const char* kindName(Kind kind);
+// Whether a control of the kind has a text a person reads: the caption of a
+// label, button, check box or frame, the text of a text box.
+bool hasText(Kind kind);
 
 // What changed on a control, for the observer.
 enum class Prop { Visible, Enabled, Text, Tooltip, Picture, Items, Selected, Checked, Draggable };
@@ -79,6 +85,9 @@ class Control {
     // rules of the game (empty: no reason worth saying). Asked when the
     // pointer rests on the disabled control and the game gave it no tooltip.
     std::function<std::string()> whyDisabled;
+    // What resting the pointer on the control shows: its tooltip, or, while
+    // it is disabled and has none, why the rules keep it so.
+    std::string pointerHelp() const;
 
     // Events a person raises, the game's handlers. Only forms::Person fires
     // them, once it has checked that a person can reach the control.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A headless window: a name, a caption, a visible flag and its controls by name.
 // A form is constructed with its controls at their design-time values; it
 // *exists* for the game once it has been loaded, which starts its timers and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The person at the screen: the one way a click, typing, a list choice, a
 // drag, a pointer's move or a key reaches the windows. Whoever passes a
 // person's input on (the Qt front end, the scenario runner) calls it; it

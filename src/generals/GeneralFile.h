@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The general file, Data/data.ini beside the program: one section per saved
 // general, named after him, with his points ("bodu") and his name ("name").
 // ReadIni and WriteIni are the only code that reads or writes it; the file

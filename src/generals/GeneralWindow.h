@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's general window (p1General, p2General): a named commander with
 // points and one of six ranks, created new or loaded by name from the
 // general file and saved back on request. Each rank adds its bonus to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A profile (INI) file, read and changed the way Windows reads and changes
 // one, on the file's own bytes (Windows-1250 text): the general file comes
 // from other copies of the game, on other systems, and goes back to them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's diplomacy window (p1Diplomacie, p2Diplomacie): a message to the
 // enemy, peace offered for a number of turns and an amount of money, the
 // enemy's offer accepted or refused, the own offer withdrawn, and the two

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's espionage window (p1Spionaz shows player 2 to player 1, p2Spionaz
 // player 1 to player 2): the enemy's total strength, territory, money, name
 // and race key. It shows "?" until its first refresh, one second after it

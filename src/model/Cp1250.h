@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1250, the code page of the game's files (the general file, and the
 // files scenario runs write and check): Czech and the other Central European
 // letters in one byte each. The game works in UTF-8; this is the one place

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two players' records and the game-wide values.
 //
 // Many of a player's values are held by the windows that show them, as the

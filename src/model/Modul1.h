@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The procedures every window calls: the message window, system messages, the
 // new-game setup, the end of the game and the end of a battle; and the
 // standard message box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The new-game dialog, in which both players name their countries and choose
 // their races, and the winner window that ends the game.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's numbers. Values live as texts of labels as much as in fields, so
 // every rule converts between the two; this module is the one place that does.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five races: units, buildings and economic parameters, fixed for the
 // whole program run. A new game copies a player's race into his record; the
 // rules then work on the copy.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a periodic refresh does when a value it computes does not fit: the
 // value keeps its last good state (the label is not rewritten, the remembered
 // number stays), the rest of the refresh goes on, and the players are told

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one link between the game's headless windows and the widgets on the
 // screen. For every window that comes into existence the binder makes its
 // view (Views.h), finds the widget of every control by the control's name,

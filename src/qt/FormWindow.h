@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The top-level window around a form's view: black, with a thin rectangle
 // drawn around its contents, white, or in the colour of the player whose
 // window it is. Only the game opens, hides and closes its windows: the close

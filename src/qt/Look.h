@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look of the game's windows, in one place: black, white text, thin
 // white lines, the players' colours, the game's logo as the window icon, and
 // the fonts, sizes and colours of the widgets of every view. A view says

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/QtPlatform.h"
 
 #include <unistd.h>
@@ -156,12 +159,18 @@ std::filesystem::path dataFolder(
     const std::function<bool(const std::filesystem::path&)>& writable) {
     std::filesystem::path own = programFolder / "Data";
     std::error_code error;
-    // Data/ there and writable, or the folder to make it in writable.
+    // An installed game's share folder is the package's, even for root who
+    // may write there: its generals are the user's. Elsewhere Data/ there
+    // and writable, or the folder to make it in writable.
+    const bool installed =
+        programFolder.filename() == "zarvokan" && programFolder.parent_path().filename() == "share";
     const std::filesystem::path& where =
         std::filesystem::is_directory(own, error) ? own : programFolder;
-    if (writable(where)) return own;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return std::filesystem::path(user.toStdString()) / "Data";
+    if (!installed && writable(where)) return own;
+    // ~/.local/share/zarvokan (or $XDG_DATA_HOME/zarvokan), whatever the
+    // program is called.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(user.toStdString()) / "zarvokan" / "Data";
 }
 
 std::filesystem::path programFolder() {

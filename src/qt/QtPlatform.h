@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machine the game runs on, through Qt: real message boxes and input
 // boxes, the beep, starting programs (a web browser the game asks for is the
 // person's default browser), ending the program and keeping a window above
@@ -14,13 +17,16 @@ namespace front {
 
 // The folder the game's files are in: the program's own folder when it holds
 // Pictures/ (a build folder or an unpacked copy), else the share folder of an
-// installed game (<prefix>/share/zarvokan beside <prefix>/bin).
+// installed game (<prefix>/share/zarvokan beside <prefix>/bin, or beside
+// /usr/games where Debian puts games).
 std::filesystem::path programFolder();
 
 // The folder of the game's data (the general file): Data/ in `programFolder`
-// where the game may write there (a build folder or an unpacked copy), else
+// where the game may write there (a build folder or an unpacked copy), else,
+// and always for an installed game (`programFolder` is <prefix>/share/zarvokan),
 // Data/ in the user's own data folder (~/.local/share/zarvokan/Data), which
-// is made with the first save.
+// is made, with every folder missing on its path, by the first save; until
+// then the generals of the program's Data/ are read in its stead.
 // `writable` says whether the game may write in a folder.
 bool writableFolder(const std::filesystem::path& folder);
 std::filesystem::path dataFolder(

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/RealTimeClock.h"
 
 #include <QCoreApplication>
@@ -55,7 +58,9 @@ RealTimeClock::~RealTimeClock() {
 }
 
 void RealTimeClock::catchUp() {
-    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), elapsed_()));
+    // A hundred years on, the game's clock stops where it can go no further.
+    const std::int64_t time = std::min(elapsed_(), forms::Scheduler::kLatest);
+    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), time));
 }
 
 bool RealTimeClock::eventFilter(QObject*, QEvent* event) {

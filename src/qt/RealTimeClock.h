@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the game's clock on wall time: one single-shot Qt timer is kept armed
 // for the next instant a game timer is due, and moves the clock to the time
 // elapsed since the start when it fires. It keeps going in the event loop of

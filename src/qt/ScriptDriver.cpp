@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/ScriptDriver.h"
 
 #include <QApplication>
@@ -6,8 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
-#include <QTest>
 #include <QWindow>
 #include <stdexcept>
 
@@ -76,8 +79,31 @@ QWidget& ScriptDriver::widgetOf(const forms::Control& control) const {
     return *w;
 }
 
+// The mouse as the window system reports it to a window: the window finds
+// the widget under the point, or the one holding the mouse, gives focus on a
+// press and tells widgets that the mouse entered or left them, as it does
+// for a player's mouse. Like a real mouse, it moves to where it presses or
+// releases, and a move to where it already is is no move.
+void ScriptDriver::mouse(QWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const QPointF local(at);
+    const QPointF global = window.mapToGlobal(local);
+    if (global == pointer_) {
+        if (type == QEvent::MouseMove) return;
+    } else if (type != QEvent::MouseMove) {
+        mouse(window, QEvent::MouseMove, at, Qt::NoButton);
+    }
+    pointer_ = global;
+    if (type != QEvent::MouseMove) held_.setFlag(button, type == QEvent::MouseButtonPress);
+    QMouseEvent event(type, local, local, global, button, held_, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+    QCoreApplication::processEvents();
+}
+
 void ScriptDriver::clickAt(QWidget& widget, QPoint local) {
-    QTest::mouseClick(&handleOf(widget), Qt::LeftButton, {}, inWindow(widget, local));
+    QWindow& window = handleOf(widget);
+    const QPoint at = inWindow(widget, local);
+    mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 
 // The person's action as the mouse and the keys do it; the binder passes
@@ -154,18 +180,18 @@ void ScriptDriver::drag(forms::Control& source, forms::Control& target) {
     const int distance = QApplication::startDragDistance() + 2;
     step = QPoint(step.x() * distance / length, step.y() * distance / length);
     if (step.manhattanLength() < distance) step = QPoint(distance, 0);
-    QTest::mousePress(&window, Qt::LeftButton, {}, start);
-    QTest::mouseMove(&window, start + step);
-    QTest::mouseMove(&window, end);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, end);
+    mouse(window, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(window, QEvent::MouseMove, start + step, Qt::NoButton);
+    mouse(window, QEvent::MouseMove, end, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonRelease, end, Qt::LeftButton);
 }
 
 void ScriptDriver::hover(forms::Control& control) {
     QWidget& w = widgetOf(control);
     QWindow& window = handleOf(w);
     // From the window's margin, where no control is, so the move is a move.
-    QTest::mouseMove(&window, QPoint(1, 1));
-    QTest::mouseMove(&window, inWindow(w, w.rect().center()));
+    mouse(window, QEvent::MouseMove, QPoint(1, 1), Qt::NoButton);
+    mouse(window, QEvent::MouseMove, inWindow(w, w.rect().center()), Qt::NoButton);
 }
 
 void ScriptDriver::settle() {

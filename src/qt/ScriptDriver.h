@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scenario played through the real widgets: every action of the file is a
 // person's input sent to the bound widgets as real mouse and key events, on
 // the game's virtual clock; `shot NAME` saves a picture of every visible
 // window.
 #pragma once
 
+#include <QEvent>
 #include <QPoint>
+#include <QPointF>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +17,7 @@
 #include "script/Scenario.h"
 
 class QWidget;
+class QWindow;
 
 namespace front {
 
@@ -31,6 +37,7 @@ class ScriptDriver : public script::Driver {
 
   private:
     QWidget& widgetOf(const forms::Control& control) const;
+    void mouse(QWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button);
     void clickAt(QWidget& widget, QPoint local);
     void click(forms::Control& control);
     void type(forms::TextBox& box, const std::string& text);
@@ -41,6 +48,9 @@ class ScriptDriver : public script::Driver {
     std::optional<std::filesystem::path> shotsDir_;
     game::Game* game_ = nullptr;
     std::unique_ptr<Binder> binder_;
+    // Where the mouse is on the screen, and its buttons held down.
+    std::optional<QPointF> pointer_;
+    Qt::MouseButtons held_;
 };
 
 }  // namespace front

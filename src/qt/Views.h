@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Designer view of every kind of window: a widget per control, named
-// after it, with the look of the widgets it names (Look.h). A pair of player windows (p1Units and p2Units, ...) shares one
-// view, since they are one class of window built twice.
+// after it, with the look of the widgets it names (Look.h). A pair of player windows (p1Units and
+// p2Units, ...) shares one view, since they are one class of window built twice.
 #pragma once
 
 #include <QWidget>

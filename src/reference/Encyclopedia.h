@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit and building encyclopedias frmUnits and frmBuildings: race by
 // race, what each unit or building is, with its strength or the land it
 // takes and its price as the race catalog starts them. One class serves both

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The race encyclopedia frmRasy: the four playable races described, with the
 // wage, starting land, mine price and mine yield the race catalog gives them.
 // It changes nothing in the game.

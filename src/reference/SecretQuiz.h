@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The secret quiz frmSecret, behind the programmer's name in the credits:
 // five questions about a book series. Five right answers earn a row of tips,
 // the cheat word and the switch of the bonus race; one wrong answer hides

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "script/Recorder.h"
 
 #include <algorithm>
@@ -64,11 +67,11 @@ std::string expectation(const std::string& target, const char* property, const s
 
 }  // namespace
 
-Recorder::Recorder(game::Game& game, const std::filesystem::path& file)
+Recorder::Recorder(game::Game& game, const std::filesystem::path& file, std::string_view by)
     : game_(game), out_(file, std::ios::binary | std::ios::trunc) {
     if (!out_) throw std::runtime_error("cannot write the recording " + file.string());
     written_ = game_.scheduler().now();
-    write("# A game of Zarvokan as it was played, recorded by zarvokan --record.");
+    write("# A game of Zarvokan as it was played, recorded by " + std::string(by) + ".");
     write("# zarvokan-script plays it again and checks that it ends the same.");
     const std::string commandLine = game_.platform().commandLine();
     write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));
@@ -125,6 +128,13 @@ GeneralFile readGeneralFile(forms::Platform& platform) {
 }  // namespace
 
 std::optional<std::string> Recorder::generalFileLine() {
+    // Read only when it changed since it was read last: a large file is not
+    // read at every click. Stamped before it is read, a change meanwhile is
+    // read at the next look.
+    const forms::FileStamp stamp =
+        game_.platform().fileStamp(game::GeneralFilePath(game_.platform()));
+    if (generalFile_ && stamp == generalStamp_) return std::nullopt;
+    generalStamp_ = stamp;
     const GeneralFile file = readGeneralFile(game_.platform());
     std::string line;
     if (!file.exists)

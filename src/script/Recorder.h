@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records a game as it is played, as a scenario file that plays it again:
 // `zarvokan-script FILE` on the file reaches the same state.
 //
@@ -12,7 +15,8 @@
 // is written, and the file flushed, once it is done, so a game that breaks
 // off leaves a file good up to its last action. Should the general file
 // change otherwise than by the game (another copy of it saving a general),
-// its new text is written before the next action. At the end come the last
+// its new text is written before the next action; the file is read again
+// only when its stamp (forms/Files.h) says it changed. At the end come the last
 // stretch of time and expectations: every field of both players' state,
 // which windows are shown, and what the shown windows' controls show.
 //
@@ -30,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Person.h"
@@ -44,9 +49,11 @@ namespace script {
 
 class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
   public:
-    // Records `game`, which has not started yet, into `file` (replaced).
+    // Records `game`, which has not started yet, into `file` (replaced);
+    // `by` names the program that records it, in the file's first line.
     // Throws std::runtime_error when the file cannot be made.
-    Recorder(game::Game& game, const std::filesystem::path& file);
+    Recorder(game::Game& game, const std::filesystem::path& file,
+             std::string_view by = "zarvokan --record");
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -109,6 +116,7 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     bool failed_ = false;
     bool finished_ = false;
     std::optional<std::string> generalFile_;  // its line, as the lines so far leave it
+    forms::FileStamp generalStamp_;           // the general file's when it was read last
     std::int64_t written_ = 0;                // the clock time the lines so far reach
     std::vector<Frame> frames_;
     std::vector<Box> boxes_;  // not written yet, in the order they opened

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform of a scenario run: nothing is shown, everything is recorded.
 // Message boxes are answered with OK and input boxes from a queue of answers,
 // each after it has stayed open for its hold or the dwell time, timers firing
@@ -54,6 +57,8 @@ class RecordingPlatform : public forms::Platform {
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     const std::optional<std::string>& lastLaunch() const { return lastLaunch_; }
     bool exited() const { return exited_; }
+    // A box's hold or dwell would have taken the clock past its end.
+    bool clockPassed() const { return clockPassed_; }
     // The program's own faults so far, "FORM: what".
     const std::vector<std::string>& faults() const { return faults_; }
 
@@ -78,6 +83,7 @@ class RecordingPlatform : public forms::Platform {
     std::vector<BoxRecord> boxes_;
     std::optional<std::string> lastLaunch_;
     bool exited_ = false;
+    bool clockPassed_ = false;
     std::vector<std::string> faults_;
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scenario files: a person's actions on the game's windows, on the virtual
 // clock, and the expectations on what the windows then show. See the
 // developers' documentation of the file format; the runner keeps it exactly.
@@ -75,6 +78,9 @@ class CommandReader {
 
 // A VALUE as a scenario line writes it: in double quotes, C-style.
 std::string quoteValue(std::string_view value);
+// A VALUE written in double quotes, C-style, read back; nothing when it is
+// not one.
+std::optional<std::string> unquoteValue(std::string_view quoted);
 
 // What an expectation reads: PROPERTY of the window FORM, or of its control
 // CONTROL (empty for the window itself), as text. Reads the window as it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarvokan-script: plays scenario files against the headless game.
 //
 //   zarvokan-script [--program-dir DIR] [--trace] FILE...

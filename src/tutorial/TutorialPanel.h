@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tutorial (frmTut): player 1's panel rehearsed alone with the Animalite
 // race. Every button works on player 1's real screens and fields; a few of
 // them add a hint, a turn stays on this panel, and losing only warns.

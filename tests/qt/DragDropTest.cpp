@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging a battle stack with the real mouse: the press, the moves past the
 // start distance and the release reach the battle's drop as a person's drag
 // does; a drag that ends elsewhere does nothing; the unit's icon follows the

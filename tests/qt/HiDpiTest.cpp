@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sharp pictures at any scale: a unit icon is drawn from the largest image of
 // its file that fits the control's box in device pixels, at the size a plain
 // screen shows it; the title picture is rendered from its drawing for the

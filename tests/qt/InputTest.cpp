@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A person's clicks and keys on the widgets reach the controls once, and the
 // widgets then show what the controls hold; controls that cannot be used take
 // nothing.

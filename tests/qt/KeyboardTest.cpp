@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game without a mouse: real key presses on the windows. Return presses
 // the focused button, else the button a text box names, else the window's
 // default button; Escape does the window's cancel; the close box and Ctrl+Q

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pause screen on the screen: a frameless black window of 1024 × 768 that
 // stays above the game's windows, with the message window above it and the
 // main menu above it after a click on the logo; the logo drawn under the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's timers on wall time, also while a handler waits in the event
 // loop of a modal box.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game played through the real widgets and recorded replays headless to
 // the same end: the app's own pieces (its platform's boxes, its clock on the
 // wall time) with real mouse and key input, and a scenario played through

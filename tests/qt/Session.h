@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A running game on the virtual clock, its windows bound to widgets as in the
 // app, and the real mouse and key input the tests give it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window of the game against its view: each control has a widget of
 // its kind under its name showing its design-time state, and each named
 // widget is a control's.

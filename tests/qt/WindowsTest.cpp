@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on the screen: a box that waits is never left under the
 // message window, which stays usable beside it; a player's own windows
 // belong to his panel, open beside it, keep their size, and leave the

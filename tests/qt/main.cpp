@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt tests run offscreen; listing them at build time runs this too,
 // without the tests' environment.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a battle: the territory shares and general points, computed in
 // double precision, rounded half to even into 16 bits, never wrapping.
 #include <gtest/gtest.h>

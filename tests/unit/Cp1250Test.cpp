@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1250 both ways: the Czech letters and the other upper-half
 // characters, the five bytes the code page leaves undefined, and texts it
 // cannot hold.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game on the virtual clock with the recording platform, started the way
 // the players start one: through the main menu and the new-game dialog.
 #pragma once

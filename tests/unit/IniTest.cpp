@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile file as Windows reads and changes it: file texts and what
 // reads find in them, file texts and what writes make of them. Texts are
 // written here in UTF-8 and handed to the reader in Windows-1250, as they

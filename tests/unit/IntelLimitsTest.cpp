@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Values at the ends of 16 bits: a spy that could not be paid, and the value
 // cheats that are one too many.
 #include <gtest/gtest.h>

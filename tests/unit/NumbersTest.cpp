@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text and number conversions every rule of the game goes through, and
 // the 16-bit arithmetic that must fail rather than wrap.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way a person acts on the windows: what can be acted on, what each
 // action fires, what the keys press, and what the observer is told.
 #include <gtest/gtest.h>

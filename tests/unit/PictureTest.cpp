@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon codec: the unit icons the game ships, the 32-bit icons the asset
 // tool writes, and the classic palettised and 24-bit icons older tools wrote.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Purchases whose 16-bit values would overflow are refused as a whole, with
 // a reason; nothing wraps around.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows around the game that the scenario files cannot reach into: the
 // pause steps that look at "Pauza" anew while their box waits, the order in
 // which the encyclopedias write their labels, every encyclopedia entry

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start of a game: the setup's order and the system messages.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tutorial panel: what its creation sets and leaves, and its warnings in
 // place of a defeat, also while it is hidden during a later game.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of windows: every window can be made, has a look, and names each
 // of its controls once (the screen and the scenario files find controls by
 // name, so a name used twice would reach the wrong one).

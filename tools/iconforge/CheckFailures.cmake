@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # iconforge refuses broken drawing folders instead of rendering what it can:
 # each case below is a copy of a small good folder with one fault, and the
 # run must fail and name the fault.

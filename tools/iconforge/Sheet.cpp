@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Contact sheets: every icon at each of its sizes, actual size and enlarged,
 // on black and on the greys of ordinary windows, for judging the drawings.
 #include <QColor>
