@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the program asks the C library for memory: set once, first thing in
 // main(), by the game and by what measures it.
 #pragma once

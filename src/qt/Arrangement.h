@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game's windows stand on the screen and which is in front.
 //
 // A player's own windows belong to his panel and open beside it, cascaded;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging by keys, the battle without a mouse: the arrows move a mark over
 // the images that can be dragged, Return picks one up, the arrows then move
 // over the images it can be dropped on (the enemy's stacks), and Return

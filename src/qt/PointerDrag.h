@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging with the mouse: a press on a draggable control that is then moved
 // further than the start distance drags it. Its icon (an image's drag
 // picture, else a picture of the control) follows the pointer, the images

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tests do as the person at the screen: start a new game the way
 // the players start one, and act on controls a player can reach. Every
 // action goes through the game's forms::Person, as the screen's do.
