@@ -43,6 +43,7 @@ Arrangement::Arrangement(const game::Game& game, const Windows& windows)
 // stay above all of these.
 void Arrangement::present(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
+    QWindow* hadKeys = QGuiApplication::focusWindow();
     adopt(form, window);
     if (window.covers()) {
         cover_ = &form;
@@ -59,10 +60,32 @@ void Arrangement::present(const forms::Form& form) {
     if (cover_ && !topmost_.count(&form))
         for (const forms::Form* top : topmost_)
             if (top->visible()) windows_.at(top)->raise();
+    keepKeys(form, hadKeys);
     // A box that waits stays in front of whatever the game shows meanwhile.
     if (QWidget* box = QApplication::activeModalWidget()) {
         if (topmost_.count(&form)) admitToBox();
         box->raise();
+    }
+}
+
+// A window kept on top that had the keys (the message window, read and not
+// yet answered) keeps them when the game opens another window under it, and
+// moves out of that window's way: the winner window's table is readable, and
+// the Return meant for the message never reaches the window behind it. Once
+// the game has filled the new window in (its size follows its texts).
+void Arrangement::keepKeys(const forms::Form& form, const QWindow* hadKeys) {
+    if (!hadKeys || topmost_.count(&form)) return;
+    for (const forms::Form* top : topmost_) {
+        if (windows_.at(top)->windowHandle() != hadKeys || !top->visible()) continue;
+        QTimer::singleShot(0, this, [this, top, &form] {
+            if (!top->visible() || !form.visible()) return;
+            FormWindow& opened = *windows_.at(&form);
+            FormWindow& message = *windows_.at(top);
+            opened.fit();
+            stepAside(message, opened.frameGeometry());
+            message.raise();
+            message.activateWindow();
+        });
     }
 }
 
@@ -248,24 +271,27 @@ void Arrangement::admitToBox() {
         if (!handle) continue;
         QWindow* owner = box && form->visible() ? box->windowHandle() : gameWindow(*form);
         if (handle->transientParent() != owner) handle->setTransientParent(owner);
-        if (!box || !form->visible()) continue;
-        // Out of the box's way: above or below it, else beside it.
-        const QRect b = box->frameGeometry();
-        const QRect w = window.frameGeometry();
-        if (!b.intersects(w)) continue;
-        const QRect area = areaOf(*box);
-        const QPoint spots[] = {
-            {b.center().x() - w.width() / 2, b.top() - kGap - w.height()},
-            {b.center().x() - w.width() / 2, b.bottom() + 1 + kGap},
-            {b.right() + 1 + kGap, b.top()},
-            {b.left() - kGap - w.width(), b.top()},
-        };
-        for (QPoint spot : spots)
-            if (area.contains(QRect(spot, w.size()))) {
-                window.move(spot);
-                break;
-            }
+        if (box && form->visible()) stepAside(window, box->frameGeometry());
     }
+}
+
+// A window moved out of the way of `other`: above or below it, else beside
+// it, where the screen has room; it stays where it is when nothing fits.
+void Arrangement::stepAside(FormWindow& window, const QRect& other) {
+    const QRect w = window.frameGeometry();
+    if (!other.intersects(w)) return;
+    const QRect area = areaOf(window);
+    const QPoint spots[] = {
+        {other.center().x() - w.width() / 2, other.top() - kGap - w.height()},
+        {other.center().x() - w.width() / 2, other.bottom() + 1 + kGap},
+        {other.right() + 1 + kGap, other.top()},
+        {other.left() - kGap - w.width(), other.top()},
+    };
+    for (QPoint spot : spots)
+        if (area.contains(QRect(spot, w.size()))) {
+            window.move(spot);
+            return;
+        }
 }
 
 void Arrangement::watchBox(QWidget& box) {

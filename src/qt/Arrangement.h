@@ -13,12 +13,14 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "forms/Form.h"
 
+class QWidget;
 class QWindow;
 
 namespace game {
@@ -53,6 +55,8 @@ class Arrangement : public QObject {
     // Stacking.
     QWindow* gameWindow(const forms::Form& other) const;
     void entrust();
+    void keepKeys(const forms::Form& form, const QWindow* hadKeys);
+    static void stepAside(FormWindow& window, const QRect& other);
 
     // Places.
     FormWindow* panelWindowOf(const forms::Form& form) const;

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -278,9 +279,6 @@ void Binder::bind(forms::Form& form) {
                           Prop::Draggable, Prop::Tooltip, Prop::Enabled, Prop::Visible})
             display(*control, prop);
     }
-    // A window opens with its default button ready for Return.
-    if (forms::Button* button = form.defaultButton())
-        if (QWidget* w = widget(*button)) w->setFocus(Qt::OtherFocusReason);
     FormWindow& ref = *window;
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
@@ -363,9 +361,11 @@ void Binder::display(const Control& control, Prop prop) {
     if (!w) return;
     switch (prop) {
         case Prop::Visible:
+            keepFocusSafe(control, *w);
             w->setHidden(!control.visible());
             break;
         case Prop::Enabled:
+            keepFocusSafe(control, *w);
             w->setEnabled(control.enabled());
             break;
         case Prop::Tooltip:
@@ -438,12 +438,31 @@ void Binder::formRaised(forms::Form& form) {
     if (windows_.count(&form) && form.visible()) present(form);
 }
 
-// A window that asks for text opens ready to be typed into; the
-// arrangement puts it in front.
+// A window that asks for text opens ready to be typed into, any other with
+// the focus on its default button, whatever had the focus when it was last
+// up (a panel never opens with it on "Nový tah"); the arrangement puts it
+// in front.
 void Binder::present(const forms::Form& form) {
-    if (!windows_.at(&form)->isVisible())
-        if (QWidget* w = firstTextBox(form)) w->setFocus(Qt::OtherFocusReason);
+    if (!windows_.at(&form)->isVisible()) focusFirst(form);
     arrangement_.present(form);
+}
+
+void Binder::focusFirst(const forms::Form& form) {
+    QWidget* w = firstTextBox(form);
+    if (!w && form.defaultButton() && form.defaultButton()->usable())
+        w = widget(*form.defaultButton());
+    if (w) w->setFocus(Qt::OtherFocusReason);
+}
+
+// A control that leaves the screen or the person's reach with the focus on
+// it hands the focus to the window's default button, not to the next
+// control in line (which, after an answer to an offer, would be the
+// withdrawal of one's own).
+void Binder::keepFocusSafe(const Control& control, QWidget& widget) {
+    if (!widget.hasFocus() || control.usable()) return;
+    QWidget* window = widget.window();
+    focusFirst(control.form());
+    if (window && window->focusWidget() == &widget) window->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------------------ input --
@@ -560,6 +579,10 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
             return keys_.move(form, +1);
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // A held Return does its work once, and a window takes none
+            // before it is on the screen (the Return that closed the box
+            // before it is not for it).
+            if (key.isAutoRepeat() || !exposed(form)) return true;
             if (!keys_.pick(form)) pressReturn(form);
             return true;
         case Qt::Key_Escape:
@@ -583,6 +606,11 @@ void Binder::pressReturn(forms::Form& form) {
         game_.person().click(*button);
     else
         game_.person().pressReturn(form);
+}
+
+bool Binder::exposed(const forms::Form& form) const {
+    const QWindow* handle = windows_.at(&form)->windowHandle();
+    return handle && handle->isExposed();
 }
 
 QWidget* Binder::firstTextBox(const forms::Form& form) {
