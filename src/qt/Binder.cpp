@@ -369,7 +369,7 @@ void Binder::display(const Control& control, Prop prop) {
             w->setEnabled(control.enabled());
             break;
         case Prop::Tooltip:
-            w->setToolTip(qs(control.tooltip()));
+            showTooltip(control, *w);
             if (w->property("countBadge").toBool()) showBadge(*w, control.tooltip());
             break;
         case Prop::Text:

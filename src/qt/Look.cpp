@@ -130,6 +130,8 @@ const Role kRoles[] = {
     {"verdict", {}, {360, 0}, {}, {}},
     {"introduction", {}, {520, 0}, {}, {}},
     {"notice", {}, {320, 48}, {}, {}},  // the message window's text
+    {"detail", Font{nullptr, 8, false}, {400, 0}, {400, kNoLimit}, {}},  // more about it
+    {"battleLog", Font{nullptr, 8, false}, {360, 0}, {360, kNoLimit}, {}},
     {"article", {}, {340, 150}, {}, {}},
     {"rowHeading", {}, {}, {130, kNoLimit}, {}},
     {"country", {}, {}, {220, kNoLimit}, {}},
