@@ -31,6 +31,31 @@ QRect areaOf(const QWidget& widget) {
 
 }  // namespace
 
+QPoint nearWindow(const QRect& near, QSize size, const QRect& area) {
+    const int midY = near.center().y() - size.height() / 2;
+    const int midX = near.center().x() - size.width() / 2;
+    const QPoint spots[] = {
+        {near.right() + 1 + kGap, midY},
+        {near.left() - kGap - size.width(), midY},
+        {midX, near.bottom() + 1 + kGap},
+        {midX, near.top() - kGap - size.height()},
+    };
+    auto within = [&](QPoint spot) {
+        return QPoint(std::clamp(spot.x(), area.left(),
+                                 std::max(area.left(), area.right() + 1 - size.width())),
+                      std::clamp(spot.y(), area.top(),
+                                 std::max(area.top(), area.bottom() + 1 - size.height())));
+    };
+    for (QPoint spot : spots) {
+        const QPoint moved = within(spot);
+        if (!QRect(moved, size).intersects(near)) return moved;
+    }
+    const bool right = near.center().x() < area.center().x();
+    const bool down = near.center().y() < area.center().y();
+    return within({right ? area.right() : area.left() - size.width(),
+                   down ? area.bottom() : area.top() - size.height()});
+}
+
 Arrangement::Arrangement(const game::Game& game, const Windows& windows)
     : game_(game), windows_(windows) {}
 

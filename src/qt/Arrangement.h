@@ -34,6 +34,11 @@ class FormWindow;
 // Every window of the game the screen shows, by its form.
 using Windows = std::map<const forms::Form*, std::unique_ptr<FormWindow>>;
 
+// Where a box of `size` (its frame) opens near the window at `near`: right
+// of it, else left, else below, else above it, within `area`; where none
+// fits, the corner of the area farthest from the window's centre.
+QPoint nearWindow(const QRect& near, QSize size, const QRect& area);
+
 class Arrangement : public QObject {
   public:
     // `windows` is the binder's, read as it grows.

@@ -15,13 +15,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <iostream>
 
+#include "qt/Arrangement.h"
 #include "qt/Binder.h"
 #include "qt/FormWindow.h"
 #include "qt/Look.h"
@@ -46,10 +50,22 @@ void likeTheGamesButton(QPushButton* button) {
 template <class Box>
 class Framed : public Box {
   public:
-    using Box::Box;
+    // A box has a close button and nothing else in its title bar, and
+    // waits above every window.
+    Framed() {
+        this->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    }
+
+  private:
+    QPointer<QWindow> raisedBy_ = QGuiApplication::focusWindow();
 
   protected:
     void showEvent(QShowEvent* event) override {
+        // Near the window that raised the box, never over it.
+        if (raisedBy_)
+            this->move(nearWindow(raisedBy_->frameGeometry(), this->frameSize(),
+                                  this->screen()->availableGeometry()));
         for (auto* text : this->template findChildren<QLabel*>(QStringLiteral("qt_msgbox_label")))
             text->setAlignment(Qt::AlignCenter);
         for (auto* buttons : this->template findChildren<QDialogButtonBox*>()) {
@@ -94,8 +110,11 @@ void QtPlatform::beep() {
 // screen and the message window included; the binder keeps them there and
 // the message window usable beside them.
 void QtPlatform::showMessageBox(const std::string& text, const std::string& title) {
-    Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    Framed<QMessageBox> box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(qs(title));
+    box.setText(qs(text));
+    box.setStandardButtons(QMessageBox::Ok);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Fixed),
@@ -106,7 +125,7 @@ void QtPlatform::showMessageBox(const std::string& text, const std::string& titl
 std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
                                                     const std::string& title,
                                                     const std::string& defaultText) {
-    Framed<QInputDialog> box(nullptr, Qt::WindowStaysOnTopHint);
+    Framed<QInputDialog> box;
     box.setWindowTitle(qs(title));
     box.setLabelText(qs(prompt));
     box.setTextValue(qs(defaultText));
