@@ -162,3 +162,36 @@ TEST_F(BattleDrag, DragsThatEndElsewhereOrStartOffTurnDoNothing) {
 }
 
 }  // namespace
+
+// Whatever the labels show (a 300-letter country, a count of sixteen
+// digits under the pointer), the battle window keeps its size and every
+// stack its place: a drop lands where the picture is drawn. What is cut
+// shows whole in the tooltip.
+TEST_F(BattleDrag, TheWindowKeepsItsSizeAndItsStacksTheirPlacesUnderLongTexts) {
+    QWidget& window = *stackWidget(1).window();
+    session_->settle();
+    const QSize size = window.size();
+    std::vector<QRect> places;
+    for (int n = 1; n <= 10; ++n)
+        places.push_back(QRect(stackWidget(n).mapTo(&window, QPoint()), stackWidget(n).size()));
+
+    const std::string country(300, 'W');
+    battle().lblP1.setText(country);
+    battle().lblP2.setText("Velkovévodství " + std::string(60, 'X'));
+    battle().lblnatahu.setText(country);
+    battle().lblP.setText("0.3333333333333333");
+    battle().lblVS.setText("123456789012345678");
+    for (int n = 0; n < 3; ++n)
+        session_->settle();
+
+    EXPECT_EQ(window.size(), size);
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(QRect(stackWidget(n).mapTo(&window, QPoint()), stackWidget(n).size()),
+                  places[static_cast<std::size_t>(n - 1)]);
+    }
+    QWidget& name = *session_->binder->widget(battle().lblP1);
+    EXPECT_EQ(name.toolTip().toStdString(), country);
+    EXPECT_LT(name.width(), window.width() / 2);
+    EXPECT_EQ(session_->binder->widget(battle().lblP)->toolTip(), "0.3333333333333333");
+}
