@@ -115,6 +115,12 @@ TEST_F(BattleDrag, ReleaseOnAnEnemyStackAttacksItAsTheBattleRulesSay) {
 
     EXPECT_NE(stacks(session_->game), before);
     EXPECT_EQ(stacks(session_->game), stacks(reference.game));
+    // The attack is shown after the drop has been resolved, and for a moment.
+    auto* shown = stackWidget(1).window()->findChild<QLabel*>("_attack");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !stackWidget(1).window()->findChild<QLabel*>("_attack"); }, 2000));
     EXPECT_EQ(battle().PendingTurn, reference.game.window<game::BattleScreen>().PendingTurn);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(dragImage(), nullptr);
