@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "app/Game.h"
@@ -17,6 +18,15 @@
 namespace front {
 
 namespace {
+
+// The windows that stand for the game among the desktop's windows, in the
+// order they do: a panel, else the main menu, the winner window, the splash.
+constexpr const char* kGameWindows[] = {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"};
+
+bool standsForTheGame(const std::string& name) {
+    return std::find(std::begin(kGameWindows), std::end(kGameWindows), name) !=
+           std::end(kGameWindows);
+}
 
 // The room kept free beside a panel for the window that opens there.
 constexpr int kSatelliteRoom = 660;
@@ -151,7 +161,7 @@ void Arrangement::blocked(const forms::Form& form) {
 // the winner window or the splash. Null while none of them is up, and for
 // that window itself.
 QWindow* Arrangement::gameWindow(const forms::Form& other) const {
-    for (const char* name : {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"}) {
+    for (const char* name : kGameWindows) {
         const forms::Form* form = game_.existing(name);
         if (!form || !form->visible()) continue;
         auto it = windows_.find(form);
@@ -196,60 +206,104 @@ FormWindow* Arrangement::panelWindowOf(const forms::Form& form) const {
 }
 
 // A player's window stays above his panel and has no place of its own among
-// the desktop's windows; it first opens beside the panel. Panels first open
-// where their windows have room beside them.
+// the desktop's windows; it first opens beside the panel. So does a window
+// both players share (the lists, the battle) opened while a panel is up, but
+// for those that stand for the game and the message window.
+// Panels first open where their windows have room beside them.
 void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     if (game::Game::isPanel(form.name())) {
         if (!window.placed()) window.place(panelPlace(form, window));
         return;
     }
     FormWindow* panel = panelWindowOf(form);
-    if (!panel) return;
-    if (window.parentWidget() != panel && !window.isVisible())
+    if (panel && window.parentWidget() != panel && !window.isVisible())
         window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    if (!window.placed()) {
+    if (!panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
+        !standsForTheGame(form.name()) && !topmost_.count(&form))
+        panel = visiblePanel();
+    if (panel && !window.placed()) {
         window.fit();
         window.place(besidePanel(*panel, window));
     }
 }
 
-// Right of the panel, else below it, else left of it; where another of the
-// panel's windows opened already, a step further down and across. Where
-// none fits, over the panel's right edge as little as the screen allows.
+FormWindow* Arrangement::visiblePanel() const {
+    for (const std::string& name : game::Game::formNames()) {
+        const forms::Form* panel = game::Game::isPanel(name) ? game_.existing(name) : nullptr;
+        if (panel && panel->visible() && windows_.count(panel)) return windows_.at(panel).get();
+    }
+    return nullptr;
+}
+
+// The places a window of `size` may take beside the panel at `p`: on a
+// grid of cascade steps from the panel's edges, right of the panel first,
+// then below, left and above it, each from the top left; never over the
+// panel, always on the screen.
+std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    for (int step = 0; step * kCascade < std::max(area.width(), area.height()); ++step) {
+        const int d = step * kCascade;
+        xs.insert(xs.end(),
+                  {p.right() + 1 + kGap + d, p.left() + d, p.left() - kGap - size.width() - d});
+        ys.insert(ys.end(), {p.top() + d, p.bottom() + 1 + kGap + d, p.top() - d,
+                             p.top() - kGap - size.height() - d});
+    }
+    auto side = [&](QPoint s) {
+        if (s.x() > p.right()) return 0;
+        if (s.y() > p.bottom()) return 1;
+        return s.x() + size.width() <= p.left() ? 2 : 3;
+    };
+    std::vector<QPoint> spots;
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect r(QPoint(x, y), size);
+            if (area.contains(r) && !r.intersects(p)) spots.emplace_back(x, y);
+        }
+    std::sort(spots.begin(), spots.end(), [&](QPoint a, QPoint b) {
+        return std::tuple(side(a), a.y(), a.x()) < std::tuple(side(b), b.y(), b.x());
+    });
+    spots.erase(std::unique(spots.begin(), spots.end()), spots.end());
+    return spots;
+}
+
+// Beside the panel where no other window of the game stands; when the
+// screen has no such room, on a free step of a cascade there; when the
+// window is too large to be beside the panel at all, over the panel's right
+// edge as little as the screen allows.
 QPoint Arrangement::besidePanel(FormWindow& panel, const FormWindow& window) const {
     const QRect area = areaOf(panel);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();
     const QSize size = window.size() + frame;
+    std::vector<QRect> open;
     std::vector<QPoint> taken;
-    for (const auto& [form, other] : windows_)
-        if (other.get() != &window && other->parentWidget() == &panel && other->placed())
-            taken.push_back(other->pos());
-    auto free = [&](QPoint spot) {
-        return std::none_of(taken.begin(), taken.end(),
-                            [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; });
-    };
-    constexpr int kSteps = 8;
-    for (int step = 0; step < kSteps; ++step) {
-        const int offset = step * kCascade;
-        const QPoint spots[] = {
-            {p.right() + 1 + kGap + offset, p.top() + offset},
-            {p.left() + offset, p.bottom() + 1 + kGap + offset},
-            {p.left() - kGap - size.width() - offset, p.top() + offset},
-        };
-        for (QPoint spot : spots)
-            if (area.contains(QRect(spot, size)) && free(spot)) return spot;
+    for (const auto& [form, other] : windows_) {
+        if (other.get() == &window || other.get() == &panel || game::Game::isPanel(form->name()))
+            continue;
+        if (other->isVisible()) open.push_back(other->frameGeometry());
+        if (other->placed()) taken.push_back(other->pos());
     }
-    const int offset = kCascade * static_cast<int>(taken.size() % kSteps);
+    const std::vector<QPoint> spots = spotsBeside(p, size, area);
+    for (QPoint spot : spots)
+        if (std::none_of(open.begin(), open.end(),
+                         [&](const QRect& r) { return r.intersects(QRect(spot, size)); }))
+            return spot;
+    for (QPoint spot : spots)
+        if (std::none_of(taken.begin(), taken.end(),
+                         [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; }))
+            return spot;
+    if (!spots.empty()) return spots.front();
     const int x =
         std::max(area.left(), std::min(p.right() + 1 + kGap, area.right() - size.width()));
-    const int y = std::max(area.top(), std::min(p.top() + offset, area.bottom() - size.height()));
+    const int y = std::max(area.top(), std::min(p.top(), area.bottom() - size.height()));
     return {x, y};
 }
 
 // Where a panel first opens: where the other panel did; else so that the
 // panel and a window beside it are centred on the screen, or, on a screen
-// too narrow for both, at the top with room below it.
+// too narrow for both (a laptop's), in the top left corner, with the room
+// right of it and below it for its windows.
 QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window) const {
     for (const std::string& name : game::Game::formNames()) {
         if (!game::Game::isPanel(name) || name == form.name()) continue;
@@ -262,7 +316,7 @@ QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window
     if (area.width() >= pair + 2 * kGap)
         return {area.left() + (area.width() - pair) / 2,
                 area.top() + std::max(kGap, (area.height() - window.height()) / 2)};
-    return {area.left() + std::max(0, (area.width() - window.width()) / 2), area.top() + kGap};
+    return {area.left() + kGap, area.top() + kGap};
 }
 
 // A window that covers the game is centred on the panel on the screen, as

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "forms/Form.h"
 
@@ -66,6 +67,8 @@ class Arrangement : public QObject {
     // Places.
     FormWindow* panelWindowOf(const forms::Form& form) const;
     void adopt(const forms::Form& form, FormWindow& window);
+    FormWindow* visiblePanel() const;
+    static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
     QPoint besidePanel(FormWindow& panel, const FormWindow& window) const;
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
     QPoint coverPlace(const FormWindow& cover) const;

@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -199,18 +203,33 @@ void ScriptDriver::settle() {
     QCoreApplication::processEvents();
 }
 
+// A picture of every shown window, and of the whole screen with the
+// windows where they stand (NAME-screen.png), those kept on top last.
 void ScriptDriver::shot(const std::string& name) {
     if (!shotsDir_ || !game_ || !binder_) return;
     settle();
     std::filesystem::create_directories(*shotsDir_);
+    std::vector<QWidget*> shown;
     for (const std::string& formName : game::Game::formNames()) {
         forms::Form* form = game_->existing(formName);
         QWidget* window = form && form->visible() ? binder_->window(*form) : nullptr;
         if (!window) continue;
+        shown.push_back(window);
         std::string file = name;
         file.append("-").append(formName).append(".png");
         window->grab().save(QString::fromStdString((*shotsDir_ / file).string()));
     }
+    if (shown.empty() || !shown.front()->screen()) return;
+    std::stable_partition(shown.begin(), shown.end(), [](const QWidget* w) {
+        return !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    QImage screen(shown.front()->screen()->geometry().size(), QImage::Format_RGB32);
+    screen.fill(QColor(0x30, 0x40, 0x50));
+    QPainter painter(&screen);
+    for (QWidget* window : shown)
+        painter.drawPixmap(window->geometry().topLeft(), window->grab());
+    painter.end();
+    screen.save(QString::fromStdString((*shotsDir_ / (name + "-screen.png")).string()));
 }
 
 }  // namespace front
