@@ -82,7 +82,9 @@ void Arrangement::present(const forms::Form& form) {
     adopt(form, window);
     if (window.covers()) {
         cover_ = &form;
-        window.place(coverPlace(window));
+        const QRect screen = gameScreen(window);
+        window.setFixedSize(screen.size());
+        window.place(screen.topLeft());
         window.setOnTop(true);
     } else if (cover_ && !topmost_.count(&form)) {
         lifted_.insert(&form);
@@ -91,8 +93,9 @@ void Arrangement::present(const forms::Form& form) {
     window.present();
     entrust();
     // Among the windows on top the last one shown is in front; the windows
-    // kept on top for good go back in front of it.
-    if (cover_ && !topmost_.count(&form))
+    // kept on top for good go back in front of it, but for the cover, which
+    // hides every window of the game but the menu it brings back.
+    if (cover_ && cover_ != &form && !topmost_.count(&form))
         for (const forms::Form* top : topmost_)
             if (top->visible()) windows_.at(top)->raise();
     keepKeys(form, hadKeys);
@@ -319,21 +322,11 @@ QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window
     return {area.left() + kGap, area.top() + kGap};
 }
 
-// A window that covers the game is centred on the panel on the screen, as
-// far as the screen allows; without one, on the screen.
-QPoint Arrangement::coverPlace(const FormWindow& cover) const {
-    const QRect area = areaOf(cover);
-    QPoint centre = area.center();
-    for (const std::string& name : game::Game::formNames()) {
-        const forms::Form* panel = game::Game::isPanel(name) ? game_.existing(name) : nullptr;
-        if (panel && panel->visible()) centre = windows_.at(panel)->frameGeometry().center();
-    }
-    auto within = [](int at, int size, int low, int high) {
-        if (size >= high - low + 1) return low + (high - low + 1 - size) / 2;
-        return std::clamp(at, low, high + 1 - size);
-    };
-    return {within(centre.x() - cover.width() / 2, cover.width(), area.left(), area.right()),
-            within(centre.y() - cover.height() / 2, cover.height(), area.top(), area.bottom())};
+// The whole of the screen the game is on: the panel's, else the window's.
+QRect Arrangement::gameScreen(const FormWindow& cover) const {
+    const FormWindow* panel = visiblePanel();
+    QScreen* screen = panel && panel->screen() ? panel->screen() : cover.screen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 // ------------------------------------------------------------------ boxes --

@@ -5,8 +5,8 @@
 //
 // A player's own windows belong to his panel and open beside it, cascaded;
 // both panels open at one place; a window that covers the game (the pause
-// screen) is centred on the panel and stays above the game's windows while
-// it is up. A box that waits is never covered, and the windows kept on top
+// screen) takes the whole screen the game is on and stays above the game's
+// windows while it is up. A box that waits is never covered, and the windows kept on top
 // (the message window) stay usable beside it. The desktop lists the game
 // once: every other window belongs to the game's window.
 #pragma once
@@ -71,7 +71,7 @@ class Arrangement : public QObject {
     static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
     QPoint besidePanel(FormWindow& panel, const FormWindow& window) const;
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
-    QPoint coverPlace(const FormWindow& cover) const;
+    QRect gameScreen(const FormWindow& cover) const;
 
     // Boxes.
     void admitToBox();

@@ -150,7 +150,7 @@ const Role kRoles[] = {
     {"portrait", {}, {96, 96}, {96, 96}, {}},
     {"emblem", {}, {256, 256}, {256, 256}, {}},
     {"titlePicture", {}, {420, 420}, {420, 420}, {}},
-    {"cover", {}, {1008, 752}, {1008, 752}, {}},  // over the whole game
+    {"cover", {}, {}, {}, {}},  // over the whole screen, as large as it is
     {"arrowHead", {}, {9, 8}, {9, 8}, {}},
     {"arrowShaft", {}, {60, 2}, {}, {}},
 };
