@@ -19,10 +19,12 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "app/Credits.h"
 #include "app/Game.h"
 #include "model/Numbers.h"
 #include "qt/FormWindow.h"
@@ -93,6 +95,13 @@ QString titleOf(const forms::Form& form) {
     const QString caption = qs(form.caption());
     const QString game = QString::fromUtf8(game::kAppTitle);
     return caption == game ? caption : caption + QString::fromUtf8(" — ") + game;
+}
+
+// The title on the window's bar, which is wide enough to show all of it.
+void showTitle(const forms::Form& form, QWidget& window) {
+    window.setWindowTitle(titleOf(form));
+    if (!window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        window.setMinimumWidth(std::max(window.minimumWidth(), widthForTitle(titleOf(form))));
 }
 
 // A style that depends on a widget's dynamic property is applied anew.
@@ -263,7 +272,7 @@ void Binder::bind(forms::Form& form) {
     }
 
     window->setObjectName(qs("_" + form.name()));
-    window->setWindowTitle(titleOf(form));
+    showTitle(form, *window);
     // A player's windows wear his colour.
     const int owner = game::Game::ownerOf(form.name());
     window->setProperty("player", owner);
@@ -425,7 +434,7 @@ void Binder::controlChanged(Control& control, Prop prop) {
 void Binder::formVisibilityChanged(forms::Form& form) {
     auto it = windows_.find(&form);
     if (it == windows_.end()) return;
-    it->second->setWindowTitle(titleOf(form));
+    showTitle(form, *it->second);
     if (form.visible()) {
         present(form);
     } else {
@@ -485,6 +494,8 @@ bool Binder::controlEvent(Control& control, QWidget& w, QEvent* event) {
         return true;
     }
     if (controlHelp(control, w, event)) return true;
+    if (control.kind() == Kind::CheckBox && checkBoxMouse(static_cast<QCheckBox&>(w), event))
+        return true;
 
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -517,6 +528,26 @@ bool Binder::controlEvent(Control& control, QWidget& w, QEvent* event) {
     return false;
 }
 
+// A check box drawn as a button reacts on its whole face, not only on its
+// square and its word: a press and a release of the left button on it
+// click it.
+bool Binder::checkBoxMouse(QCheckBox& box, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease &&
+        event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const bool inside = box.rect().contains(mouse->position().toPoint());
+    if (event->type() != QEvent::MouseButtonRelease) {
+        pressed_ = inside ? &box : nullptr;
+        return true;
+    }
+    const bool click = inside && pressed_ == &box;
+    pressed_ = nullptr;
+    if (click && box.isEnabled()) box.click();
+    return true;
+}
+
 // Help on a control: a disabled control without a tooltip of its own says
 // why the rules keep it disabled. A text box, when it gets the focus,
 // selects its text, so that typing replaces it.
@@ -541,6 +572,15 @@ bool Binder::controlHelp(Control& control, QWidget& widget, QEvent* event) {
 // is the person's choice. A key the list leaves (Return, Escape) goes on to
 // the window.
 bool Binder::listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event) {
+    // Where nothing is chosen yet, the keys that move or pick choose the
+    // first item: no dead key, no "nothing chosen" for a keyboard player.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (list.selected() < 0 && !list.items().empty() &&
+        (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_Space)) {
+        game_.person().choose(list, 0);
+        display(list, Prop::Selected);
+        return true;
+    }
     const QScopedValueRollback<forms::ListBox*> choosing(keyboardList_, &list);
     widget->event(event);
     display(list, Prop::Selected);
@@ -571,6 +611,9 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     }
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (key.key()) {
+        case Qt::Key_F1:
+            game::OpenGuide(game_);
+            return true;
         case Qt::Key_Up:
         case Qt::Key_Left:
             return keys_.move(form, -1);

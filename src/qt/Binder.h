@@ -24,6 +24,7 @@
 #include "qt/KeyboardBattle.h"
 #include "qt/PointerDrag.h"
 
+class QCheckBox;
 class QKeyEvent;
 class QWidget;
 
@@ -79,6 +80,7 @@ class Binder : public QObject, public forms::FormObserver {
     bool controlEvent(forms::Control& control, QWidget& widget, QEvent* event);
     bool controlHelp(forms::Control& control, QWidget& widget, QEvent* event);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
+    bool checkBoxMouse(QCheckBox& box, QEvent* event);
     bool windowEvent(forms::Form& form, QEvent* event);
     bool keyPress(forms::Form& form, QKeyEvent& key);
     void pressReturn(forms::Form& form);

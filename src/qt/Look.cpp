@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -55,6 +57,15 @@ QColor accentOf(int player) {
         default:
             return QColor(Qt::white);
     }
+}
+
+int widthForTitle(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    constexpr int kBarButtons = 160;
+    constexpr int kNarrowest = 280;
+    return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
 }
 
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {

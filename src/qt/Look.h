@@ -12,6 +12,7 @@
 
 class QApplication;
 class QPainter;
+class QString;
 class QWidget;
 
 namespace front {
@@ -36,6 +37,11 @@ bool installCzech(QApplication& app);
 // the battle; white for the windows both players share. Both read well on
 // black and are told apart at a glance.
 QColor accentOf(int player);
+
+// How wide a window or box must be for the window system to show its whole
+// title: the title in a title bar's larger, bold letters, and the bar's icon
+// and buttons beside it.
+int widthForTitle(const QString& title);
 
 // The thin rectangle around the contents of a window, in `colour`.
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour);

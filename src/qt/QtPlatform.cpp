@@ -82,18 +82,6 @@ class Framed : public Box {
     }
 };
 
-// How wide a box must be for the window system to show its whole title: the
-// title in a title bar's larger, bold letters, and the bar's icon and
-// buttons beside it.
-int widthForTitle(const QString& title) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    constexpr int kBarButtons = 160;
-    constexpr int kNarrowest = 280;
-    return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(std::string commandLine)

@@ -3,12 +3,16 @@
 
 // No stray key ends a turn or the game: a panel opens every turn with the
 // focus on its first purchase; a control that leaves with the focus gives it
-// to the window's harmless default button; a held Return acts once.
+// to the window's harmless default button; a held Return acts once. No key
+// is dead: a list with nothing chosen chooses its first item, F1 opens the
+// guide anywhere, and a check box drawn as a button reacts on all of it.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 
 #include "Session.h"
+#include "model/Modul1.h"
+#include "qt/Look.h"
 
 namespace {
 
@@ -73,6 +77,69 @@ TEST(Focus, AHeldReturnActsOnce) {
     s->settle();
     EXPECT_TRUE(s->game.form("p1Units").visible());
     EXPECT_TRUE(s->game.form("p1").visible());
+}
+
+// With no race chosen, the keys that move or pick choose the first race;
+// after that they move as usual.
+TEST(Keys, ARaceListWithNothingChosenChoosesTheFirstRaceOnTheKeysThatMoveOrPick) {
+    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        Session s;
+        s.wait(3000);
+        s.click("frmMain", "Command1");
+        forms::ListBox& races = s.game.form("frmNewGame").listBox("List1");
+        ASSERT_EQ(races.selected(), -1);
+        QWidget& list = s.widget("frmNewGame", "List1");
+        list.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&list, static_cast<Qt::Key>(key));
+        s.settle();
+        EXPECT_EQ(races.selected(), 0);
+        QTest::keyClick(&list, Qt::Key_Down);
+        s.settle();
+        EXPECT_EQ(races.selected(), 1);
+    }
+}
+
+// F1 opens the players' guide from any window.
+TEST(Keys, F1OpensTheGuideFromEveryWindow) {
+    for (const char* form : {"p1", "frmMsg"}) {
+        SCOPED_TRACE(form);
+        auto s = firstTurn();
+        ASSERT_FALSE(s->platform.lastLaunch().has_value());
+        if (std::string(form) == "frmMsg") game::ShowMsg(s->game, "Zkouška");
+        s->settle();
+        QTest::keyClick(s->binder->window(s->game.form(form))->windowHandle(), Qt::Key_F1);
+        s->settle();
+        ASSERT_TRUE(s->platform.lastLaunch().has_value());
+        EXPECT_NE(s->platform.lastLaunch()->find("zarvokan.html"), std::string::npos);
+    }
+}
+
+// The menu's "Pauza", drawn as a button, reacts on the whole of its face.
+TEST(Keys, TheMenusPauseBoxReactsOnItsWholeFace) {
+    auto s = firstTurn();
+    s->click("p1", "lblNazevZeme");
+    QWidget& box = s->widget("frmMain", "Option1");
+    const auto& pause = s->game.form("frmMain").checkBox("Option1");
+    ASSERT_FALSE(pause.checked());
+    qttest::clickAt(box, QPoint(box.width() - 3, box.height() / 2));
+    s->settle();
+    EXPECT_TRUE(pause.checked());
+    EXPECT_TRUE(s->game.form("frmBack").visible());
+}
+
+// Every window with a title bar is wide enough for its whole title.
+TEST(Keys, EveryWindowIsWideEnoughForItsTitle) {
+    Session s({}, false);
+    front::Binder binder(s.game);
+    for (const std::string& name : game::Game::formNames()) {
+        SCOPED_TRACE(name);
+        forms::Form& form = *s.game.inspect(name);
+        binder.bind(form);
+        QWidget& window = *binder.window(form);
+        if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
+        EXPECT_GE(window.minimumWidth(), front::widthForTitle(window.windowTitle()));
+    }
 }
 
 }  // namespace
