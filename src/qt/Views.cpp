@@ -167,11 +167,12 @@ bool cutsText(const QWidget& widget) {
 }
 
 void showTooltip(const forms::Control& control, QWidget& widget) {
-    QString tooltip = QString::fromStdString(control.tooltip());
-    if (tooltip.isEmpty() && cutsText(widget) &&
-        static_cast<QLabel&>(widget).text() != QString::fromStdString(control.text()))
-        tooltip = QString::fromStdString(control.text());
-    widget.setToolTip(tooltip);
+    const QString own = QString::fromStdString(control.tooltip());
+    const QString whole = QString::fromStdString(control.text());
+    if (cutsText(widget) && static_cast<QLabel&>(widget).text() != whole)
+        widget.setToolTip(own.isEmpty() ? whole : whole + QLatin1Char('\n') + own);
+    else
+        widget.setToolTip(own);
 }
 
 std::unique_ptr<QWidget> makeView(const forms::Form& form) {

@@ -29,7 +29,7 @@ void showText(const forms::Control& control, QWidget& widget);
 bool cutsText(const QWidget& widget);
 
 // The control's tooltip on its widget; a label that had to cut the text
-// shows the whole of it there, unless the control has a tooltip of its own.
+// shows the whole of it there, above the control's own tooltip if it has one.
 void showTooltip(const forms::Control& control, QWidget& widget);
 
 }  // namespace front

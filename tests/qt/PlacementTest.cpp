@@ -69,4 +69,38 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
     }
 }
 
+// A country of 300 letters, a general of 100: the windows that name them
+// grow no wider than a long name makes them, stay on the screen, and show
+// the whole name in the tooltip.
+TEST(Placement, NoWindowGrowsWithALongName) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    s.click("p1", "Command12");
+    const struct {
+        const char* form;
+        const char* label;
+        std::string name;
+    } cases[] = {
+        {"p1", "lblNazevZeme", std::string(300, 'W')},
+        {"p1General", "lblJmeno", std::string(100, 'M')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        QWidget& window = *s.binder->window(s.game.form(c.form));
+        // As wide as its longest name needs, and no wider for a longer one.
+        s.game.form(c.form).label(c.label).setText(std::string(60, 'W'));
+        for (int n = 0; n < 3; ++n)
+            s.settle();
+        const int width = window.width();
+        EXPECT_LE(width, window.screen()->availableGeometry().width());
+        s.game.form(c.form).label(c.label).setText(c.name);
+        for (int n = 0; n < 3; ++n)
+            s.settle();
+        EXPECT_EQ(window.width(), width);
+        EXPECT_TRUE(s.widget(c.form, c.label).toolTip().startsWith(QString::fromStdString(c.name)));
+    }
+}
+
 }  // namespace

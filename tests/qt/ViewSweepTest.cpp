@@ -148,8 +148,10 @@ TEST(Views, EveryControlHasAWidgetOfItsKindAndEveryNamedWidgetIsAControl) {
                 // Cut to its place, the whole text in the tooltip.
                 EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
                 EXPECT_TRUE(view.expected(*control).startsWith(shown.chopped(1)));
-                EXPECT_EQ(w->toolTip(), control->tooltip().empty() ? view.expected(*control)
-                                                                   : qs(control->tooltip()));
+                const QString whole = view.expected(*control);
+                EXPECT_EQ(w->toolTip(), control->tooltip().empty()
+                                            ? whole
+                                            : whole + "\n" + qs(control->tooltip()));
             } else {
                 EXPECT_EQ(shown, view.expected(*control));
                 EXPECT_EQ(w->toolTip(), qs(control->tooltip()));
