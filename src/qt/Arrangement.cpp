@@ -91,6 +91,8 @@ void Arrangement::present(const forms::Form& form) {
         window.setOnTop(true);
     }
     window.present();
+    shown_.erase(std::remove(shown_.begin(), shown_.end(), &form), shown_.end());
+    shown_.push_back(&form);
     entrust();
     // Among the windows on top the last one shown is in front; the windows
     // kept on top for good go back in front of it, but for the cover, which
@@ -129,7 +131,11 @@ void Arrangement::keepKeys(const forms::Form& form, const QWindow* hadKeys) {
 
 void Arrangement::withdraw(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
+    const bool hadKeys =
+        window.windowHandle() && window.windowHandle() == QGuiApplication::focusWindow();
     window.hide();
+    shown_.erase(std::remove(shown_.begin(), shown_.end(), &form), shown_.end());
+    if (hadKeys) handKeysBack(form);
     entrust();
     if (&form == cover_) {
         cover_ = nullptr;
@@ -139,6 +145,22 @@ void Arrangement::withdraw(const forms::Form& form) {
     } else if (lifted_.erase(&form)) {
         window.setOnTop(false);
     }
+}
+
+// A player's window that goes with the keys hands them to his window shown
+// last of those still up, else to his panel: Escape after Escape steps back
+// through his windows to the panel.
+void Arrangement::handKeysBack(const forms::Form& form) {
+    const int owner = game::Game::ownerOf(form.name());
+    if (owner == 0 || game::Game::isPanel(form.name())) return;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (game::Game::ownerOf((*it)->name()) != owner || !(*it)->visible()) continue;
+        if (game::Game::isPanel((*it)->name())) continue;
+        windows_.at(*it)->activateWindow();
+        return;
+    }
+    if (FormWindow* panel = panelWindowOf(form); panel && panel->isVisible())
+        panel->activateWindow();
 }
 
 void Arrangement::keepOnTop(const forms::Form& form) {

@@ -62,6 +62,7 @@ class Arrangement : public QObject {
     QWindow* gameWindow(const forms::Form& other) const;
     void entrust();
     void keepKeys(const forms::Form& form, const QWindow* hadKeys);
+    void handKeysBack(const forms::Form& form);
     static void stepAside(FormWindow& window, const QRect& other);
 
     // Places.
@@ -84,6 +85,8 @@ class Arrangement : public QObject {
     std::set<const forms::Form*> topmost_;
     const forms::Form* cover_ = nullptr;
     std::set<const forms::Form*> lifted_;
+    // The windows on the screen, in the order they were shown.
+    std::vector<const forms::Form*> shown_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
 };

@@ -142,4 +142,25 @@ TEST(Keys, EveryWindowIsWideEnoughForItsTitle) {
     }
 }
 
+// Escape after Escape steps back through a player's windows to his panel,
+// the keys going each time to the window shown last of those still up.
+TEST(Focus, EscapeStepsBackThroughThePlayersWindowsToHisPanel) {
+    auto s = firstTurn();
+    s->click("p1", "Command2");
+    s->click("p1", "Command4");
+    s->settle();
+    auto handle = [&](const char* form) {
+        return s->binder->window(s->game.form(form))->windowHandle();
+    };
+    ASSERT_EQ(QGuiApplication::focusWindow(), handle("p1Doly"));
+    QTest::keyClick(handle("p1Doly"), Qt::Key_Escape);
+    s->settle();
+    EXPECT_FALSE(s->game.form("p1Doly").visible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), handle("p1Units"));
+    QTest::keyClick(handle("p1Units"), Qt::Key_Escape);
+    s->settle();
+    EXPECT_FALSE(s->game.form("p1Units").visible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), handle("p1"));
+}
+
 }  // namespace
