@@ -20,6 +20,8 @@
 #include "forms/Scheduler.h"
 #include "model/Cp1250.h"
 #include "model/Numbers.h"
+#include "script/ContinuedPlatform.h"
+#include "script/Journal.h"
 #include "script/RecordingPlatform.h"
 
 namespace script {
@@ -74,8 +76,9 @@ bool isExpectation(const std::string& verb) {
     return verb.rfind("expect", 0) == 0;
 }
 
-// A VALUE written in double quotes, C-style.
-std::optional<std::string> unquote(std::string_view s) {
+}  // namespace
+
+std::optional<std::string> unquoteValue(std::string_view s) {
     if (s.size() < 2 || s.front() != '"' || s.back() != '"') return std::nullopt;
     std::string out;
     for (std::size_t i = 1; i + 1 < s.size(); ++i) {
@@ -97,6 +100,8 @@ std::optional<std::string> unquote(std::string_view s) {
     }
     return out;
 }
+
+namespace {
 
 std::optional<long long> wholeNumber(const std::string& s) {
     long long value = 0;
@@ -291,7 +296,7 @@ std::optional<Command> CommandReader::next() {
             if (s.value == Value::None) return fail(c.verb + " takes no further argument");
             const std::string rest = line.substr(at + 1);
             if (!rest.empty() && rest.front() == '"') {
-                c.value = unquote(rest);
+                c.value = unquoteValue(rest);
                 if (!c.value) return fail("bad quoted text " + rest);
             } else {
                 c.value = rest;
@@ -384,17 +389,30 @@ std::string quoteValue(std::string_view s) {
     return out + "\"";
 }
 
+std::string lineOf(const Command& command) {
+    std::string line = command.verb;
+    for (const std::string& word : command.words)
+        line += " " + word;
+    if (!command.value) return line;
+    // In quotes only where the plain rest of a line could not hold it.
+    const std::string& value = *command.value;
+    const bool plain = !value.empty() && value.front() != ' ' && value.back() != ' ' &&
+                       value.front() != '"' && value.find_first_of("\r\n\t") == std::string::npos;
+    return line + " " + (plain ? value : quoteValue(value));
+}
+
 namespace {
 
 // The program folder of one file's run: a fresh temporary folder holding a
-// copy of the Pictures/ and Data/ folders of the program's own folder,
-// removed with everything in it at the end of the run.
+// copy of the Pictures/ and Data/ folders of the program's own folder (none
+// where there is none), removed with everything in it at the end of the run.
 class ProgramFolder {
   public:
     explicit ProgramFolder(const std::filesystem::path& original) {
         std::string name = (std::filesystem::temp_directory_path() / "zarvokan-XXXXXX").string();
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a program folder");
         path_ = name;
+        if (original.empty()) return;
         for (const char* folder : {"Pictures", "Data"}) {
             std::error_code error;
             if (std::filesystem::is_directory(original / folder, error))
@@ -434,13 +452,18 @@ class FileRun {
   public:
     FileRun(std::string file, const RunOptions& options, Driver& driver, RunTotals& totals)
         : file_(std::move(file)),
+          source_(file_),
           options_(options),
           driver_(driver),
           totals_(totals),
           folder_(options.programDir) {}
 
-    ~FileRun() {
-        if (game_) driver_.detach();
+    ~FileRun() { end(); }
+
+    void end() {
+        if (!game_ || !attached_) return;
+        attached_ = false;
+        driver_.detach();
     }
 
     // False when the run had to stop at a command it cannot carry out.
@@ -457,7 +480,10 @@ class FileRun {
             totals_.malformed = true;
             return false;
         }
+        const bool told = attached_ && !replaying_;
+        if (told) driver_.carrying(c, false);
         execute(c);
+        if (told && attached_) driver_.carrying(c, true);
         countFaults();
         if (options_.invariants && game_)
             for (const std::string& broken : options_.invariants(*game_))
@@ -468,11 +494,47 @@ class FileRun {
     game::Game* game() const { return game_.get(); }
     RecordingPlatform* platform() const { return platform_.get(); }
 
+    bool replay(const Command& c, const std::string& source) {
+        replaying_ = true;
+        source_ = source;
+        const bool done = step(c);
+        replaying_ = false;
+        source_ = file_;
+        return done;
+    }
+
+    void handOver() {
+        if (!game_ || attached_) return;
+        attached_ = true;
+        driver_.attach(*game_, *platform_);
+        if (continued_) continued_->goLive();
+        driver_.settle();
+    }
+
+    ScriptPlace place() const {
+        ScriptPlace place;
+        place.line = line_;
+        if (platform_) {
+            place.dwell = platform_->dwell();
+            place.holds.assign(platform_->holds().begin(), platform_->holds().end());
+            place.answers.assign(platform_->answers().begin(), platform_->answers().end());
+        }
+        place.checkedBoxes = checkedBoxes_;
+        return place;
+    }
+
+    void resume(const ScriptPlace& place) {
+        if (!platform_) return;
+        platform_->setQueued(place.dwell, {place.holds.begin(), place.holds.end()},
+                             {place.answers.begin(), place.answers.end()});
+        checkedBoxes_ = std::min(place.checkedBoxes, platform_->boxes().size());
+    }
+
   private:
     std::ostream& out() { return *options_.out; }
 
     void report(const std::string& message) {
-        out() << file_ << ":" << line_ << ": " << message << "\n";
+        out() << source_ << ":" << line_ << ": " << message << "\n";
     }
 
     void expectation(bool held, const std::string& expected, const std::string& got) {
@@ -509,7 +571,10 @@ class FileRun {
     void act(const Command& c, const forms::Action& action) {
         switch (forms::Person::refusal(action)) {
             case forms::Refusal::None:
-                driver_.act(game_->person(), action);
+                if (replaying_ || !attached_)
+                    game_->person().act(action);
+                else
+                    driver_.act(game_->person(), action);
                 break;
             case forms::Refusal::Hidden:
             case forms::Refusal::Disabled:
@@ -523,7 +588,11 @@ class FileRun {
                 platform_->note("drag " + c.words[0] + " to " + c.words[1] + " does nothing");
                 break;
         }
-        driver_.settle();
+        settle();
+    }
+
+    void settle() {
+        if (attached_) driver_.settle();
     }
 
     void execute(const Command& c) {
@@ -532,13 +601,18 @@ class FileRun {
             platform_ = std::make_unique<RecordingPlatform>(scheduler_, folder_.path(),
                                                             c.value.value_or(""));
             platform_->setTrace(options_.trace);
-            game_ = std::make_unique<game::Game>(*platform_, scheduler_);
-            driver_.attach(*game_, *platform_);
+            if (options_.machine)
+                continued_ = std::make_unique<ContinuedPlatform>(*platform_, *options_.machine);
+            forms::Platform& platform =
+                continued_ ? static_cast<forms::Platform&>(*continued_) : *platform_;
+            game_ = std::make_unique<game::Game>(platform, scheduler_);
+            if (options_.onGame) options_.onGame(*game_);
+            if (!replaying_) handOver();
             game_->start();
-            driver_.settle();
+            settle();
         } else if (v == "wait") {
             scheduler_.advance(*wholeNumber(*c.value));
-            driver_.settle();
+            settle();
         } else if (v == "click" || v == "hover") {
             Control& target = control(c.words[0]);
             act(c,
@@ -563,12 +637,15 @@ class FileRun {
             platform_->queueHold(*wholeNumber(*c.value));
         } else if (v == "file") {
             writeFile(c.words[0], *game::toCp1250(*c.value));
+            ranOnFolder(c);
         } else if (v == "copy") {
             copyFile(c.words[0], c.words[1]);
+            ranOnFolder(c);
         } else if (v == "remove") {
             std::error_code error;
             std::filesystem::remove_all(folder_ / c.words[0], error);
             if (error) failure("cannot remove " + c.words[0] + ": " + error.message());
+            ranOnFolder(c);
         } else if (v == "expect-file") {
             const auto bytes = readFile(folder_ / c.words[0]);
             const std::string got = bytes ? game::fromCp1250(*bytes) : std::string();
@@ -580,7 +657,7 @@ class FileRun {
             const bool there = std::filesystem::exists(folder_ / c.words[0], error);
             expectation(!there, "no file " + c.words[0], "the file is there");
         } else if (v == "shot") {
-            driver_.shot(*c.value);
+            if (attached_) driver_.shot(*c.value);
         } else if (v == "expect" || v == "expect-near") {
             game::Game::Inspection inspection(*game_);
             const Target t = splitTarget(c.words[0]);
@@ -632,6 +709,10 @@ class FileRun {
         }
     }
 
+    void ranOnFolder(const Command& c) {
+        if (attached_ && game_) driver_.ran(c);
+    }
+
     void writeFile(const std::string& path, const std::string& bytes) {
         const std::filesystem::path file = folder_ / path;
         std::error_code error;
@@ -653,13 +734,17 @@ class FileRun {
     }
 
     std::string file_;
+    std::string source_;  // the file whose lines run: the file, or a journal replayed
     const RunOptions& options_;
     Driver& driver_;
     RunTotals& totals_;
     ProgramFolder folder_;
     int line_ = 0;
+    bool replaying_ = false;
+    bool attached_ = false;  // the driver has the game
     forms::Scheduler scheduler_;
     std::unique_ptr<RecordingPlatform> platform_;
+    std::unique_ptr<ContinuedPlatform> continued_;
     std::unique_ptr<game::Game> game_;
     std::size_t checkedBoxes_ = 0;
     std::size_t countedFaults_ = 0;
@@ -687,6 +772,26 @@ game::Game* Playthrough::game() const {
 
 RecordingPlatform* Playthrough::platform() const {
     return impl_->run.platform();
+}
+
+bool Playthrough::replay(const Command& command, const std::string& source) {
+    return impl_->run.replay(command, source);
+}
+
+void Playthrough::handOver() {
+    impl_->run.handOver();
+}
+
+ScriptPlace Playthrough::place() const {
+    return impl_->run.place();
+}
+
+void Playthrough::resume(const ScriptPlace& place) {
+    impl_->run.resume(place);
+}
+
+void Playthrough::end() {
+    impl_->run.end();
 }
 
 void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,

@@ -18,6 +18,7 @@
 
 #include "forms/Control.h"
 #include "forms/Person.h"
+#include "forms/Platform.h"
 
 namespace game {
 class Game;
@@ -26,6 +27,7 @@ class Game;
 namespace script {
 
 class RecordingPlatform;
+struct ScriptPlace;
 
 struct Command {
     int line = 0;
@@ -78,6 +80,11 @@ class CommandReader {
 
 // A VALUE as a scenario line writes it: in double quotes, C-style.
 std::string quoteValue(std::string_view value);
+// A VALUE written in double quotes, read back; nothing when it is not one.
+std::optional<std::string> unquoteValue(std::string_view quoted);
+// A command as its scenario line; VALUE in quotes where the plain rest of
+// the line could not hold it.
+std::string lineOf(const Command& command);
 
 // What an expectation reads: PROPERTY of the window FORM, or of its control
 // CONTROL (empty for the window itself), as text. Reads the window as it
@@ -95,7 +102,8 @@ ParsedScenario parseScenario(std::string_view source);
 class Driver {
   public:
     virtual ~Driver() = default;
-    // A fresh game has been made, before it starts.
+    // A fresh game has been made, before it starts; or a game continued
+    // from its journal has been replayed and is handed over.
     virtual void attach(game::Game&, RecordingPlatform&) {}
     // A click, typing, a list choice, a drag or a pointer's move.
     virtual void act(forms::Person& person, const forms::Action& action) { person.act(action); }
@@ -103,6 +111,12 @@ class Driver {
     virtual void shot(const std::string&) {}
     // The clock has moved or an action has been handled.
     virtual void settle() {}
+    // A line of the file has changed the program's folder (file, copy,
+    // remove).
+    virtual void ran(const Command&) {}
+    // A line of the file is being carried out (`done` false), or has been:
+    // everything it does, however many actions of a person, is one step.
+    virtual void carrying(const Command&, bool /*done*/) {}
     // The game of the current file is about to be destroyed.
     virtual void detach() {}
 };
@@ -114,6 +128,12 @@ struct RunOptions {
     // Checked after every command: each text returned is a failure of the
     // file (the soak player's checks of the game's state).
     std::function<std::vector<std::string>(game::Game&)> invariants;
+    // The game, as soon as the start command has made it, before it starts.
+    std::function<void(game::Game&)> onGame;
+    // The machine a continued game is handed over to (the app continuing a
+    // journal): the replay's platform stands in for it until then
+    // (ContinuedPlatform). Without it, the game's platform is the run's.
+    forms::Platform* machine = nullptr;
 };
 
 struct RunTotals {
@@ -137,6 +157,24 @@ class Playthrough {
     // The game and its platform, once the start command has run.
     game::Game* game() const;
     RecordingPlatform* platform() const;
+
+    // Continuing a game from its journal (Journal.h). The journal's commands
+    // are replayed as `step` carries them out, but headless whatever the
+    // driver: no window shown, each action straight to the game's person,
+    // each box answered from the journal. Failures are the journal's, named
+    // `source` (its file).
+    bool replay(const Command& command, const std::string& source);
+    // The replayed game goes to the driver (and to the machine); the file's
+    // own commands follow.
+    void handOver();
+    // Where the run is in its file, with what it has queued for the boxes,
+    // and back: a continued run takes up the place of the one its journal
+    // was kept by.
+    ScriptPlace place() const;
+    void resume(const ScriptPlace& place);
+    // The run is over: the driver lets the game go (a recording or a
+    // journal is finished). The game itself lives on with the run.
+    void end();
 
   private:
     struct Impl;

@@ -170,22 +170,6 @@ script::Command command(std::string verb, std::vector<std::string> words = {},
     return c;
 }
 
-// A value is written in quotes only where the plain rest of a line could not
-// hold it.
-std::string valueOf(const std::string& value) {
-    const bool plain = !value.empty() && value.front() != ' ' && value.back() != ' ' &&
-                       value.front() != '"' && value.find_first_of("\r\n\t") == std::string::npos;
-    return plain ? value : script::quoteValue(value);
-}
-
-std::string lineOf(const script::Command& c) {
-    std::string line = c.verb;
-    for (const std::string& w : c.words)
-        line += " " + w;
-    if (c.value) line += " " + valueOf(*c.value);
-    return line;
-}
-
 // Chooses a person's next action from what the game shows.
 class Monkey {
   public:
@@ -265,13 +249,13 @@ int playOneGame(std::uint64_t seed, int length, const fs::path& programDir, int 
     Monkey monkey(seed);
     const script::Command start =
         monkey.pick(8) == 0 ? command("start", {}, std::string("-zubri73")) : command("start");
-    write(lineOf(start));
+    write(script::lineOf(start));
     play.step(start);
     for (int i = 0; i < length; ++i) {
         if (play.platform()->exited()) break;
         script::Command c = monkey.next(*play.game());
         c.line = i + 2;
-        write(lineOf(c));
+        write(script::lineOf(c));
         play.step(c);
         if (totals.failed || totals.malformed) {
             std::cerr << failures.str();
