@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The scenario parser on any bytes: a clean error with its line, or commands
-// that each name what the game has; never a crash. Reading a command at a
+// The scenario parser on any bytes: a clean error with its line, in a short
+// message without control characters, or commands that each name what the
+// game has; never a crash. Reading a command at a
 // time gives what reading the whole file gives.
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (whole.error) {
         check(whole.error->line >= 0, "an error without a line");
         check(!whole.error->message.empty(), "an error without a message");
+        // Short, and nothing in it that a terminal would take for a command.
+        check(whole.error->message.size() < 1024, "an error message too long");
+        for (const char c : whole.error->message)
+            check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
+                  "a control character in an error message");
     } else {
         check(!whole.commands.empty() && whole.commands.front().verb == "start",
               "a file without its start");

@@ -12,8 +12,10 @@
 #include <cerrno>
 #include <chrono>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace forms {
 
@@ -51,63 +53,110 @@ DiskCalls& systemDisk() {
 namespace {
 
 FileError failed(FileError::Step step, int code = errno) {
-    return FileError{step, code};
+    return FileError{step, code, {}};
 }
 
-// The lock of a file: a lock file beside it, held with flock() and removed
-// when the change is done. Whoever opened the lock file just before it was
-// removed finds, once he holds it, that it is no longer the file of that
-// name, and tries again with a fresh one.
-class FileLock {
+// The lock of the files of a folder: flock() on the folder itself, held
+// until the change is done and dropped by the system should the program be
+// killed. Nothing of it is on the disk: no file another user made, and no
+// folder of its name, can stand in its way.
+class FolderLock {
   public:
-    FileLock(DiskCalls& disk, fs::path path) : disk_(disk), path_(std::move(path)) {}
-    ~FileLock() {
-        if (fd_ >= 0) {
-            ::unlink(path_.c_str());
-            disk_.close(fd_);
-        }
+    explicit FolderLock(DiskCalls& disk) : disk_(disk) {}
+    ~FolderLock() {
+        if (fd_ >= 0) disk_.close(fd_);
     }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
-    std::optional<FileError> take(int waitMs) {
+    std::optional<FileError> take(const fs::path& folder, int waitMs) {
+        fd_ = disk_.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (fd_ < 0) return failed(FileError::Step::Lock);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-        while (true) {
-            const int fd = disk_.open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-            if (fd < 0) return failed(FileError::Step::Lock);
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                struct stat held {};
-                struct stat named {};
-                if (::fstat(fd, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-                    held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-                    fd_ = fd;
-                    return std::nullopt;
-                }
-                disk_.close(fd);
-                continue;
-            }
-            const int error = errno;
-            disk_.close(fd);
-            if (error != EWOULDBLOCK && error != EINTR) return failed(FileError::Step::Lock, error);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return failed(FileError::Step::Lock);
             if (std::chrono::steady_clock::now() >= deadline)
                 return failed(FileError::Step::Lock, EWOULDBLOCK);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        return std::nullopt;
     }
 
   private:
     DiskCalls& disk_;
-    fs::path path_;
     int fd_ = -1;
 };
 
-// A name for the temporary file of a change, beside the file and hidden.
+// The temporary files of changes of `file` are named .NAME.*.tmp beside it,
+// hidden.
+std::string temporaryPrefix(const fs::path& file) {
+    return "." + file.filename().string() + ".";
+}
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 fs::path temporaryName(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
     static thread_local std::mt19937 random{std::random_device{}()};
     return file.parent_path() /
-           ("." + file.filename().string() + "." + std::to_string(::getpid()) + "-" +
-            std::to_string(counter++) + "-" + std::to_string(random() % 1000000) + ".tmp");
+           (temporaryPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+            "-" + std::to_string(random() % 1000000) + std::string(kTemporarySuffix));
+}
+
+// Removes what changes of `file` killed halfway left beside it: their
+// temporary files, and the lock files (NAME.lock) that earlier versions of
+// the game kept. Called with the folder locked, when no change of another
+// copy of the game can be under way; only plain files are removed.
+void removeLeftovers(const fs::path& file) {
+    const std::string prefix = temporaryPrefix(file);
+    const std::string oldLock = file.filename().string() + ".lock";
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const bool temporary = name.size() > prefix.size() + kTemporarySuffix.size() &&
+                               name.starts_with(prefix) && name.ends_with(kTemporarySuffix);
+        if (!temporary && name != oldLock) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Makes every missing folder of `folder`'s path, from the top down.
+std::optional<FileError> makeFolders(const fs::path& folder, DiskCalls& disk) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return std::nullopt;
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+        const fs::file_status status = fs::status(at, error);
+        if (fs::is_directory(status)) break;
+        if (fs::exists(status)) return FileError{FileError::Step::Folder, ENOTDIR, at};
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (disk.makeFolder(it->c_str()) == 0) continue;
+        const int code = errno;
+        // Made meanwhile by another copy of the game, or something else there.
+        if (code == EEXIST && fs::is_directory(*it, error)) continue;
+        return FileError{FileError::Step::Folder, code == EEXIST ? ENOTDIR : code, *it};
+    }
+    return std::nullopt;
+}
+
+// Why an existing file may not be replaced, if it may not: it is read-only,
+// for this user or (where the user may write anything) for everyone.
+std::optional<FileError> replaceable(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return FileError{FileError::Step::Refused, EACCES, {}};
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS) return failed(FileError::Step::Write);
+        if (errno == EACCES || errno == EPERM)
+            return FileError{FileError::Step::Refused, EACCES, {}};
+    }
+    return std::nullopt;
 }
 
 // Writes `bytes` into a new temporary file beside `target`, flushed to the
@@ -154,7 +203,7 @@ Descriptor::~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-FileContents readWholeFile(const fs::path& file) {
+FileContents readWholeFile(const fs::path& file, std::size_t limit) {
     // Without waiting: a pipe of that name must not hold the game up.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
@@ -172,7 +221,7 @@ FileContents readWholeFile(const fs::path& file) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {std::nullopt, failed(FileError::Step::Read)};
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileSize)
+        if (static_cast<std::size_t>(n) > limit - bytes.size())
             return {std::nullopt, failed(FileError::Step::Read, EFBIG)};
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -189,23 +238,44 @@ std::optional<FileError> changeFile(const fs::path& file, const FileChange& chan
         if (!error) target = resolved;
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, error)) {
-        if (disk.makeFolder(folder.c_str()) != 0 && errno != EEXIST)
-            return failed(FileError::Step::Folder);
-        if (!fs::is_directory(folder, error)) return failed(FileError::Step::Folder, ENOTDIR);
-    }
+    if (auto missing = makeFolders(folder, disk)) return missing;
     if (!target.has_parent_path()) target = folder / target;
 
-    FileLock lock(disk, target.string() + ".lock");
-    if (auto refused = lock.take(lockWaitMs)) return refused;
+    FolderLock lock(disk);
+    if (auto refused = lock.take(folder, lockWaitMs)) return refused;
+    removeLeftovers(target);
     const FileContents old = readWholeFile(target);
     if (old.error) return old.error;
     const std::string bytes = change(old.bytes);
     if (old.bytes && *old.bytes == bytes) return std::nullopt;
+    // The game must be able to read what it writes.
+    if (bytes.size() > kMaxFileSize) return FileError{FileError::Step::Refused, EFBIG, {}};
     std::optional<mode_t> mode;
-    struct stat info {};
-    if (old.bytes && ::stat(target.c_str(), &info) == 0) mode = info.st_mode;
+    if (old.bytes) {
+        if (auto refused = replaceable(target)) return refused;
+        struct stat info {};
+        if (::stat(target.c_str(), &info) == 0) mode = info.st_mode;
+    }
     return replace(target, bytes, mode, disk);
+}
+
+FileStamp stampOf(int fd) {
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) return {};
+    constexpr std::int64_t kBillion = 1000000000;
+    return {true,
+            S_ISREG(info.st_mode),
+            static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            info.st_mtim.tv_sec * kBillion + info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec * kBillion + info.st_ctim.tv_nsec};
+}
+
+FileStamp stampOf(const fs::path& file) {
+    // Opened without waiting and without reading: a pipe is no file.
+    const Descriptor fd(::open(file.c_str(), O_PATH | O_CLOEXEC));
+    return stampOf(fd.get());
 }
 
 }  // namespace forms

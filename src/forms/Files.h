@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's own files on disk (the general file): read whole, and changed
-// as one step. A change takes a lock beside the file, so that two copies of
-// the game changing it at once take turns and neither loses the other's
-// work; it reads the file, writes the whole new text into a temporary file in
-// the same folder, flushes that to the disk and renames it over the old one.
-// A crash, a full disk or a folder that cannot be written therefore leaves
-// the old file exactly as it was, and the failure is told, never hidden.
+// as one step. A change locks the file's folder, so that two copies of the
+// game changing it at once take turns and neither loses the other's work; it
+// reads the file, writes the whole new text into a temporary file in the same
+// folder, flushes that to the disk and renames it over the old one. A crash,
+// a full disk or a folder that cannot be written therefore leaves the old file
+// exactly as it was, and the failure is told, never hidden. What a change
+// killed halfway leaves behind (its temporary file) the next change removes;
+// the lock itself is nothing on the disk, so nothing of it can stand in the
+// way.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,13 +26,19 @@ namespace forms {
 // system's error number (errno).
 struct FileError {
     enum class Step {
-        Folder,  // the file's folder is missing and cannot be made
-        Lock,    // the lock beside the file cannot be taken
-        Read,    // the file is there but cannot be read
-        Write,   // the new file cannot be written, flushed or put in place
+        Folder,   // a folder on the file's path is missing and cannot be made
+        Lock,     // the file's folder cannot be locked
+        Read,     // the file is there but cannot be read
+        Refused,  // the file may not be replaced: it is read-only (EACCES), or
+                  // the new one would be too large to read again (EFBIG)
+        Write,    // the new file cannot be written, flushed or put in place
     };
     Step step = Step::Write;
     int code = 0;
+    // Where the failure is when it is not at the file itself: the folder of
+    // its path that could not be made or is no folder (Step::Folder), or the
+    // file read in its stead (Step::Read).
+    std::filesystem::path place;
 
     friend bool operator==(const FileError&, const FileError&) = default;
 };
@@ -40,10 +50,31 @@ struct FileContents {
     std::optional<FileError> error;
 };
 
-// A file larger than this is no file of the game's; it is not read.
+// A file larger than this is no file of the game's; it is not read, and no
+// change makes one.
 inline constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
-FileContents readWholeFile(const std::filesystem::path& file);
+// Reads a plain file whole, never waiting for a pipe of that name; a file
+// larger than `limit` is an error (EFBIG), a folder (EISDIR) or anything
+// else that is no plain file (EINVAL) too.
+FileContents readWholeFile(const std::filesystem::path& file, std::size_t limit = kMaxFileSize);
+
+// What the file system says of a file, enough to tell whether it changed
+// since it was read: which file it is, its size and when it was written and
+// changed. A file the game changes is a new file; another program writing
+// it changes its times.
+struct FileStamp {
+    bool exists = false;
+    bool regular = false;  // a plain file
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t written = 0, changed = 0;  // in nanoseconds
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of the file of that name (following links), or of an open file.
+FileStamp stampOf(const std::filesystem::path& file);
+FileStamp stampOf(int fd);
 
 // An open file descriptor (-1: none), closed on every way out.
 class Descriptor {
@@ -80,9 +111,11 @@ DiskCalls& systemDisk();
 // How long a change waits for another copy of the game to finish its own.
 inline constexpr int kLockWaitMs = 5000;
 
-// Changes a file as one step (see above), making its folder when it is
-// missing. Nothing is written when the bytes stay the same. Returns the
-// failure, or nothing when the new file is in place.
+// Changes a file as one step (see above), making every missing folder of its
+// path. Nothing is written when the bytes stay the same. Returns the
+// failure, or nothing when the new file is in place. A file that is there is
+// replaced only where it may be written; a change that would make it larger
+// than kMaxFileSize is refused.
 std::optional<FileError> changeFile(const std::filesystem::path& file, const FileChange& change,
                                     DiskCalls& disk = systemDisk(), int lockWaitMs = kLockWaitMs);
 

@@ -269,22 +269,10 @@ std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>
 
 namespace {
 
-// What the file system says of a file: a plain file's size and time, or
-// nothing.
-struct FileFacts {
-    std::uintmax_t size = 0;
-    std::int64_t seconds = 0, nanoseconds = 0;
-};
-
-bool factsOf(int fd, FileFacts& out) {
-    struct stat facts {};
-    if (fd < 0 || fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) return false;
-    out = {static_cast<std::uintmax_t>(facts.st_size), facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec};
-    return true;
-}
-
+// Opened without waiting: a pipe of that name, which is no picture, would
+// otherwise hold the game up until something wrote into it.
 Descriptor openToRead(const std::filesystem::path& file) {
-    return Descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    return Descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 }
 
 // The picture of an open plain file of `size` bytes, read in one piece.
@@ -310,25 +298,23 @@ PicturePtr readIcon(int fd, std::uintmax_t size, std::string relativePath) {
 
 PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativePath) {
     const Descriptor in = openToRead(file);
-    FileFacts facts;
-    if (!factsOf(in.get(), facts)) return nullptr;  // a folder opens, but is no icon
-    return readIcon(in.get(), facts.size, std::move(relativePath));
+    const FileStamp stamp = stampOf(in.get());
+    if (!stamp.regular) return nullptr;  // a folder or a pipe opens, but is no icon
+    return readIcon(in.get(), stamp.size, std::move(relativePath));
 }
 
 PicturePtr PictureFiles::load(const std::filesystem::path& file, const std::string& relativePath) {
     const Descriptor in = openToRead(file);
-    FileFacts facts;
-    const bool plain = factsOf(in.get(), facts);
+    const FileStamp stamp = stampOf(in.get());
     auto it = files_.find(relativePath);
-    if (plain && it != files_.end() && it->second.file == file && it->second.size == facts.size &&
-        it->second.seconds == facts.seconds && it->second.nanoseconds == facts.nanoseconds)
+    if (stamp.regular && it != files_.end() && it->second.file == file && it->second.stamp == stamp)
         return it->second.picture;
-    PicturePtr picture = plain ? readIcon(in.get(), facts.size, relativePath) : nullptr;
+    PicturePtr picture = stamp.regular ? readIcon(in.get(), stamp.size, relativePath) : nullptr;
     if (!picture) {
         if (it != files_.end()) files_.erase(it);
         return nullptr;
     }
-    files_[relativePath] = {picture, file, facts.size, facts.seconds, facts.nanoseconds};
+    files_[relativePath] = {picture, file, stamp};
     return picture;
 }
 

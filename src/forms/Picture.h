@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/Files.h"
+
 namespace forms {
 
 // What the game accepts of an icon file: files of at most 4 MiB, at most 256
@@ -91,12 +93,12 @@ using PicturePtr = std::shared_ptr<const Picture>;
 std::optional<std::vector<IconImage>> decodeIcon(const std::vector<std::uint8_t>& data);
 
 // Reads an icon file, in one piece; nullptr when it is missing, not a plain
-// file, or holds no readable image.
+// file (never waiting for a pipe), or holds no readable image.
 PicturePtr loadIconFile(const std::filesystem::path& file, std::string relativePath);
 
 // The pictures of one program run: a file is read once, and asked for again
 // it gives the same picture, with the images decoded so far, as long as it
-// has not changed on disk (its time and size) since.
+// has not changed on disk (its stamp) since.
 class PictureFiles {
   public:
     PicturePtr load(const std::filesystem::path& file, const std::string& relativePath);
@@ -105,8 +107,7 @@ class PictureFiles {
     struct Loaded {
         PicturePtr picture;
         std::filesystem::path file;
-        std::uintmax_t size = 0;
-        std::int64_t seconds = 0, nanoseconds = 0;  // when it was last written
+        FileStamp stamp;
     };
     std::map<std::string, Loaded> files_;
 };

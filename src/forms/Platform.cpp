@@ -70,4 +70,41 @@ bool Platform::canLaunch(const std::string& program, const std::string&) const {
     return std::filesystem::is_regular_file(program, error);
 }
 
+std::optional<std::filesystem::path> Platform::standIn(const std::filesystem::path& file) const {
+    if (!dataElsewhere() || file.parent_path() != dataDir()) return std::nullopt;
+    return programDir() / "Data" / file.filename();
+}
+
+FileContents Platform::readFile(const std::filesystem::path& file) {
+    FileContents contents = readWholeFile(file);
+    const auto shipped = standIn(file);
+    if (contents.bytes || contents.error || !shipped) return contents;
+    contents = readWholeFile(*shipped);
+    if (contents.error) contents.error->place = *shipped;
+    return contents;
+}
+
+std::optional<FileError> Platform::changeFile(const std::filesystem::path& file,
+                                              const FileChange& change) {
+    const auto shipped = standIn(file);
+    std::error_code error;
+    if (!shipped || std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+        return forms::changeFile(file, change);
+    // The first change of the user's own file starts from the program's.
+    FileContents start = readWholeFile(*shipped);
+    if (start.error) {
+        start.error->place = *shipped;
+        return start.error;
+    }
+    return forms::changeFile(file, [&](const std::optional<std::string>& old) {
+        return change(old ? old : start.bytes);
+    });
+}
+
+FileStamp Platform::fileStamp(const std::filesystem::path& file) const {
+    const FileStamp stamp = stampOf(file);
+    const auto shipped = standIn(file);
+    return stamp.exists || !shipped ? stamp : stampOf(*shipped);
+}
+
 }  // namespace forms

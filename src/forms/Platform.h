@@ -80,8 +80,11 @@ class Platform {
     // The folder the program runs from; `Pictures/` and `Data/` are in it.
     virtual std::filesystem::path programDir() const = 0;
     // The folder of the game's own data (the general file): Data/ in the
-    // program's folder, unless the platform keeps it elsewhere.
+    // program's folder, unless the platform keeps it elsewhere (the user's
+    // own folder, where the program's may not be written).
     virtual std::filesystem::path dataDir() const { return programDir() / "Data"; }
+    // Whether the data are kept elsewhere than in the program's Data/.
+    bool dataElsewhere() const { return dataDir() != programDir() / "Data"; }
     // Everything after the program's name on its command line.
     virtual std::string commandLine() const = 0;
 
@@ -92,14 +95,23 @@ class Platform {
         return pictures_.load(programDir() / relativePath, relativePath);
     }
 
-    // The bytes of one of the game's own files (the general file).
-    virtual FileContents readFile(const std::filesystem::path& file) { return readWholeFile(file); }
+    // The game's own files (the general file) are kept in dataDir(). Where
+    // that is not the program's Data/, a file not there yet is the one of
+    // that name in the program's Data/ (the generals that came with the game,
+    // or were saved there before): it is read in its stead, and the first
+    // change starts from it. Nothing is ever written into the program's
+    // folder then.
+
+    // The bytes of one of the game's own files (the general file). An error
+    // about the file read in its stead names that file (FileError::place).
+    virtual FileContents readFile(const std::filesystem::path& file);
     // Changes one of the game's own files as one step: it is never left half
     // written, and a failure leaves it as it was (forms/Files.h).
     virtual std::optional<FileError> changeFile(const std::filesystem::path& file,
-                                                const FileChange& change) {
-        return forms::changeFile(file, change);
-    }
+                                                const FileChange& change);
+    // The stamp of one of the game's own files as readFile reads it: to tell
+    // whether it changed since, without reading it.
+    virtual FileStamp fileStamp(const std::filesystem::path& file) const;
 
   protected:
     // The boxes themselves, as the machine shows them.
@@ -110,6 +122,10 @@ class Platform {
                                                     const std::string& defaultText) = 0;
 
   private:
+    // The program's own file read in the stead of `file` while `file` is
+    // not there; nothing where the data are kept in the program's folder.
+    std::optional<std::filesystem::path> standIn(const std::filesystem::path& file) const;
+
     PictureFiles pictures_;
     std::vector<BoxWatcher*> boxWatchers_;
     std::function<void()> onHistory_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "forms/Control.h"
 
@@ -73,7 +75,16 @@ std::optional<std::int64_t> Scheduler::nextDue() const {
 // timer armed now is due an interval later), so only those still due then
 // fire: one a handler disabled, restarted or fired meanwhile (from a modal
 // box's wait) is passed over.
+void Scheduler::advance(std::int64_t ms) {
+    if (!canAdvance(ms))
+        throw std::out_of_range("the clock cannot move " + std::to_string(ms) +
+                                " ms on: it holds a hundred years of game time");
+    advanceTo(now_ + ms);
+}
+
 void Scheduler::advanceTo(std::int64_t time) {
+    if (time > kLatest)
+        throw std::out_of_range("the clock cannot pass a hundred years of game time");
     while (!halted_) {
         const Timer* first = nextReady(time);
         if (!first) break;

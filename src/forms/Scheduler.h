@@ -31,13 +31,22 @@ class Scheduler {
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
+    // The latest time the clock shows: a hundred years of game time (of
+    // 365.25 days). No game comes near it; a clock that could go on for ever
+    // would overflow, and timers could no longer be told apart in time.
+    static constexpr std::int64_t kLatest = std::int64_t{36525} * 24 * 3600 * 1000;
+
     std::int64_t now() const { return now_; }
+
+    // Whether the clock can move `ms` forward without passing kLatest.
+    bool canAdvance(std::int64_t ms) const { return ms >= 0 && ms <= kLatest - now_; }
 
     // Moves the clock forward to `time`, firing every timer that falls due on
     // the way, in time order. May be called from inside a timer handler (a
-    // modal box waiting); the clock never goes back.
+    // modal box waiting); the clock never goes back. A time past kLatest is
+    // refused with std::out_of_range, before any timer fires.
     void advanceTo(std::int64_t time);
-    void advance(std::int64_t ms) { advanceTo(now_ + ms); }
+    void advance(std::int64_t ms);
 
     // The next instant a timer is due, if any timer is armed and not running.
     std::optional<std::int64_t> nextDue() const;

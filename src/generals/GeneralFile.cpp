@@ -17,36 +17,69 @@ namespace {
 using forms::FileError;
 using Step = FileError::Step;
 
-// What went wrong with the general file, in the players' words.
-std::string reason(const FileError& error) {
+// A file or folder as the players are told of it: relative to the program's
+// folder where it lies inside it (Data/data.ini), else its whole path.
+std::string shown(const forms::Platform& platform, const std::filesystem::path& path) {
+    const std::filesystem::path relative = path.lexically_relative(platform.programDir());
+    if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    return path.string();
+}
+
+// What went wrong with the general file `file`, in the players' words: what
+// stands in the way, and the file or folder where it does.
+std::string reason(const forms::Platform& platform, const FileError& error,
+                   const std::filesystem::path& file) {
     const int code = error.code;
-    if (error.step == Step::Lock && code == EWOULDBLOCK)
-        return "soubor s generály právě ukládá jiná kopie hry";
-    if (error.step == Step::Folder && (code == ENOTDIR || code == EEXIST))
-        return "složku Data nelze vytvořit, na jejím místě je soubor";
-    if (error.step == Step::Read) {
-        if (code == EISDIR) return "místo souboru data.ini je ve složce Data jiná složka";
-        if (code == EFBIG) return "soubor data.ini je příliš velký";
-        if (code == EINVAL) return "data.ini ve složce Data není obyčejný soubor";
-        if (code == EACCES || code == EPERM)
-            return "soubor data.ini nelze přečíst, chybí oprávnění";
-        return "soubor data.ini nelze přečíst (chyba systému č. " + std::to_string(code) + ")";
+    // The file it is about: the general file, or the one read in its stead.
+    const std::filesystem::path& subject =
+        error.step == Step::Read && !error.place.empty() ? error.place : file;
+    const std::string name = subject.filename().string();
+    const std::string at = shown(platform, subject);
+    const std::string folder = shown(platform, subject.parent_path());
+    // A folder of the path that could not be made.
+    const std::string place = error.place.empty() ? folder : shown(platform, error.place);
+    const bool denied = code == EACCES || code == EPERM;
+    const bool full = code == ENOSPC || code == EDQUOT;
+    auto systemError = [code] { return " (chyba systému č. " + std::to_string(code) + ")"; };
+    switch (error.step) {
+        case Step::Folder:
+            if (code == ENOTDIR)
+                return place == folder
+                           ? "složku " + folder + " nelze vytvořit, na jejím místě je soubor"
+                           : "složku " + folder + " nelze vytvořit, na místě složky " + place +
+                                 " je soubor";
+            if (denied) return "složku " + place + " nelze vytvořit, chybí oprávnění";
+            if (code == EROFS) return "složku " + place + " nelze vytvořit, disk je jen pro čtení";
+            if (full) return "složku " + place + " nelze vytvořit, na disku není dost místa";
+            return "složku " + place + " nelze vytvořit" + systemError();
+        case Step::Lock:
+            if (code == EWOULDBLOCK) return "soubor " + at + " právě ukládá jiná kopie hry";
+            if (code == ENOENT) return "složka " + folder + " zmizela";
+            if (denied) return "složku " + folder + " nelze otevřít, chybí oprávnění";
+            return "složku " + folder + " nelze otevřít" + systemError();
+        case Step::Read:
+            if (code == EISDIR)
+                return "místo souboru " + name + " je ve složce " + folder + " jiná složka";
+            if (code == EFBIG) return "soubor " + at + " je příliš velký";
+            if (code == EINVAL) return at + " není obyčejný soubor";
+            if (denied) return "soubor " + at + " nelze přečíst, chybí oprávnění";
+            if (code == EIO) return "soubor " + at + " nelze přečíst, chyba čtení disku";
+            return "soubor " + at + " nelze přečíst" + systemError();
+        case Step::Refused:
+            if (code == EFBIG)
+                return "soubor " + at + " by byl větší než " +
+                       std::to_string(forms::kMaxFileSize >> 20) +
+                       " MiB a hra by ho pak už nepřečetla";
+            return "soubor " + at + " je jen pro čtení";
+        case Step::Write:
+            break;
     }
-    switch (code) {
-        case ENOSPC:
-        case EDQUOT:
-            return "na disku není dost místa";
-        case EROFS:
-            return "disk je jen pro čtení";
-        case EACCES:
-        case EPERM:
-            return error.step == Step::Folder ? "složku Data nelze vytvořit, chybí oprávnění"
-                                              : "do složky Data nelze zapisovat, chybí oprávnění";
-        case EIO:
-            return "chyba zápisu na disk";
-        default:
-            return "chyba systému č. " + std::to_string(code);
-    }
+    if (code == ENOENT) return "složka " + folder + " zmizela";
+    if (full) return "na disku není dost místa pro soubor " + at;
+    if (code == EROFS) return "disk se složkou " + folder + " je jen pro čtení";
+    if (denied) return "do složky " + folder + " nelze zapisovat, chybí oprávnění";
+    if (code == EIO) return "chyba zápisu na disk do souboru " + at;
+    return "soubor " + at + " nelze zapsat" + systemError();
 }
 
 std::string cutAtNul(std::string text) {
@@ -70,7 +103,7 @@ std::string ReadIni(Game& game, std::string_view section, std::string_view key,
     if (!sectionBytes || !keyBytes) return fallback;
     const forms::FileContents contents = game.platform().readFile(file);
     if (contents.error) {
-        if (unreadable) *unreadable = reason(*contents.error);
+        if (unreadable) *unreadable = reason(game.platform(), *contents.error, file);
         return fallback;
     }
     if (!contents.bytes) return fallback;
@@ -98,7 +131,7 @@ std::optional<std::string> WriteIni(Game& game, std::string_view section,
                 text = *ini::write(text, *sectionBytes, key, value);
             return text;
         });
-    if (failure) return reason(*failure);
+    if (failure) return reason(game.platform(), *failure, file);
     return std::nullopt;
 }
 

@@ -83,6 +83,15 @@ GeneralWindow::GeneralWindow(Game& game, int player)
     Command3.onClick = [this] { Command3_Click(); };
     Command4.onClick = [this] { hide(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+    // Kept outside the program's folder (an installed game), the general
+    // file is where no player would look for it: the buttons that read and
+    // write it say where.
+    if (game.platform().dataElsewhere()) {
+        const std::string where =
+            "Generálové se ukládají do souboru " + GeneralFilePath(game.platform()).string();
+        Command1.setTooltip(where);
+        Command2.setTooltip(where);
+    }
 }
 
 void GeneralWindow::hideEntry() {

@@ -213,15 +213,20 @@ std::filesystem::path dataFolder(
     const std::function<bool(const std::filesystem::path&)>& writable) {
     std::filesystem::path own = programFolder / "Data";
     std::error_code error;
-    // Data/ there and writable, or the folder to make it in writable.
+    // An installed game's share folder is the package's, even for root who
+    // may write there: its generals are the user's. Elsewhere Data/ there
+    // and writable, or the folder to make it in writable.
+    const bool installed =
+        programFolder.filename() == "zarvokan" && programFolder.parent_path().filename() == "share";
     const std::filesystem::path& where =
         std::filesystem::is_directory(own, error) ? own : programFolder;
-    if (writable(where)) return own;
+    if (!installed && writable(where)) return own;
     return userFolder() / "Data";
 }
 
 std::filesystem::path userFolder() {
-    // Whatever the program is called.
+    // ~/.local/share/zarvokan (or $XDG_DATA_HOME/zarvokan), whatever the
+    // program is called.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return std::filesystem::path(data.toStdString()) / "zarvokan";
 }

@@ -27,9 +27,11 @@ std::filesystem::path programFolder();
 std::filesystem::path userFolder();
 
 // The folder of the game's data (the general file): Data/ in `programFolder`
-// where the game may write there (a build folder or an unpacked copy), else
+// where the game may write there (a build folder or an unpacked copy), else,
+// and always for an installed game (`programFolder` is <prefix>/share/zarvokan),
 // Data/ in the user's own data folder (~/.local/share/zarvokan/Data), which
-// is made with the first save.
+// is made, with every folder missing on its path, by the first save; until
+// then the generals of the program's Data/ are read in its stead.
 // `writable` says whether the game may write in a folder.
 bool writableFolder(const std::filesystem::path& folder);
 std::filesystem::path dataFolder(

@@ -63,7 +63,9 @@ RealTimeClock::~RealTimeClock() {
 }
 
 void RealTimeClock::catchUp() {
-    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), elapsed_()));
+    // A hundred years on, the game's clock stops where it can go no further.
+    const std::int64_t time = std::min(elapsed_(), forms::Scheduler::kLatest);
+    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), time));
 }
 
 bool RealTimeClock::eventFilter(QObject*, QEvent* event) {

@@ -60,8 +60,14 @@ std::optional<forms::FileError> ContinuedPlatform::changeFile(const std::filesys
     if (live_) return machine_.changeFile(file, change);
     const std::filesystem::path there = replayed(file);
     // A replay changes nothing of the machine's.
-    if (there.empty()) return forms::FileError{forms::FileError::Step::Write, EACCES};
+    if (there.empty()) return forms::FileError{forms::FileError::Step::Refused, EACCES, {}};
     return forms::changeFile(there, change);
+}
+
+forms::FileStamp ContinuedPlatform::fileStamp(const std::filesystem::path& file) const {
+    if (live_) return machine_.fileStamp(file);
+    const std::filesystem::path there = replayed(file);
+    return forms::stampOf(there.empty() ? file : there);
 }
 
 void ContinuedPlatform::showMessageBox(const std::string& text, const std::string& title) {

@@ -44,6 +44,7 @@ class ContinuedPlatform : public forms::Platform {
     forms::FileContents readFile(const std::filesystem::path& file) override;
     std::optional<forms::FileError> changeFile(const std::filesystem::path& file,
                                                const forms::FileChange& change) override;
+    forms::FileStamp fileStamp(const std::filesystem::path& file) const override;
 
   protected:
     void showMessageBox(const std::string& text, const std::string& title) override;

@@ -201,6 +201,13 @@ GeneralFile readGeneralFile(forms::Platform& platform) {
 }  // namespace
 
 std::optional<std::string> Recorder::generalFileLine() {
+    // Read only when it changed since it was read last: a large file is not
+    // read at every click. Stamped before it is read, a change meanwhile is
+    // read at the next look.
+    const forms::FileStamp stamp =
+        game_.platform().fileStamp(game::GeneralFilePath(game_.platform()));
+    if (generalFile_ && stamp == generalStamp_) return std::nullopt;
+    generalStamp_ = stamp;
     const GeneralFile file = readGeneralFile(game_.platform());
     std::string line;
     if (!file.exists)

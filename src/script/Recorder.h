@@ -15,7 +15,8 @@
 // is written, and the file flushed, once it is done, so a game that breaks
 // off leaves a file good up to its last action. Should the general file
 // change otherwise than by the game (another copy of it saving a general),
-// its new text is written before the next action. At the end come the last
+// its new text is written before the next action; the file is read again
+// only when its stamp (forms/Files.h) says it changed. At the end come the last
 // stretch of time and expectations: every field of both players' state,
 // which windows are shown, and what the shown windows' controls show.
 //
@@ -155,6 +156,7 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     bool endedInExit_ = false;  // a journal's game ended by "Ano" in the exit confirmation
     bool batching_ = false;
     std::optional<std::string> generalFile_;  // its line, as the lines so far leave it
+    forms::FileStamp generalStamp_;           // the general file's when it was read last
     std::int64_t written_ = 0;                // the clock time the lines so far reach
     std::vector<Frame> frames_;
     std::vector<Box> boxes_;  // not written yet, in the order they opened

@@ -30,7 +30,14 @@ void RecordingPlatform::keepOpen() {
         open = holds_.front();
         holds_.pop_front();
     }
-    if (open > 0) scheduler_.advance(open);
+    if (open <= 0) return;
+    // A box open past the end of the clock stays open to its end; the run
+    // then stops at the line that opened it (clockPassed()).
+    if (!scheduler_.canAdvance(open)) {
+        clockPassed_ = true;
+        open = forms::Scheduler::kLatest - scheduler_.now();
+    }
+    scheduler_.advance(open);
 }
 
 void RecordingPlatform::showMessageBox(const std::string& text, const std::string& title) {

@@ -68,6 +68,8 @@ class RecordingPlatform : public forms::Platform {
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     const std::optional<std::string>& lastLaunch() const { return lastLaunch_; }
     bool exited() const { return exited_; }
+    // A box's hold or dwell would have taken the clock past its end.
+    bool clockPassed() const { return clockPassed_; }
     // The program's own faults so far, "FORM: what".
     const std::vector<std::string>& faults() const { return faults_; }
 
@@ -93,6 +95,7 @@ class RecordingPlatform : public forms::Platform {
     std::vector<BoxRecord> boxes_;
     std::optional<std::string> lastLaunch_;
     bool exited_ = false;
+    bool clockPassed_ = false;
     std::vector<std::string> faults_;
 };
 

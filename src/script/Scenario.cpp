@@ -5,17 +5,23 @@
 
 #include <stdlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
 #include <system_error>
 
 #include "app/Game.h"
+#include "forms/Files.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
 #include "model/Cp1250.h"
@@ -74,6 +80,48 @@ const std::map<std::string, Syntax, std::less<>>& syntax() {
 
 bool isExpectation(const std::string& verb) {
     return verb.rfind("expect", 0) == 0;
+}
+
+// A piece of a scenario line as a message about it quotes it: at most 80
+// characters, then "…"; control characters, and bytes that are no UTF-8,
+// written as escapes (\n, \x1b), so that whatever a file holds its message
+// is one short line that does nothing to the terminal.
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t kCharacters = 80;
+    auto hex = [](unsigned byte) {
+        static const char digits[] = "0123456789abcdef";
+        return std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+    };
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size(); ++characters) {
+        if (characters == kCharacters) return out + "…";
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = byte < 0x80             ? 1
+                                   : (byte & 0xE0) == 0xC0 ? 2
+                                   : (byte & 0xF0) == 0xE0 ? 3
+                                   : (byte & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        bool whole = length > 0 && at + length <= text.size();
+        for (std::size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(text[at + i]) & 0xC0) == 0x80;
+        // The controls of the second range (U+0080 to U+009F) are controls too.
+        const bool control =
+            byte < 0x20 || byte == 0x7F ||
+            (whole && byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0);
+        if (!whole || control) {
+            const std::size_t n = whole ? length : 1;
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto b = static_cast<unsigned char>(text[at + i]);
+                out += b == '\n' ? "\\n" : b == '\r' ? "\\r" : b == '\t' ? "\\t" : hex(b);
+            }
+            at += n;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -147,13 +195,13 @@ class NameChecker {
                                       std::optional<Kind> kind = std::nullopt) {
         const Target t = splitTarget(word);
         forms::Form* form = game_.inspect(t.form);
-        if (!form) return "unknown form " + t.form;
+        if (!form) return "unknown form " + excerpt(t.form);
         if (t.control.empty()) {
             if (needControl) return word + " names a window, a control is needed";
             return std::nullopt;
         }
         Control* control = form->find(t.control);
-        if (!control) return "unknown control " + word;
+        if (!control) return "unknown control " + excerpt(word);
         if (kind && control->kind() != *kind)
             return word + " is a " + forms::kindName(control->kind()) + ", not a " +
                    forms::kindName(*kind);
@@ -164,12 +212,12 @@ class NameChecker {
         const Target t = splitTarget(word);
         if (t.control.empty()) {
             if (property == "visible" || property == "text") return std::nullopt;
-            return "unknown property " + property + " of a window";
+            return "unknown property " + excerpt(property) + " of a window";
         }
         Control* control = game_.inspect(t.form)->find(t.control);
         if (!hasProperty(control->kind(), property))
-            return "unknown property " + property + " of " + forms::kindName(control->kind()) +
-                   " " + word;
+            return "unknown property " + excerpt(property) + " of " +
+                   forms::kindName(control->kind()) + " " + word;
         return std::nullopt;
     }
 
@@ -184,15 +232,16 @@ namespace {
 // A PATH of the program folder: relative, '/' between its parts, and never
 // out of the folder.
 std::optional<std::string> checkPath(const std::string& path) {
-    if (path.front() == '/') return "the path " + path + " must be relative to the program folder";
+    if (path.front() == '/')
+        return "the path " + excerpt(path) + " must be relative to the program folder";
     if (path.find('\\') != std::string::npos)
-        return "the path " + path + " must use / between its parts";
+        return "the path " + excerpt(path) + " must use / between its parts";
     std::size_t from = 0;
     while (true) {
         const std::size_t to = path.find('/', from);
         const std::string part = path.substr(from, to == std::string::npos ? to : to - from);
         if (part.empty() || part == "." || part == "..")
-            return "the path " + path + " must name a place inside the program folder";
+            return "the path " + excerpt(path) + " must name a place inside the program folder";
         if (to == std::string::npos) return std::nullopt;
         from = to + 1;
     }
@@ -209,10 +258,17 @@ bool plainName(const std::string& name) {
     return true;
 }
 
+// A wait, hold or dwell that would take the clock past its end.
+std::string clockPassed(const std::string& verb) {
+    return verb + " would take the clock past a hundred years of game time (" +
+           std::to_string(forms::Scheduler::kLatest) + " ms)";
+}
+
 std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
     const std::string& v = c.verb;
     if (v == "shot" && !plainName(*c.value))
-        return "shot needs a plain name (letters, digits, - and _), not \"" + *c.value + "\"";
+        return "shot needs a plain name (letters, digits, - and _), not \"" + excerpt(*c.value) +
+               "\"";
     if (v == "file" || v == "copy" || v == "remove" || v == "expect-file" ||
         v == "expect-no-file") {
         for (const std::string& path : c.words)
@@ -223,10 +279,15 @@ std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
     }
     auto number = [&]() -> std::optional<std::string> {
         auto n = wholeNumber(*c.value);
-        if (!n || *n < 0) return v + " needs a whole number, not \"" + *c.value + "\"";
+        if (!n || *n < 0) return v + " needs a whole number, not \"" + excerpt(*c.value) + "\"";
         return std::nullopt;
     };
-    if (v == "wait" || v == "dwell" || v == "hold" || v == "expect-beeps") return number();
+    if (v == "wait" || v == "dwell" || v == "hold") {
+        if (auto e = number()) return e;
+        if (*wholeNumber(*c.value) > forms::Scheduler::kLatest) return clockPassed(v);
+        return std::nullopt;
+    }
+    if (v == "expect-beeps") return number();
     if (v == "click" || v == "hover") return names.target(c.words[0], true);
     if (v == "type") return names.target(c.words[0], true, Kind::TextBox);
     if (v == "select") {
@@ -241,16 +302,16 @@ std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
         if (auto e = names.target(c.words[0], false)) return e;
         if (auto e = names.property(c.words[0], c.words[1])) return e;
         if (v == "expect-near" && !game::parseNumber(*c.value))
-            return "expect-near needs a number, not \"" + *c.value + "\"";
+            return "expect-near needs a number, not \"" + excerpt(*c.value) + "\"";
         return std::nullopt;
     }
     if (v == "expect-state") {
         const auto dot = c.words[0].find('.');
         const std::string player = c.words[0].substr(0, dot);
         if (dot == std::string::npos || (player != "p1" && player != "p2"))
-            return "expect-state needs p1.FIELD or p2.FIELD, not " + c.words[0];
+            return "expect-state needs p1.FIELD or p2.FIELD, not " + excerpt(c.words[0]);
         const std::string field = c.words[0].substr(dot + 1);
-        if (!game::PlayerState::isField(field)) return "unknown state field " + field;
+        if (!game::PlayerState::isField(field)) return "unknown state field " + excerpt(field);
     }
     return std::nullopt;
 }
@@ -269,6 +330,8 @@ std::optional<Command> CommandReader::fail(std::string message) {
 }
 
 std::optional<Command> CommandReader::next() {
+    // A byte-order mark some editors put at the start of a UTF-8 file.
+    if (line_ == 0 && at_ == 0 && source_.starts_with("\xEF\xBB\xBF")) at_ = 3;
     while (!ended_ && at_ < source_.size()) {
         const std::size_t end = std::min(source_.find('\n', at_), source_.size());
         std::string_view view = source_.substr(at_, end - at_);
@@ -282,7 +345,7 @@ std::optional<Command> CommandReader::next() {
         std::size_t at = line.find(' ');
         c.verb = line.substr(0, at);
         auto it = syntax().find(c.verb);
-        if (it == syntax().end()) return fail("unknown command " + c.verb);
+        if (it == syntax().end()) return fail("unknown command " + excerpt(c.verb));
         const Syntax s = it->second;
         for (int w = 0; w < s.words; ++w) {
             if (at == std::string::npos) return fail(c.verb + " needs more arguments");
@@ -297,7 +360,7 @@ std::optional<Command> CommandReader::next() {
             const std::string rest = line.substr(at + 1);
             if (!rest.empty() && rest.front() == '"') {
                 c.value = unquoteValue(rest);
-                if (!c.value) return fail("bad quoted text " + rest);
+                if (!c.value) return fail("bad quoted text " + excerpt(rest));
             } else {
                 c.value = rest;
             }
@@ -403,9 +466,51 @@ std::string lineOf(const Command& command) {
 
 namespace {
 
+// Copies the folder `from` into `to` as the game meets it: plain files
+// (links followed) and folders, and pipes made anew as pipes, every one of
+// them one the run may write and remove whatever the original's
+// permissions. Anything else (a socket, a device) is left out. Throws
+// std::runtime_error naming what could not be copied.
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to,
+                const std::filesystem::path& shown, int depth = 0) {
+    namespace fs = std::filesystem;
+    auto fail = [&](const fs::path& what, const std::error_code& error) {
+        throw std::runtime_error("cannot copy " + what.string() + ": " + error.message());
+    };
+    // Links can make a folder hold itself.
+    if (depth > 32) fail(shown, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    std::error_code error;
+    if (!fs::create_directory(to, error) && error) fail(shown, error);
+    fs::directory_iterator entries(from, error);
+    if (error) fail(shown, error);
+    for (; entries != fs::directory_iterator(); entries.increment(error)) {
+        if (error) fail(shown, error);
+        const fs::path name = entries->path().filename();
+        const fs::file_status status = fs::status(entries->path(), error);
+        if (fs::is_directory(status)) {
+            copyFolder(entries->path(), to / name, shown / name, depth + 1);
+        } else if (fs::is_regular_file(status)) {
+            // Read without waiting should it turn into a pipe meanwhile.
+            const forms::FileContents bytes =
+                forms::readWholeFile(entries->path(), std::numeric_limits<std::size_t>::max());
+            if (!bytes.bytes)
+                fail(shown / name, std::error_code(bytes.error ? bytes.error->code : ENOENT,
+                                                   std::generic_category()));
+            std::ofstream out(to / name, std::ios::binary);
+            out << *bytes.bytes;
+            if (!out.flush()) fail(shown / name, std::make_error_code(std::errc::io_error));
+        } else if (fs::is_fifo(status)) {
+            if (::mkfifo((to / name).c_str(), 0600) != 0)
+                fail(shown / name, std::error_code(errno, std::generic_category()));
+        }
+    }
+    if (error) fail(shown, error);
+}
+
 // The program folder of one file's run: a fresh temporary folder holding a
 // copy of the Pictures/ and Data/ folders of the program's own folder (none
-// where there is none), removed with everything in it at the end of the run.
+// where there is none), removed with everything in it at the end of the
+// run, or at once when the copy fails.
 class ProgramFolder {
   public:
     explicit ProgramFolder(const std::filesystem::path& original) {
@@ -413,11 +518,16 @@ class ProgramFolder {
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a program folder");
         path_ = name;
         if (original.empty()) return;
-        for (const char* folder : {"Pictures", "Data"}) {
+        try {
+            for (const char* folder : {"Pictures", "Data"}) {
+                std::error_code error;
+                if (std::filesystem::is_directory(original / folder, error))
+                    copyFolder(original / folder, path_ / folder, folder);
+            }
+        } catch (...) {
             std::error_code error;
-            if (std::filesystem::is_directory(original / folder, error))
-                std::filesystem::copy(original / folder, path_ / folder,
-                                      std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(path_, error);
+            throw;
         }
     }
     ~ProgramFolder() {
@@ -435,12 +545,10 @@ class ProgramFolder {
     std::filesystem::path path_;
 };
 
+// A file of the program folder, whatever its size; nothing when it is
+// missing or no plain file (a pipe is never waited for).
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return forms::readWholeFile(file, std::numeric_limits<std::size_t>::max()).bytes;
 }
 
 bool near(double a, double b) {
@@ -480,10 +588,20 @@ class FileRun {
             totals_.malformed = true;
             return false;
         }
+        if (c.verb == "wait" && !scheduler_.canAdvance(*wholeNumber(*c.value))) {
+            report(clockPassed(c.verb));
+            totals_.malformed = true;
+            return false;
+        }
         const bool told = attached_ && !replaying_;
         if (told) driver_.carrying(c, false);
         execute(c);
         if (told && attached_) driver_.carrying(c, true);
+        if (platform_ && platform_->clockPassed()) {
+            report("a box's hold or dwell took the clock past a hundred years of game time");
+            totals_.malformed = true;
+            return false;
+        }
         countFaults();
         if (options_.invariants && game_)
             for (const std::string& broken : options_.invariants(*game_))
@@ -644,7 +762,7 @@ class FileRun {
         } else if (v == "remove") {
             std::error_code error;
             std::filesystem::remove_all(folder_ / c.words[0], error);
-            if (error) failure("cannot remove " + c.words[0] + ": " + error.message());
+            if (error) failure("cannot remove " + excerpt(c.words[0]) + ": " + error.message());
             ranOnFolder(c);
         } else if (v == "expect-file") {
             const auto bytes = readFile(folder_ / c.words[0]);
@@ -717,20 +835,26 @@ class FileRun {
         const std::filesystem::path file = folder_ / path;
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
+        // A pipe there is replaced, not written into (and waited for).
+        const auto status = std::filesystem::symlink_status(file, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+            !std::filesystem::is_directory(status))
+            std::filesystem::remove(file, error);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << bytes;
         out.close();
-        if (!out) failure("cannot write the file " + path);
+        if (!out) failure("cannot write the file " + excerpt(path));
     }
 
     void copyFile(const std::string& from, const std::string& to) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(folder_ / from, error))
-            return failure("cannot copy " + from + ": there is no such file");
+            return failure("cannot copy " + excerpt(from) + ": there is no such file");
         std::filesystem::create_directories((folder_ / to).parent_path(), error);
         std::filesystem::copy_file(folder_ / from, folder_ / to,
                                    std::filesystem::copy_options::overwrite_existing, error);
-        if (error) failure("cannot copy " + from + " to " + to + ": " + error.message());
+        if (error)
+            failure("cannot copy " + excerpt(from) + " to " + excerpt(to) + ": " + error.message());
     }
 
     std::string file_;
@@ -796,26 +920,20 @@ void Playthrough::end() {
 
 void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
                      RunTotals& totals) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *options.out << file.string() << ":0: cannot read the file\n";
+    // A plain file, whatever its size: a folder or a pipe is no scenario.
+    forms::FileContents read = forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
+    if (!read.bytes) {
+        const int code = read.error ? read.error->code : ENOENT;
+        *options.out << file.string() << ":0: "
+                     << (code == EISDIR ? "a folder, not a scenario file"
+                         : code == EINVAL
+                             ? "not a plain file, not a scenario file"
+                             : "cannot read the file: " + std::generic_category().message(code))
+                     << "\n";
         totals.malformed = true;
         return;
     }
-    // Read in one piece where the size is known (a plain file), else as it comes.
-    std::string source;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size >= 0) {
-        source.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(source.data(), size);
-    } else {
-        in.clear();
-        std::ostringstream whole;
-        whole << in.rdbuf();
-        source = std::move(whole).str();
-    }
+    const std::string source = std::move(*read.bytes);
     // The whole file is checked before anything of it runs; then it is read
     // again, a command at a time, as it runs.
     {

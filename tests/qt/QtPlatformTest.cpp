@@ -131,7 +131,9 @@ TEST(QtPlatform, QtsOwnDialogButtonsSpeakCzech) {
 }
 
 // The general file stays beside the program where the game may write there
-// (a build or an unpacked copy), else it goes to the user's own data folder.
+// (a build or an unpacked copy), else, and always for an installed game, it
+// goes to the user's own data folder,
+// named after the game whatever the program that runs it is called.
 TEST(QtPlatform, TheDataFolderIsTheProgramsWhereItMayBeWrittenElseTheUsers) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -143,7 +145,7 @@ TEST(QtPlatform, TheDataFolderIsTheProgramsWhereItMayBeWrittenElseTheUsers) {
     const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", (temp.path() + "/home-data").toUtf8());
     const QString oldName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName("zarvokan");
+    QCoreApplication::setApplicationName("another-name");
     const std::filesystem::path user = root / "home-data" / "zarvokan" / "Data";
 
     const struct {
@@ -152,9 +154,9 @@ TEST(QtPlatform, TheDataFolderIsTheProgramsWhereItMayBeWrittenElseTheUsers) {
         std::filesystem::path expected;
     } cases[] = {
         {withData, withData / "Data", withData / "Data"},
-        {withData, withData, user},  // its Data/ is read-only
-        {withoutData, withoutData, withoutData / "Data"},
-        {withoutData, root, user},  // an installed game's folder
+        {withData, withData, user},        // its Data/ is read-only
+        {withoutData, withoutData, user},  // installed: even root keeps his own generals
+        {withoutData, root, user},         // an installed game's folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program.string() + " writable " + c.writableOne.string());

@@ -5,9 +5,10 @@
 // or a failing medium does; every other call reaches the real disk.
 #pragma once
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <string_view>
 
 #include "forms/Files.h"
 
@@ -24,7 +25,8 @@ struct FaultyDisk : forms::DiskCalls {
         return failing == Call::MakeFolder ? fail() : DiskCalls::makeFolder(path);
     }
     int open(const char* path, int flags, int mode) override {
-        const bool lock = std::string_view(path).ends_with(".lock");
+        // The folder is opened to lock it; files to write them.
+        const bool lock = (flags & O_DIRECTORY) != 0;
         if ((failing == Call::OpenLock && lock) || (failing == Call::OpenTemp && !lock))
             return fail();
         return DiskCalls::open(path, flags, mode);

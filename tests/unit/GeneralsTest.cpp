@@ -34,13 +34,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // The recording platform whose file changes go to a disk with faults, and
-// wait only briefly for a lock.
+// wait only briefly for a lock; with `userData` set, it keeps the game's data
+// there, as an installed game keeps them in the user's folder.
 struct FaultyPlatform : script::RecordingPlatform {
     using RecordingPlatform::RecordingPlatform;
     FaultyDisk disk;
+    fs::path userData;
     std::optional<forms::FileError> changeFile(const fs::path& file,
                                                const forms::FileChange& change) override {
+        if (!userData.empty()) return Platform::changeFile(file, change);
         return forms::changeFile(file, change, disk, 100);
+    }
+    fs::path dataDir() const override {
+        return userData.empty() ? RecordingPlatform::dataDir() : userData;
     }
 };
 
@@ -56,9 +62,12 @@ struct ProgramRun {
     FaultyPlatform platform{clock, folder.path, ""};
     game::Game game{platform, clock};
 
-    ProgramRun() {
+    // `userData`: the folder of the user's own data, relative to the
+    // program's folder, as an installed game keeps them; none: Data/.
+    explicit ProgramRun(const fs::path& userData = {}) {
         fs::create_directories(folder.path / "Data");
         fs::create_directories(folder.path / "Pictures");
+        if (!userData.empty()) platform.userData = folder.path / userData;
         game.start();
         clock.advance(3000);
     }
@@ -77,6 +86,12 @@ struct ProgramRun {
     void load(int player, const std::string& name) {
         general(player).Text1.type(name);
         general(player).Command1.click();
+    }
+    // A new general of that name, saved.
+    void saveNew(int player, const std::string& name) {
+        general(player).Text1.type(name);
+        general(player).Command3.click();
+        general(player).Command2.click();
     }
     std::vector<std::string> strengths(int player) {
         std::vector<std::string> all;
@@ -98,6 +113,12 @@ std::vector<std::string> plus(const std::vector<int>& base, int bonus) {
     for (int s : base)
         all.push_back(std::to_string(s + bonus));
     return all;
+}
+
+// What a save that failed for `reason` says.
+std::vector<std::string> failedSave(const std::string& reason) {
+    return {"Generála se nepodařilo uložit: " + reason +
+            ". Uložení generálové zůstali beze změny."};
 }
 
 const std::vector<int> kAnimalite = {15, 20, 25, 35, 50};
@@ -385,12 +406,17 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
         std::size_t budget;
         const char* reason;
     } cases[] = {
-        {"the disk fills up halfway", Call::Write, ENOSPC, 30, "na disku není dost místa"},
-        {"a read-only disk", Call::OpenTemp, EROFS, 0, "disk je jen pro čtení"},
-        {"a folder nobody may write", Call::OpenLock, EACCES, 0,
+        {"the disk fills up halfway", Call::Write, ENOSPC, 30,
+         "na disku není dost místa pro soubor Data/data.ini"},
+        {"a read-only disk", Call::OpenTemp, EROFS, 0, "disk se složkou Data je jen pro čtení"},
+        {"a folder nobody may write", Call::OpenTemp, EACCES, 0,
          "do složky Data nelze zapisovat, chybí oprávnění"},
-        {"the flush fails", Call::Sync, EIO, 0, "chyba zápisu na disk"},
-        {"the rename fails", Call::Rename, EXDEV, 0, "chyba systému č. 18"},
+        {"a folder that cannot be opened", Call::OpenLock, EACCES, 0,
+         "složku Data nelze otevřít, chybí oprávnění"},
+        {"the folder vanished", Call::OpenTemp, ENOENT, 0, "složka Data zmizela"},
+        {"the flush fails", Call::Sync, EIO, 0, "chyba zápisu na disk do souboru Data/data.ini"},
+        {"the rename fails", Call::Rename, EXDEV, 0,
+         "soubor Data/data.ini nelze zapsat (chyba systému č. 18)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,12 +425,8 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
         run.platform.disk.failing = c.call;
         run.platform.disk.code = c.code;
         run.platform.disk.writeBudget = c.budget;
-        run.general(1).Text1.type("Žižka");
-        run.general(1).Command3.click();
-        run.general(1).Command2.click();
-        EXPECT_EQ(run.boxes(), std::vector<std::string>{
-                                   "Generála se nepodařilo uložit: " + std::string(c.reason) +
-                                   ". Uložení generálové zůstali beze změny."});
+        run.saveNew(1, "Žižka");
+        EXPECT_EQ(run.boxes(), failedSave(c.reason));
         EXPECT_EQ(run.iniBytes(), *game::toCp1250(old));
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(run.folder.path / "Data"))
@@ -422,15 +444,69 @@ TEST(Generals, ASaveWaitsForAnotherCopyAndGivesUp) {
     ProgramRun run;
     run.putIni("[Koněv]\r\nbodu=50\r\nname=Koněv\r\n");
     const std::string before = run.iniBytes();
-    const int held = ::open((run.ini().string() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
+    const int held = ::open(run.ini().parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     run.general(1).Command2.click();
     ::close(held);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
-                               "Generála se nepodařilo uložit: soubor s generály právě ukládá "
+                               "Generála se nepodařilo uložit: soubor Data/data.ini právě ukládá "
                                "jiná kopie hry. Uložení generálové zůstali beze změny."});
     EXPECT_EQ(run.iniBytes(), before);
+}
+
+// A save that would make the file too large for the game to read again is
+// refused: every general in it stays within reach.
+TEST(Generals, ASaveThatWouldLockThePlayerOutIsRefused) {
+    ProgramRun run;
+    const std::string karel = "[Karel]\r\nbodu=50\r\nname=Karel\r\n";
+    const std::string padding(forms::kMaxFileSize - karel.size() - 30, ';');
+    run.putIni(karel + padding);
+    run.saveNew(1, "Žižka");
+    EXPECT_EQ(run.boxes(),
+              std::vector<std::string>{
+                  "Generála se nepodařilo uložit: soubor Data/data.ini by byl větší než 64 MiB a "
+                  "hra by ho pak už nepřečetla. Uložení generálové zůstali beze změny."});
+    EXPECT_EQ(run.iniBytes().size(), forms::kMaxFileSize - 30);
+    run.load(2, "Karel");
+    EXPECT_EQ(run.general(2).lblHodnost.text(), "Kapitán");
+}
+
+// On the real disk, as a plain user: what the permissions refuse, the save
+// names with its reason and the file; nothing changes.
+TEST(GeneralsAsAPlainUser, ASaveThePermissionsRefuseSaysWhy) {
+    testfiles::asPlainUser([] {
+        const std::string old = "[Koněv]\r\nbodu=50\r\nname=Koněv\r\n";
+        const struct {
+            const char* what;
+            const char* path;  // relative to the program's folder
+            mode_t mode;
+            const char* reason;
+        } cases[] = {
+            {"a read-only general file", "Data/data.ini", 0444,
+             "soubor Data/data.ini je jen pro čtení"},
+            {"a general file that may not be read", "Data/data.ini", 0,
+             "soubor Data/data.ini nelze přečíst, chybí oprávnění"},
+            {"a read-only Data folder", "Data", 0555,
+             "do složky Data nelze zapisovat, chybí oprávnění"},
+            {"no Data folder in a read-only program folder", ".", 0555,
+             "složku Data nelze vytvořit, chybí oprávnění"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ProgramRun run;
+            run.putIni(old);
+            if (std::string_view(c.path) == ".") fs::remove_all(run.folder.path / "Data");
+            const fs::path changed = run.folder.path / c.path;
+            ASSERT_EQ(::chmod(changed.c_str(), c.mode), 0);
+            run.saveNew(1, "Žižka");
+            EXPECT_EQ(run.boxes(), failedSave(c.reason));
+            ::chmod(changed.c_str(), 0755);
+            if (fs::exists(run.ini())) {
+                EXPECT_EQ(run.iniBytes(), *game::toCp1250(old));
+            }
+        }
+    });
 }
 
 TEST(Generals, ASaveNeverReplacesAFileItCouldNotRead) {
@@ -441,6 +517,82 @@ TEST(Generals, ASaveNeverReplacesAFileItCouldNotRead) {
                                "Generála se nepodařilo uložit: místo souboru data.ini je ve "
                                "složce Data jiná složka. Uložení generálové zůstali beze změny."});
     EXPECT_TRUE(fs::is_directory(run.ini() / "kept"));
+}
+
+// An installed game keeps the generals in the user's own folder, made with
+// every missing folder at the first save. Until then the generals of the
+// program's folder are read, and the first save starts from them. The
+// window's buttons say where the file is.
+TEST(Generals, TheUsersFolderStartsFromTheProgramsGenerals) {
+    ProgramRun run("home/.local/share/zarvokan/Data");
+    const std::string karel = "[Karel]\r\nbodu=50\r\nname=Karel\r\n";
+    run.putIni(karel);
+    const fs::path user = run.platform.userData;
+    const std::string where = "Generálové se ukládají do souboru " + (user / "data.ini").string();
+    run.load(1, "Karel");
+    EXPECT_EQ(run.general(1).lblHodnost.text(), "Kapitán");
+    EXPECT_EQ(run.general(1).Command1.tooltip(), where);
+    EXPECT_EQ(run.general(1).Command2.tooltip(), where);
+    run.general(1).Command2.click();
+    run.general(2).Text1.type("Žižka");
+    run.general(2).Command3.click();
+    run.general(2).Command2.click();
+    EXPECT_EQ(run.boxes(), (std::vector<std::string>{kNoPicture, "Váš generál byl uložen",
+                                                     "Váš generál byl uložen"}));
+    EXPECT_EQ(testfiles::readBytes(user / "data.ini"),
+              *game::toCp1250(karel + "[Žižka]\r\nbodu=0\r\nname=Žižka\r\n"));
+    EXPECT_EQ(run.iniBytes(), karel);
+    // The program's own folder says nothing: the generals are where a
+    // player looks for them.
+    ProgramRun plain;
+    EXPECT_EQ(plain.general(1).Command2.tooltip(), "");
+}
+
+// A file in the way of the user's folder is named: the folder that could
+// not be made, and where the file stands.
+TEST(Generals, AFileInTheWayOfTheUsersFolderIsNamed) {
+    ProgramRun run("home/.local/share/zarvokan/Data");
+    testfiles::writeBytes(run.folder.path / "home" / ".local", "not a folder");
+    run.saveNew(1, "Žižka");
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{
+                               "Generála se nepodařilo uložit: složku home/.local/share/zarvokan/"
+                               "Data nelze vytvořit, na místě složky home/.local je soubor. "
+                               "Uložení generálové zůstali beze změny."});
+}
+
+// A program's general file that cannot be read is named as the one that
+// could not be read.
+TEST(Generals, TheProgramsGeneralsThatCannotBeReadAreNamed) {
+    ProgramRun run("user/Data");
+    fs::create_directories(run.ini() / "inside");
+    run.load(1, "Karel");
+    EXPECT_EQ(run.message(),
+              "Soubor s generály nelze přečíst: místo souboru data.ini je ve složce Data jiná "
+              "složka.");
+    run.saveNew(1, "Žižka");
+    EXPECT_EQ(run.boxes().back(),
+              "Generála se nepodařilo uložit: místo souboru data.ini je ve složce Data jiná "
+              "složka. Uložení generálové zůstali beze změny.");
+    EXPECT_FALSE(fs::exists(run.folder.path / "user"));
+}
+
+// A pipe in the place of a unit's icon or a general's portrait is no
+// picture: the game never waits for it.
+TEST(Generals, APipeIsNoPictureAndIsNeverWaitedFor) {
+    ProgramRun run;
+    run.putIni("[Karel]\r\nbodu=50\r\nname=Karel\r\n");
+    fs::create_directories(run.folder.path / "Pictures" / "animalite");
+    const testfiles::Pipe icon(run.folder.path / "Pictures" / "animalite" / "1.ico");
+    const testfiles::Pipe portrait(run.folder.path / "Pictures" / "Karel.ico");
+    run.newGame();
+    EXPECT_EQ(run.game.form("p1Units").control("pct1").text(), "");
+    EXPECT_EQ(static_cast<forms::Image&>(run.game.form("p1Units").control("pct1")).picture(),
+              nullptr);
+    run.load(1, "Karel");
+    EXPECT_EQ(run.boxes(), std::vector<std::string>{kNoPicture});
+    EXPECT_EQ(run.general(1).lblHodnost.text(), "Kapitán");
+    EXPECT_FALSE(icon.waited());
+    EXPECT_FALSE(portrait.waited());
 }
 
 TEST(Generals, AMissingDataFolderThatCannotBeMade) {

@@ -224,6 +224,50 @@ TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
     EXPECT_EQ(replay(recording(), withGenerals()), 0) << out_.str();
 }
 
+// The recording platform counting how often the game's files are read.
+struct CountingPlatform : script::RecordingPlatform {
+    using RecordingPlatform::RecordingPlatform;
+    int reads = 0;
+    forms::FileContents readFile(const fs::path& file) override {
+        ++reads;
+        return RecordingPlatform::readFile(file);
+    }
+};
+
+// Each action looks at the general file, but reads it only when it changed:
+// a recorded action costs the same with a large file as with a small one.
+TEST_F(RecorderTest, TheGeneralFileIsReadOnlyWhenItChanged) {
+    forms::Scheduler clock;
+    CountingPlatform platform(clock, withGenerals(), "");
+    game::Game game(platform, clock);
+    script::Recorder recorder(game, recording());
+    game.start();
+    forms::Person& person = game.person();
+    auto at = [&](const char* form, const char* control) -> forms::Control& {
+        return game.form(form).control(control);
+    };
+    EXPECT_EQ(platform.reads, 1);  // its text at the start of the recording
+    clock.advance(3000);
+    startNewGame(game, 0, 1);
+    clock.advance(1000);
+    for (int i = 0; i < 3; ++i) {
+        person.click(at("p1", "Command2"));
+        person.click(at("p1Units", "Command1"));
+        person.click(at("p1Units", "Command6"));
+    }
+    EXPECT_EQ(platform.reads, 1);
+    writeBytes(withGenerals() / "Data" / "data.ini", kGenerals + "[Nov\xE1k]\r\nbodu=1\r\n");
+    person.click(at("p1", "Command2"));
+    person.click(at("p1Units", "Command6"));
+    EXPECT_EQ(platform.reads, 2);
+    recorder.finish();
+    const std::string file = readBytes(recording());
+    EXPECT_NE(file.find("file Data/data.ini \"[Čapek]\\r\\nbodu=3\\r\\nname=Čapek\\r\\n[Novák]"),
+              std::string::npos)
+        << file;
+    EXPECT_EQ(replay(recording(), withoutGenerals()), 0) << out_.str();
+}
+
 // The keys that quit open the exit window, which no line opens; a game ended
 // there ends its file with what it showed before "Ano", as the replay shows
 // it, and the replay passes.

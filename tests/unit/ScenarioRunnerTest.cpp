@@ -3,11 +3,14 @@
 
 // The scenario runner's own contract: every file in a fresh copy of the
 // program folder, the file commands in Windows-1250, paths that stay inside
-// the folder, and faults of the program that fail a file.
+// the folder, and faults of the program that fail a file; files, clocks and
+// lines it refuses, each with one short line.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "TestFiles.h"
@@ -53,6 +56,14 @@ class RunnerTest : public ::testing::Test {
     int run(const std::vector<std::string>& scenarios) {
         script::Driver headless;
         return run(scenarios, headless);
+    }
+    // Runs the files at these paths, whatever they are.
+    int runPaths(const std::vector<fs::path>& files) {
+        script::RunOptions options;
+        options.programDir = program_;
+        options.out = &out_;
+        script::Driver headless;
+        return script::runScenarioFiles(files, options, headless);
     }
 
     testfiles::TempFolder folder_{"zarvokan-runner"};
@@ -190,6 +201,157 @@ TEST_F(RunnerTest, AFaultOfTheProgramFailsTheFileAndANumberOutOfRangeDoesNot) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out_.str(), (root_ / "s0.scenario").string() +
                               ":5: program fault in frmMain: index 7 of 5\n2 passed, 1 failed\n");
+}
+
+// What is no scenario file is refused with one line, and nothing runs.
+TEST_F(RunnerTest, AFolderOrAPipeIsNoScenario) {
+    fs::create_directories(root_ / "folder.scenario");
+    const testfiles::Pipe pipe(root_ / "pipe.scenario");
+    const struct {
+        fs::path file;
+        const char* said;
+    } cases[] = {
+        {root_ / "folder.scenario", "a folder, not a scenario file"},
+        {root_ / "pipe.scenario", "not a plain file, not a scenario file"},
+        {root_ / "none.scenario", "cannot read the file: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        out_.str("");
+        EXPECT_EQ(runPaths({c.file}), 2);
+        EXPECT_EQ(out_.str(), c.file.string() + ":0: " + c.said + "\n0 passed, 0 failed\n");
+    }
+    EXPECT_FALSE(pipe.waited());
+    EXPECT_TRUE(fs::is_empty(temp_));
+}
+
+// A new game, from the menu.
+const std::string kNewGame =
+    "wait 3000\nclick frmMain.Command1\ntype frmNewGame.txtName1 A\ntype frmNewGame.txtName2 "
+    "B\nselect frmNewGame.List1 0\nselect frmNewGame.List2 1\nclick frmNewGame.Command1\n";
+
+// A wait, hold or dwell that would take the clock past a hundred years is a
+// malformed line, found before the file runs where the number says so, else
+// where the clock gets there.
+TEST_F(RunnerTest, TheClockHoldsAHundredYears) {
+    const std::string past = " would take the clock past a hundred years of game time";
+    const struct {
+        std::string scenario;
+        std::string said;
+    } cases[] = {
+        {"start\nwait 9223372036854775807\n", ":2: wait" + past},
+        {"start\nwait 4611686018427387904\n", ":2: wait" + past},
+        {"start\nhold 3155760000001\n", ":2: hold" + past},
+        {"start\ndwell 18446744073709551615\n", ":2: dwell needs a whole number"},
+        {"start\nwait 3155760000000\nexpect frmMain visible true\nwait 1\n", ":4: wait" + past},
+        {"start\nwait 3155759990000\n" + kNewGame + "hold 20000\nclick p1.Command1\n",
+         ":11: a box's hold or dwell took the clock past a hundred years of game time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        out_.str("");
+        EXPECT_EQ(run({c.scenario}), 2);
+        EXPECT_NE(out_.str().find(".scenario" + c.said), std::string::npos) << out_.str();
+    }
+    EXPECT_TRUE(fs::is_empty(temp_));
+}
+
+// A message about a line quotes at most 80 characters of it, with control
+// characters and bytes that are no UTF-8 escaped: one short line, whatever
+// the file holds.
+TEST_F(RunnerTest, MessagesQuoteShortEscapedExcerpts) {
+    const std::string longWord(1 << 20, 'x');
+    std::string accents;
+    for (int i = 0; i < 100; ++i)
+        accents += "é";
+    const struct {
+        std::string line;
+        std::string said;
+    } cases[] = {
+        {longWord, "unknown command " + std::string(80, 'x') + "…"},
+        {"wait " + longWord, "wait needs a whole number, not \"" + std::string(80, 'x') + "…\""},
+        {"click " + accents, "unknown form " + accents.substr(0, 160) + "…"},
+        {"wait \x1b[31mred\x07\xff\xc2\x9b",
+         "wait needs a whole number, not \"\\x1b[31mred\\x07\\xff\\xc2\\x9b\""},
+        {"expect p1 text \"a\tb", "bad quoted text \"a\\tb"},
+        {"remove " + longWord + "/..",
+         "the path " + std::string(80, 'x') + "… must name a place inside the program folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        out_.str("");
+        EXPECT_EQ(run({"start\n" + c.line + "\n"}), 2);
+        EXPECT_EQ(out_.str(),
+                  (root_ / "s0.scenario").string() + ":2: " + c.said + "\n0 passed, 0 failed\n");
+    }
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark.
+TEST_F(RunnerTest, AByteOrderMarkIsAccepted) {
+    EXPECT_EQ(run({"\xEF\xBB\xBFstart\nwait 3000\nexpect frmMain visible true\n"}), 0)
+        << out_.str();
+    EXPECT_EQ(out_.str(), "1 passed, 0 failed\n");
+}
+
+// The copy of the program folder, as a plain user: folders nobody may write
+// and pipes copy; a file that cannot be read fails the run with one line,
+// leaving nothing behind.
+TEST(RunnerAsAPlainUser, ACopyOfTheProgramFolderHoldsOrLeavesNothing) {
+    testfiles::asPlainUser([] {
+        const struct {
+            const char* what;
+            std::function<void(const fs::path& program)> make;
+            const char* scenario;
+            int status;
+            const char* said;
+        } cases[] = {
+            {"folders nobody may write",
+             [](const fs::path& program) {
+                 testfiles::writeBytes(program / "Pictures" / "alieni" / "1.ico", "icon");
+                 ::chmod((program / "Pictures" / "alieni").c_str(), 0555);
+                 ::chmod((program / "Data").c_str(), 0555);
+             },
+             "start\nexpect-file Pictures/alieni/1.ico icon\nfile Data/data.ini x\n"
+             "expect-file Data/data.ini x\n",
+             0, "2 passed, 0 failed\n"},
+            {"a pipe among the pictures",
+             [](const fs::path& program) {
+                 fs::create_directories(program / "Pictures");
+                 ASSERT_EQ(::mkfifo((program / "Pictures" / "1.ico").c_str(), 0644), 0);
+             },
+             "start\nexpect-no-file Pictures/1.ico\n", 1, "0 passed, 1 failed\n"},
+            {"a picture that may not be read",
+             [](const fs::path& program) {
+                 testfiles::writeBytes(program / "Pictures" / "secret.ico", "icon");
+                 ::chmod((program / "Pictures" / "secret.ico").c_str(), 0);
+             },
+             "start\n", 2, ":0: cannot copy Pictures/secret.ico: Permission denied\n"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            testfiles::TempFolder root("zarvokan-runner");
+            const fs::path program = root.path / "program";
+            const fs::path temp = root.path / "tmp";
+            fs::create_directories(program / "Data");
+            fs::create_directories(temp);
+            c.make(program);
+            testfiles::writeBytes(root.path / "s.scenario", c.scenario);
+            setenv("TMPDIR", temp.c_str(), 1);
+            script::RunOptions options;
+            options.programDir = program;
+            std::ostringstream out;
+            options.out = &out;
+            script::Driver headless;
+            EXPECT_EQ(script::runScenarioFiles({root.path / "s.scenario"}, options, headless),
+                      c.status);
+            EXPECT_NE(out.str().find(c.said), std::string::npos) << out.str();
+            EXPECT_TRUE(fs::is_empty(temp));
+            unsetenv("TMPDIR");
+            for (const auto& entry : fs::recursive_directory_iterator(program))
+                ::chmod(entry.path().c_str(), 0755);
+            ::chmod(program.c_str(), 0755);
+        }
+    });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // The virtual clock and the timers of the forms.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,28 @@ TEST_F(SchedulerTest, ZeroIntervalNeverFiresAndAHaltedClockFiresNothing) {
     clock.advance(1000);
     EXPECT_EQ(log, (Log{"A@100", "A@200"}));
     EXPECT_FALSE(clock.nextDue().has_value());
+}
+
+// The clock holds a hundred years and no more: a move past its end, or
+// backwards, is refused before any timer fires, however large, and never
+// wraps around.
+TEST_F(SchedulerTest, TheClockHoldsAHundredYears) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(Scheduler::kLatest, 3155760000000);
+    EXPECT_THROW(clock.advance(-1), std::out_of_range);
+    EXPECT_THROW(clock.advance(kMax), std::out_of_range);
+    EXPECT_THROW(clock.advanceTo(Scheduler::kLatest + 1), std::out_of_range);
+    EXPECT_EQ(clock.now(), 0);
+    form.timer("A", 1000, true);
+    form.load(clock);
+    clock.advance(1500);
+    EXPECT_EQ(log, Log{"A@1000"});
+    EXPECT_TRUE(clock.canAdvance(Scheduler::kLatest - 1500));
+    EXPECT_FALSE(clock.canAdvance(Scheduler::kLatest - 1499));
+    EXPECT_FALSE(clock.canAdvance(kMax));
+    EXPECT_THROW(clock.advance(kMax - 1000), std::out_of_range);
+    EXPECT_EQ(clock.now(), 1500);
+    EXPECT_EQ(log, Log{"A@1000"});
 }
 
 }  // namespace

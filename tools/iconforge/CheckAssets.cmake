@@ -2,13 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Renders the drawings into a fresh folder and compares the result with the
-# checked-in assets byte for byte: the same files, with the same contents.
+# checked-in assets: the same files, with the same pictures. Pictures are
+# compared pixel by pixel within the few rounding steps by which processors
+# render the same drawing apart (iconforge's kRoundingTolerance says how many
+# and why), not byte for byte: the bytes are the same only on a machine like
+# the one that made them.
 #   cmake -DICONFORGE=... -DSOURCE=assets/src -DASSETS=assets -DWORK=DIR -P CheckAssets.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var ICONFORGE SOURCE ASSETS WORK)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
+    file(REAL_PATH "${${var}}" ${var} BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
@@ -28,17 +33,22 @@ if(NOT made)
 endif()
 
 set(problems "")
+set(both "")
 foreach(file IN LISTS made)
     if(NOT file IN_LIST shipped)
         string(APPEND problems "  ${file}: made from the drawings but not checked in\n")
     else()
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
-            "${WORK}/${file}" "${ASSETS}/${file}" RESULT_VARIABLE differs)
-        if(NOT differs EQUAL 0)
-            string(APPEND problems "  ${file}: differs from what the drawing makes\n")
-        endif()
+        list(APPEND both "${file}")
     endif()
 endforeach()
+if(both)
+    execute_process(COMMAND "${ICONFORGE}" --compare "${WORK}" "${ASSETS}" ${both}
+        RESULT_VARIABLE differs ERROR_VARIABLE differences)
+    if(NOT differs EQUAL 0)
+        string(REPLACE "iconforge: " "  " differences "${differences}")
+        string(APPEND problems "${differences}")
+    endif()
+endif()
 foreach(file IN LISTS shipped)
     if(NOT file IN_LIST made)
         string(APPEND problems "  ${file}: checked in but made from no drawing\n")

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace iconforge {
@@ -242,6 +244,114 @@ bool forgeAppIcons(const QString& sourceDir, const QString& outputDir, const QSt
                             size});
     }
     return writeProducts(sourceDir, products, outputDir, errors, written);
+}
+
+std::vector<QImage> decodeProduct(const QByteArray& bytes, Product::Kind kind) {
+    std::vector<QImage> images;
+    if (kind == Product::Kind::Png) {
+        QImage image;
+        if (image.loadFromData(bytes, "png"))
+            images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+        return images;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto icon = forms::decodeIcon(
+        std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(bytes.size())));
+    if (icon)
+        for (const forms::IconImage& image : *icon)
+            images.push_back(toQImage(image));
+    return images;
+}
+
+std::optional<Product::Kind> kindOfFile(const QString& file) {
+    if (file.endsWith(QLatin1String(".ico"))) return Product::Kind::Icon;
+    if (file.endsWith(QLatin1String(".png"))) return Product::Kind::Png;
+    return std::nullopt;
+}
+
+namespace {
+
+// A pixel's channels as they are blended: alpha, then red, green and blue
+// weighted by it.
+std::array<int, 4> blended(QRgb pixel) {
+    const int alpha = qAlpha(pixel);
+    auto weighted = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+    return {alpha, weighted(qRed(pixel)), weighted(qGreen(pixel)), weighted(qBlue(pixel))};
+}
+
+}  // namespace
+
+std::optional<QString> differenceBeyondRounding(const std::vector<QImage>& made,
+                                                const std::vector<QImage>& shipped) {
+    if (made.size() != shipped.size())
+        return QString("%1 images instead of %2").arg(made.size()).arg(shipped.size());
+    static const char* const kChannels[] = {"alpha", "red", "green", "blue"};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const QImage a = made[i].convertToFormat(QImage::Format_ARGB32);
+        const QImage b = shipped[i].convertToFormat(QImage::Format_ARGB32);
+        const QString size = QString("the %1 px image").arg(b.width());
+        if (a.size() != b.size())
+            return QString("%1 is %2 × %3 px").arg(size).arg(a.width()).arg(a.height());
+        int worst = 0;
+        int beyond = 0;
+        QString where;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const auto pa = blended(rowA[x]);
+                const auto pb = blended(rowB[x]);
+                bool counted = false;
+                for (std::size_t c = 0; c < pa.size(); ++c) {
+                    const int off = std::abs(pa[c] - pb[c]);
+                    if (off <= kRoundingTolerance) continue;
+                    if (!counted) ++beyond;
+                    counted = true;
+                    if (off <= worst) continue;
+                    worst = off;
+                    where = QString("%1 at (%2, %3) is %4 instead of %5")
+                                .arg(kChannels[c])
+                                .arg(x)
+                                .arg(y)
+                                .arg(pa[c])
+                                .arg(pb[c]);
+                }
+            }
+        }
+        if (beyond > 0)
+            return QString("%1: %2 pixels differ by more than %3 steps, most where %4")
+                .arg(size)
+                .arg(beyond)
+                .arg(kRoundingTolerance)
+                .arg(where);
+    }
+    return std::nullopt;
+}
+
+bool compareProducts(const QString& madeDir, const QString& shippedDir, const QStringList& files,
+                     QStringList& errors) {
+    const std::size_t before = static_cast<std::size_t>(errors.size());
+    for (const QString& file : files) {
+        const auto kind = kindOfFile(file);
+        if (!kind) {
+            errors << file + ": not a file iconforge makes";
+            continue;
+        }
+        auto images = [&](const QString& dir) {
+            QFile in(QDir(dir).filePath(file));
+            return in.open(QIODevice::ReadOnly) ? decodeProduct(in.readAll(), *kind)
+                                                : std::vector<QImage>();
+        };
+        const std::vector<QImage> made = images(madeDir);
+        const std::vector<QImage> shipped = images(shippedDir);
+        if (made.empty() || shipped.empty()) {
+            errors << file + ": cannot be read or does not decode";
+            continue;
+        }
+        if (const auto difference = differenceBeyondRounding(made, shipped))
+            errors << file + ": differs from what the drawing makes (" + *difference + ")";
+    }
+    return static_cast<std::size_t>(errors.size()) == before;
 }
 
 }  // namespace iconforge

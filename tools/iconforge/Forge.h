@@ -8,8 +8,10 @@
 //   logo.svg              ->  ui/logo.png               (256 px)
 //   logo.svg              ->  <n>x<n>/apps/<name>.png   (the desktop's icons, --app-icons)
 //
-// Everything is rendered the same way every time, so the outputs are the same
-// bytes on every run and can be checked in beside their drawings.
+// Everything is rendered the same way every time, so on one machine the
+// outputs are the same bytes on every run and can be checked in beside their
+// drawings. Another processor may render them a rounding step apart (see
+// kRoundingTolerance), so the check compares pixels, not bytes.
 #pragma once
 
 #include <QByteArray>
@@ -17,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "forms/Picture.h"
@@ -68,6 +71,42 @@ bool forge(const QString& sourceDir, const QString& outputDir, QStringList& erro
 // <n>x<n>/apps/<name>.png under `outputDir` for every size of kAppIconSizes.
 bool forgeAppIcons(const QString& sourceDir, const QString& outputDir, const QString& name,
                    QStringList& errors, QStringList* written = nullptr);
+
+// How far, in steps of 255, a channel of a pixel may stray from the
+// checked-in rendering and still be the same drawing.
+//
+// Qt's raster engine picks its blending, gradient and conversion code by the
+// features of the processor it runs on (SSE2, SSE4.1, AVX2, AVX-512), and
+// these round differently: the same drawing comes out a step or so apart
+// here and there (one step in eleven bytes of an icon between an AVX-512
+// machine and one without). Every step of a pixel lying under another
+// antialiased, translucent layer can add its own, so the check allows three.
+// Channels are compared with their colour weighted by their alpha, as they
+// are blended onto the screen: a nearly transparent pixel can change its
+// stored colour a long way by one step of rounding and still look the same.
+// A drawing that really changed moves pixels much further: a colour shifted
+// by a twentieth of its range, or a shape moved by a quarter of a pixel, puts
+// some pixel many steps away.
+inline constexpr int kRoundingTolerance = 3;
+
+// The images of a product's bytes: every size of an icon, or the one image of
+// a PNG. Empty when the bytes do not decode.
+std::vector<QImage> decodeProduct(const QByteArray& bytes, Product::Kind kind);
+
+// The kind of product a file of that name is (by its extension); nothing for
+// a file iconforge does not make.
+std::optional<Product::Kind> kindOfFile(const QString& file);
+
+// Where the images of two renderings differ by more than kRoundingTolerance
+// (see there), said for people; nothing when they are the same drawing.
+std::optional<QString> differenceBeyondRounding(const std::vector<QImage>& made,
+                                                const std::vector<QImage>& shipped);
+
+// Compares each of `files` (relative paths) under `madeDir` with the one of
+// the same name under `shippedDir` by differenceBeyondRounding. False when
+// any differs or cannot be read; `errors` then names each with the reason.
+bool compareProducts(const QString& madeDir, const QString& shippedDir, const QStringList& files,
+                     QStringList& errors);
 
 // Contact sheets of what `forge` wrote into `outputDir`, read back from the
 // written files: units-<race>.png, units-all.png and ui.png in `sheetDir`.

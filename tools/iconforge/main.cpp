@@ -5,12 +5,15 @@
 //
 //   iconforge SOURCE_DIR OUTPUT_DIR [--sheet SHEET_DIR]
 //   iconforge --app-icons NAME SOURCE_DIR OUTPUT_DIR
+//   iconforge --compare MADE_DIR SHIPPED_DIR FILE...
 //
 // writes Pictures/<race>/<n>.ico, ui/title.png and ui/logo.png under
 // OUTPUT_DIR from SOURCE_DIR (normally assets/src and assets). With --sheet
 // it also writes contact sheets of the results into SHEET_DIR. With
 // --app-icons it writes the logo as the desktop's application icons
-// <n>x<n>/apps/NAME.png instead.
+// <n>x<n>/apps/NAME.png instead. With --compare it compares the renderings
+// FILE under MADE_DIR and SHIPPED_DIR pixel by pixel, within the rounding
+// steps processors differ by, and names each that differs.
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -23,7 +26,8 @@ namespace {
 int usage() {
     std::fputs(
         "usage: iconforge SOURCE_DIR OUTPUT_DIR [--sheet SHEET_DIR]\n"
-        "       iconforge --app-icons NAME SOURCE_DIR OUTPUT_DIR\n",
+        "       iconforge --app-icons NAME SOURCE_DIR OUTPUT_DIR\n"
+        "       iconforge --compare MADE_DIR SHIPPED_DIR FILE...\n",
         stderr);
     return 2;
 }
@@ -44,6 +48,13 @@ int main(int argc, char** argv) {
         if (args.size() != 4) return usage();
         QStringList errors;
         if (!iconforge::forgeAppIcons(args[2], args[3], args[1], errors)) return report(errors);
+        return 0;
+    }
+    if (!args.isEmpty() && args[0] == "--compare") {
+        if (args.size() < 3) return usage();
+        QStringList errors;
+        if (!iconforge::compareProducts(args[1], args[2], args.mid(3), errors))
+            return report(errors);
         return 0;
     }
     QString sheetDir;
