@@ -119,6 +119,8 @@ void paintChart(QPainter& painter, const QRect& area, const QString& title,
     }
     painter.setPen(Qt::white);
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawText(QRect(plot.right() + 26, plot.bottom() + 2, 46, smallMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("rok"));
 
     // The lines, and where they end, their last values.
     std::optional<int> lastLabel;
@@ -129,9 +131,11 @@ void paintChart(QPainter& painter, const QRect& area, const QString& title,
             path.lineTo(at(s.points[i]));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
+        // Each year's point, where there is room for it.
         painter.setBrush(s.colour);
-        for (const QPointF& p : s.points)
-            painter.drawEllipse(at(p), 2.5, 2.5);
+        if (s.points.size() * 8 < static_cast<std::size_t>(plot.width()))
+            for (const QPointF& p : s.points)
+                painter.drawEllipse(at(p), 2.5, 2.5);
         const QPointF end = at(s.points.back());
         int y = static_cast<int>(std::lround(end.y()));
         if (lastLabel && std::abs(y - *lastLabel) < smallMetrics.height())
@@ -176,8 +180,6 @@ void paintHistory(QPainter& painter, const QRect& area, const HistoryLines& play
         painter.drawText(QPoint(x + 30, inner.top() + metrics.ascent()), name);
         x += 30 + metrics.horizontalAdvance(name) + 30;
     }
-    painter.setPen(Qt::white);
-    painter.drawText(inner.adjusted(0, 0, 0, 0), Qt::AlignRight | Qt::AlignTop, "rok");
     painter.setFont(font);
 
     const struct {
