@@ -186,8 +186,9 @@ class CrashTest {
             while (Clock::now() < at && !run.ended())
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         } else {
+            // Its last group is the end of the run.
             const std::size_t groups = std::uniform_int_distribution<std::size_t>(
-                1, std::max<std::size_t>(game.groups, 1))(random);
+                1, std::max<std::size_t>(game.groups, 2) - 1)(random);
             std::error_code error;
             std::uintmax_t seen = 0;
             while (!run.ended()) {
