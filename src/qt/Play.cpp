@@ -90,23 +90,15 @@ bool Play::start() {
             keeping_ = true;
         }
     }
-    if (keeping_ && continueJournal()) {
-        if (options_.record) {
-            try {
-                recorder_ = std::make_unique<script::Recorder>(game(), *options_.record);
-            } catch (const std::runtime_error& error) {
-                std::cerr << "zarvokan: " << error.what() << "\n";
-                return false;
-            }
+    const bool continued = keeping_ && continueJournal();
+    if (!continued) {
+        if (options_.resume) {
+            if (!keeping_) std::cerr << "zarvokan: no journal is kept, nothing to continue\n";
+            return false;
         }
-        show(game());
-        return true;
+        newGame();
     }
-    if (options_.resume) {
-        if (!keeping_) std::cerr << "zarvokan: no journal is kept, nothing to continue\n";
-        return false;
-    }
-    newGame();
+    // A continued game is recorded from where it goes on.
     if (options_.record) {
         try {
             recorder_ = std::make_unique<script::Recorder>(game(), *options_.record);
@@ -116,7 +108,7 @@ bool Play::start() {
         }
     }
     show(game());
-    game().start();
+    if (!continued) game().start();
     return true;
 }
 

@@ -40,33 +40,41 @@ void expectPoints(const History::Player& player, const std::vector<Expected>& ex
     }
 }
 
+// A scenario played a command at a time, its game's history kept.
+struct Watched {
+    explicit Watched(const std::string& name)
+        : scenario(script::parseScenario(testfiles::readBytes(kScenarios / (name + ".scenario")))) {
+        options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
+        options.out = &out;
+        options.onGame = [this](game::Game& game) {
+            history = std::make_unique<History>(game);
+            played = &game;
+        };
+        run = std::make_unique<script::Playthrough>(name, options, headless, totals);
+    }
+    const script::ParsedScenario scenario;
+    script::RunOptions options;
+    std::ostringstream out;
+    script::Driver headless;
+    script::RunTotals totals;
+    std::unique_ptr<script::Playthrough> run;
+    std::unique_ptr<History> history;
+    game::Game* played = nullptr;
+};
+
 // Player 1 sells land, buys 690 units and goes below -10 by his income at
 // his second end of turn: Morava wins in player 2's second year.
 TEST(History, AScriptedGameYearByYearEndsWithTheWinnerWindowsTable) {
-    script::RunOptions options;
-    options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
-    std::ostringstream out;
-    options.out = &out;
-    std::unique_ptr<History> history;
-    game::Game* played = nullptr;
-    options.onGame = [&](game::Game& game) {
-        history = std::make_unique<History>(game);
-        played = &game;
-    };
-    script::Driver headless;
-    script::RunTotals totals;
-    script::Playthrough run("defeat_money", options, headless, totals);
-    const script::ParsedScenario scenario =
-        script::parseScenario(testfiles::readBytes(kScenarios / "defeat_money.scenario"));
-    ASSERT_FALSE(scenario.error);
+    Watched w("defeat_money");
+    ASSERT_FALSE(w.scenario.error);
     // Before the game began there is no history.
-    ASSERT_TRUE(run.step(scenario.commands.front()));
-    EXPECT_TRUE(history->players()[0].points.empty());
-    for (std::size_t i = 1; i < scenario.commands.size(); ++i)
-        ASSERT_TRUE(run.step(scenario.commands[i]));
-    ASSERT_EQ(totals.failed, 0) << out.str();
+    ASSERT_TRUE(w.run->step(w.scenario.commands.front()));
+    EXPECT_TRUE(w.history->players()[0].points.empty());
+    for (std::size_t i = 1; i < w.scenario.commands.size(); ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
+    ASSERT_EQ(w.totals.failed, 0) << w.out.str();
 
-    const auto players = history->players();
+    const auto players = w.history->players();
     EXPECT_EQ(players[0].country, "Čechy");
     EXPECT_EQ(players[1].country, "Morava");
     // Each end of turn: what the panel showed as it was ended (the income
@@ -78,23 +86,25 @@ TEST(History, AScriptedGameYearByYearEndsWithTheWinnerWindowsTable) {
     for (int p = 1; p <= 2; ++p) {
         const History::Point& last = players[static_cast<std::size_t>(p - 1)].points.back();
         const std::string n = std::to_string(p);
-        EXPECT_EQ(last.money, script::readProperty(*played, "frmWiner", "lblPenez" + n, "text"));
+        EXPECT_EQ(last.money, script::readProperty(*w.played, "frmWiner", "lblPenez" + n, "text"));
         EXPECT_EQ(last.territory,
-                  script::readProperty(*played, "frmWiner", "lblUzemi" + n, "text"));
-        EXPECT_EQ(last.strength, script::readProperty(*played, "frmWiner", "lblVS" + n, "text"));
+                  script::readProperty(*w.played, "frmWiner", "lblUzemi" + n, "text"));
+        EXPECT_EQ(last.strength, script::readProperty(*w.played, "frmWiner", "lblVS" + n, "text"));
     }
 
     // The scenario replayed, and the journal of the game played through it:
     // the same history.
     testfiles::TempFolder home("zarvokan-history");
     script::JournalFolder journals(home.path);
-    ASSERT_EQ(script::playScript(kScenarios / "defeat_money.scenario", options, headless, &journals,
+    script::RunOptions plain = w.options;
+    plain.onGame = nullptr;
+    ASSERT_EQ(script::playScript(kScenarios / "defeat_money.scenario", plain, w.headless, &journals,
                                  false, false),
               0);
     for (const fs::path& file : {kScenarios / "defeat_money.scenario", journals.current()}) {
         SCOPED_TRACE(file.string());
         std::string why;
-        const auto replayed = script::historyOf(file, options, &why);
+        const auto replayed = script::historyOf(file, plain, &why);
         ASSERT_TRUE(replayed) << why;
         for (std::size_t p = 0; p < 2; ++p) {
             EXPECT_EQ((*replayed)[p].country, players[p].country);
@@ -106,35 +116,25 @@ TEST(History, AScriptedGameYearByYearEndsWithTheWinnerWindowsTable) {
         }
     }
     std::string why;
-    EXPECT_FALSE(script::historyOf(home.path / "none.scenario", options, &why));
+    EXPECT_FALSE(script::historyOf(home.path / "none.scenario", plain, &why));
     EXPECT_NE(why.find("none.scenario"), std::string::npos);
 }
 
 // A turn that cannot end (the money would overflow) leaves no point.
 TEST(History, ATurnThatDidNotEndLeavesNoPoint) {
-    script::RunOptions options;
-    options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
-    std::ostringstream out;
-    options.out = &out;
-    std::unique_ptr<History> history;
-    options.onGame = [&](game::Game& game) { history = std::make_unique<History>(game); };
-    script::Driver headless;
-    script::RunTotals totals;
-    script::Playthrough run("overflow", options, headless, totals);
-    const script::ParsedScenario scenario = script::parseScenario(
-        testfiles::readBytes(kScenarios / "turn_money_out_of_range.scenario"));
-    ASSERT_FALSE(scenario.error);
+    Watched w("turn_money_out_of_range");
+    ASSERT_FALSE(w.scenario.error);
     std::size_t i = 0;
-    for (; script::lineOf(scenario.commands[i]) != "type p1Uzemi.Text1 1"; ++i)
-        ASSERT_TRUE(run.step(scenario.commands[i]));
+    for (; script::lineOf(w.scenario.commands[i]) != "type p1Uzemi.Text1 1"; ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
     // Only the point of the year still running: no turn of player 1 ended.
-    auto players = history->players();
+    auto players = w.history->players();
     ASSERT_EQ(players[0].points.size(), 1u);
     EXPECT_EQ(players[0].points[0].year, 0);
-    for (; i < scenario.commands.size(); ++i)
-        ASSERT_TRUE(run.step(scenario.commands[i]));
-    ASSERT_EQ(totals.failed, 0) << out.str();
-    players = history->players();
+    for (; i < w.scenario.commands.size(); ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
+    ASSERT_EQ(w.totals.failed, 0) << w.out.str();
+    players = w.history->players();
     ASSERT_EQ(players[0].points.size(), 2u);
     EXPECT_EQ(players[0].points[0].year, 0);
     EXPECT_EQ(players[0].points[1].year, 1);
