@@ -113,14 +113,14 @@ bool Play::start() {
 }
 
 bool Play::continueJournal() {
-    const auto bytes = forms::readWholeFile(folder_->current()).bytes;
+    const auto read = folder_->read();
     auto nothing = [this](const char* why) {
         if (options_.resume)
             std::cerr << "zarvokan: " << why << " in " << folder_->folder().string() << "\n";
         return false;
     };
-    if (!bytes) return nothing("no game to continue");
-    const script::JournalText journal = script::readJournal(*bytes);
+    if (!read) return nothing("no game to continue");
+    const script::JournalText& journal = *read;
     if (const auto why = script::refusal(journal)) {
         const auto kept = folder_->putAside(journal, false);
         const std::string text =

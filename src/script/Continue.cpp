@@ -4,6 +4,7 @@
 #include "script/Continue.h"
 
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -63,20 +64,11 @@ Standing standingOf(game::Game& game) {
     return standing;
 }
 
-namespace {
-
-std::optional<std::string> readBytes(const std::filesystem::path& file) {
-    const forms::FileContents contents = forms::readWholeFile(file);
-    return contents.bytes;
-}
-
-}  // namespace
-
 std::optional<std::string> makeRoom(JournalFolder& folder, const RunOptions& options,
                                     std::optional<bool> begun) {
-    const auto bytes = readBytes(folder.current());
-    if (!bytes) return std::nullopt;
-    const JournalText journal = readJournal(*bytes);
+    const auto read = folder.read();
+    if (!read) return std::nullopt;
+    const JournalText& journal = *read;
     if (refusal(journal)) return folder.putAside(journal, false).failure;
     if (!journal.usable()) return std::nullopt;
     if (!begun && !journal.finished) {
@@ -107,7 +99,9 @@ JournalOptions continuing(const JournalText& journal, JournalOptions options) {
 std::optional<std::array<History::Player, 2>> historyOf(const std::filesystem::path& file,
                                                         const RunOptions& options,
                                                         std::string* why) {
-    const auto bytes = readBytes(file);
+    const forms::FileContents contents =
+        forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
+    const std::optional<std::string>& bytes = contents.bytes;
     if (!bytes) {
         *why = "cannot read " + file.string();
         return std::nullopt;
@@ -143,16 +137,6 @@ std::optional<std::array<History::Player, 2>> historyOf(const std::filesystem::p
     return players;
 }
 
-namespace {
-
-int summary(const RunTotals& totals, std::ostream& out) {
-    out << totals.passed << " passed, " << totals.failed << " failed\n";
-    if (totals.malformed) return 2;
-    return totals.failed ? 1 : 0;
-}
-
-}  // namespace
-
 int playScript(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
                JournalFolder* folder, bool resume, bool sync) {
     std::ostream& out = *options.out;
@@ -167,16 +151,9 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
         if (!noJournal->empty()) std::cerr << "zarvokan: bez záznamu hry: " << *noJournal << "\n";
         return runScenarioFiles({file}, options, driver);
     }
-    const auto source = readBytes(file);
-    if (!source) {
-        out << file.string() << ":0: cannot read the file\n";
-        return summary(RunTotals{0, 0, true}, out);
-    }
-    const ParsedScenario script = parseScenario(*source);
-    if (script.error) {
-        out << file.string() << ":" << script.error->line << ": " << script.error->message << "\n";
-        return summary(RunTotals{0, 0, true}, out);
-    }
+    RunTotals totals;
+    const auto source = readScenario(file, options, totals);
+    if (!source) return summarize(totals, out);
 
     // The journal names the script it is kept for, and where its run is.
     const std::string scriptLine = scriptFileLine(file, *source);
@@ -188,12 +165,11 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
 
     std::optional<JournalText> journal;
     if (resume) {
-        const auto bytes = readBytes(folder->current());
-        if (!bytes) {
+        journal = folder->read();
+        if (!journal) {
             std::cerr << "zarvokan: no game to continue in " << folder->folder().string() << "\n";
             return 2;
         }
-        journal = readJournal(*bytes);
         if (const auto why = refusal(*journal)) {
             const auto kept = folder->putAside(*journal, false);
             std::cerr << "zarvokan: " << *why << " "
@@ -214,7 +190,6 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
         }
     }
 
-    RunTotals totals;
     bool failedJournal = false;
     try {
         if (journal) {
@@ -223,8 +198,9 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
             running = &continued.run();
             running->resume(*journal->place);
             continued.handOver();
-            for (const Command& command : script.commands)
-                if (command.line > journal->place->line && !running->step(command)) break;
+            CommandReader script(*source);
+            while (const auto command = script.next())
+                if (command->line > journal->place->line && !running->step(*command)) break;
             running->end();
             running = nullptr;
             totals = continued.totals();
@@ -235,8 +211,9 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
             JournalDriver keeper(driver, folder->current(), keeping);
             Playthrough play(file.string(), options, keeper, totals);
             running = &play;
-            for (const Command& command : script.commands)
-                if (!play.step(command)) break;
+            CommandReader script(*source);
+            while (const auto command = script.next())
+                if (!play.step(*command)) break;
             play.end();
             running = nullptr;
             failedJournal = keeper.failed();
@@ -248,7 +225,7 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
     if (failedJournal)
         std::cerr << "zarvokan: the journal " << folder->current().string()
                   << " could not be written whole\n";
-    return summary(totals, out);
+    return summarize(totals, out);
 }
 
 }  // namespace script

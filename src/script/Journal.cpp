@@ -12,8 +12,10 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
+#include "forms/Files.h"
 #include "model/RaceCatalog.h"
 
 #ifndef ZARVOKAN_VERSION
@@ -343,6 +345,9 @@ JournalText readJournal(std::string_view bytes) {
 std::optional<std::string> refusal(const JournalText& journal) {
     switch (journal.verdict) {
         case JournalText::Verdict::Unreadable:
+            if (journal.readError)
+                return "Záznam rozehrané hry nelze přečíst (chyba systému č. " +
+                       std::to_string(journal.readError) + "), pokračovat v ní nelze.";
             return std::string("Záznam rozehrané hry je poškozený, pokračovat v ní nelze.");
         case JournalText::Verdict::OtherVersion: {
             const JournalVersion& ours = thisVersion();
@@ -385,6 +390,18 @@ std::string systemReason(int code) {
 }
 
 }  // namespace
+
+std::optional<JournalText> JournalFolder::read() const {
+    // Whatever its length: a long game has a long journal.
+    forms::FileContents contents =
+        forms::readWholeFile(current(), std::numeric_limits<std::size_t>::max());
+    if (contents.bytes) return readJournal(*contents.bytes);
+    if (!contents.error) return std::nullopt;
+    JournalText journal;
+    journal.verdict = JournalText::Verdict::Unreadable;
+    journal.readError = contents.error->code;
+    return journal;
+}
 
 std::optional<std::string> JournalFolder::take() {
     if (lock_ >= 0) return std::nullopt;

@@ -93,6 +93,7 @@ struct JournalText {
     bool finished = false;              // the whole groups end the game
     std::optional<ScriptPlace> place;   // where a script's run was at the end of them
     std::optional<std::string> script;  // its "#script-file" line: the script it is kept for
+    int readError = 0;                  // Unreadable: the system's error reading the file
     // Whether it can be continued at all.
     bool usable() const { return verdict == Verdict::Good || verdict == Verdict::Damaged; }
 };
@@ -119,6 +120,10 @@ class JournalFolder {
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path current() const { return folder_ / "journal.scenario"; }
     std::filesystem::path previous() const { return folder_ / "journal-previous.scenario"; }
+
+    // The current journal as read back; nothing where there is none. One
+    // that cannot be read at all is Unreadable.
+    std::optional<JournalText> read() const;
 
     // Takes the folder for this program run, making it if need be; only one
     // copy of the game keeps a journal there at a time. Why not, when it

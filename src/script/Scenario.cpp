@@ -918,8 +918,8 @@ void Playthrough::end() {
     impl_->run.end();
 }
 
-void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
-                     RunTotals& totals) {
+std::optional<std::string> readScenario(const std::filesystem::path& file,
+                                        const RunOptions& options, RunTotals& totals) {
     // A plain file, whatever its size: a folder or a pipe is no scenario.
     forms::FileContents read = forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
     if (!read.bytes) {
@@ -931,24 +931,34 @@ void runScenarioFile(const std::filesystem::path& file, const RunOptions& option
                              : "cannot read the file: " + std::generic_category().message(code))
                      << "\n";
         totals.malformed = true;
-        return;
+        return std::nullopt;
     }
-    const std::string source = std::move(*read.bytes);
+    CommandReader check(*read.bytes);
+    while (check.next()) {
+    }
+    if (const auto& error = check.error()) {
+        *options.out << file.string() << ":" << error->line << ": " << error->message << "\n";
+        totals.malformed = true;
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
+int summarize(const RunTotals& totals, std::ostream& out) {
+    out << totals.passed << " passed, " << totals.failed << " failed\n";
+    if (totals.malformed) return 2;
+    return totals.failed ? 1 : 0;
+}
+
+void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
+                     RunTotals& totals) {
     // The whole file is checked before anything of it runs; then it is read
     // again, a command at a time, as it runs.
-    {
-        CommandReader check(source);
-        while (check.next()) {
-        }
-        if (const auto& error = check.error()) {
-            *options.out << file.string() << ":" << error->line << ": " << error->message << "\n";
-            totals.malformed = true;
-            return;
-        }
-    }
+    const auto source = readScenario(file, options, totals);
+    if (!source) return;
     try {
         FileRun run(file.string(), options, driver, totals);
-        CommandReader commands(source);
+        CommandReader commands(*source);
         run.run(commands);
     } catch (const std::exception& error) {
         // The run itself could not go on (no program folder, say).
@@ -962,9 +972,7 @@ int runScenarioFiles(const std::vector<std::filesystem::path>& files, const RunO
     RunTotals totals;
     for (const auto& file : files)
         runScenarioFile(file, options, driver, totals);
-    *options.out << totals.passed << " passed, " << totals.failed << " failed\n";
-    if (totals.malformed) return 2;
-    return totals.failed ? 1 : 0;
+    return summarize(totals, *options.out);
 }
 
 }  // namespace script

@@ -181,6 +181,15 @@ class Playthrough {
     std::unique_ptr<Impl> impl_;
 };
 
+// A scenario file's text, checked whole; nothing where it cannot be read or
+// is malformed, which is then said on `options.out` and marks the totals.
+std::optional<std::string> readScenario(const std::filesystem::path& file,
+                                        const RunOptions& options, RunTotals& totals);
+
+// Prints the summary line of the totals, "N passed, M failed"; the exit
+// status: 0, 1, or 2 for a file that could not be run.
+int summarize(const RunTotals& totals, std::ostream& out);
+
 // Runs one scenario file in a fresh game and adds to the totals.
 void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
                      RunTotals& totals);

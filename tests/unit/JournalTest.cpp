@@ -330,6 +330,23 @@ TEST_F(JournalTest, ANewJournalKeepsTheOneOfAGameAsThePreviousOne) {
             aside.push_back(testfiles::readBytes(entry.path()));
     EXPECT_EQ(aside, std::vector<std::string>{"nesmysl\n"});
     EXPECT_EQ(testfiles::readBytes(folder() / "journal-previous.scenario"), played);
+
+    // One that cannot be read at all (a folder in its place) is put aside.
+    fs::remove(journal());
+    fs::create_directories(journal() / "x");
+    script::JournalFolder journals(folder());
+    const auto read = journals.read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(script::refusal(*read),
+              "Záznam rozehrané hry nelze přečíst (chyba systému č. 21), pokračovat v ní nelze.");
+    ASSERT_EQ(play(menu), 0);
+    EXPECT_TRUE(fs::is_regular_file(journal()));
+    std::size_t folders = 0;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        if (entry.path().filename().string().rfind("journal-damaged-", 0) == 0 &&
+            fs::is_directory(entry.path() / "x"))
+            ++folders;
+    EXPECT_EQ(folders, 1u);
 }
 
 }  // namespace
