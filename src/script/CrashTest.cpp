@@ -66,6 +66,7 @@ class Child {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         if (!freopen(log.c_str(), "w", stdout) || !freopen(log.c_str(), "a", stderr)) _exit(127);
         std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
         for (const std::string& word : command)
             argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
@@ -254,7 +255,7 @@ class CrashTest {
     }
 
     fs::path fresh(const std::string& name) const {
-        const fs::path home = work_ / name;
+        fs::path home = work_ / name;
         std::error_code error;
         fs::remove_all(home, error);
         fs::create_directories(home);
@@ -277,7 +278,8 @@ class CrashTest {
             const bool moreRight = static_cast<bool>(std::getline(b, right));
             if (!moreLeft && !moreRight) break;
             if (left == right) continue;
-            out += "  expected: " + left + "\n  got:      " + right + "\n";
+            out.append("  expected: ").append(left).append("\n  got:      ").append(right);
+            out += '\n';
             ++shown;
         }
         return out;
