@@ -54,7 +54,7 @@ std::unique_ptr<forms::Form> makeFor(Game& game) {
 }
 
 struct FormKind {
-    const char* name;
+    std::string_view name;
     Factory factory;
     const char* view;  // its look: src/qt/views/<view>.ui
 };
@@ -204,9 +204,12 @@ forms::Form& Game::form(std::string_view name) {
 }
 
 forms::Form* Game::existing(std::string_view name) const {
-    const std::size_t at = placeOf(name);
-    if (at == kNone || !forms_[at]) return nullptr;
-    return forms_[at]->loaded() ? forms_[at].get() : nullptr;
+    return existingAt(placeOf(name));
+}
+
+forms::Form* Game::existingAt(std::size_t place) const {
+    if (place >= forms_.size() || !forms_[place]) return nullptr;
+    return forms_[place]->loaded() ? forms_[place].get() : nullptr;
 }
 
 forms::Form* Game::inspect(std::string_view name) {

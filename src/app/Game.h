@@ -93,6 +93,9 @@ class Game {
     forms::Form& form(std::string_view name);
     // The window if it exists, else nullptr.
     forms::Form* existing(std::string_view name) const;
+    // The same for the window at `place` in formNames(), for a walk over
+    // all windows.
+    forms::Form* existingAt(std::size_t place) const;
     // The window as it stands, without bringing it into existence; nullptr
     // for an unknown name.
     forms::Form* inspect(std::string_view name);

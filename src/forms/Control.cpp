@@ -34,6 +34,11 @@ const char* kindName(Kind kind) {
     return "control";
 }
 
+bool hasText(Kind kind) {
+    return kind == Kind::Label || kind == Kind::Button || kind == Kind::TextBox ||
+           kind == Kind::CheckBox || kind == Kind::Frame;
+}
+
 Control::Control(Form& form, Kind kind, std::string name)
     : form_(form), kind_(kind), name_(std::move(name)) {}
 
@@ -77,6 +82,11 @@ bool Control::shown() const {
     for (const Control* frame = container_; frame; frame = frame->container())
         if (!frame->visible()) return false;
     return true;
+}
+
+std::string Control::pointerHelp() const {
+    if (!tooltip_.empty() || enabled_ || !whyDisabled) return tooltip_;
+    return whyDisabled();
 }
 
 void Control::guarded(const std::function<void()>& handler) {

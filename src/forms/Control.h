@@ -24,6 +24,9 @@ class Scheduler;
 enum class Kind { Label, Button, TextBox, ListBox, CheckBox, Image, Shape, Line, Frame, Timer };
 
 const char* kindName(Kind kind);
+// Whether a control of the kind has a text a person reads: the caption of a
+// label, button, check box or frame, the text of a text box.
+bool hasText(Kind kind);
 
 // What changed on a control, for the observer.
 enum class Prop { Visible, Enabled, Text, Tooltip, Picture, Items, Selected, Checked, Draggable };
@@ -95,6 +98,9 @@ class Control {
     // rules of the game (empty: no reason worth saying). Asked when the
     // pointer rests on the disabled control and the game gave it no tooltip.
     std::function<std::string()> whyDisabled;
+    // What resting the pointer on the control shows: its tooltip, or, while
+    // it is disabled and has none, why the rules keep it so.
+    std::string pointerHelp() const;
 
     // Events a person raises. The handlers are the game's.
     std::function<void()> onClick;

@@ -743,9 +743,8 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
 // why the rules keep it disabled. A text box, when it gets the focus,
 // selects its text, so that typing replaces it.
 bool Binder::controlHelp(Control& control, QWidget& widget, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !control.enabled() && control.tooltip().empty() &&
-        control.whyDisabled) {
-        const std::string why = control.whyDisabled();
+    if (event->type() == QEvent::ToolTip && control.tooltip().empty()) {
+        const std::string why = control.pointerHelp();
         if (why.empty()) return false;
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), qs(why), &widget);
         return true;

@@ -17,6 +17,7 @@
 #include "generals/GeneralFile.h"
 #include "model/Cp1250.h"
 #include "script/Journal.h"
+#include "script/Monkey.h"
 #include "script/Scenario.h"
 
 namespace script {
@@ -72,11 +73,11 @@ std::string expectation(const std::string& target, const char* property, const s
 
 }  // namespace
 
-Recorder::Recorder(game::Game& game, const std::filesystem::path& file)
+Recorder::Recorder(game::Game& game, const std::filesystem::path& file, std::string_view by)
     : game_(game), fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
     if (fd_ < 0) throw std::runtime_error("cannot write the recording " + file.string());
     written_ = game_.scheduler().now();
-    write("# A game of Zarvokan as it was played, recorded by zarvokan --record.");
+    write("# A game of Zarvokan as it was played, recorded by " + std::string(by) + ".");
     write("# zarvokan-script plays it again and checks that it ends the same.");
     const std::string commandLine = game_.platform().commandLine();
     write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));

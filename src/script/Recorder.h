@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Person.h"
@@ -72,9 +73,11 @@ struct JournalOptions {
 
 class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
   public:
-    // Records `game`, which has not started yet, into `file` (replaced).
+    // Records `game`, which has not started yet, into `file` (replaced);
+    // `by` names the program that records it, in the file's first line.
     // Throws std::runtime_error when the file cannot be made.
-    Recorder(game::Game& game, const std::filesystem::path& file);
+    Recorder(game::Game& game, const std::filesystem::path& file,
+             std::string_view by = "zarvokan --record");
     // Keeps the journal of `game` in `file`: a new one, replacing the file,
     // for a game that has not started yet, or the journal of the game as
     // its replay has left it, continued.

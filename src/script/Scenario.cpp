@@ -124,9 +124,8 @@ std::string excerpt(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-std::optional<std::string> unquoteValue(std::string_view s) {
+// A VALUE written in double quotes, C-style.
+std::optional<std::string> unquote(std::string_view s) {
     if (s.size() < 2 || s.front() != '"' || s.back() != '"') return std::nullopt;
     std::string out;
     for (std::size_t i = 1; i + 1 < s.size(); ++i) {
@@ -149,8 +148,6 @@ std::optional<std::string> unquoteValue(std::string_view s) {
     return out;
 }
 
-namespace {
-
 std::optional<long long> wholeNumber(const std::string& s) {
     long long value = 0;
     const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -172,9 +169,7 @@ Target splitTarget(const std::string& word) {
 // Which properties a kind of control has.
 bool hasProperty(Kind kind, const std::string& property) {
     if (property == "visible" || property == "enabled" || property == "tooltip") return true;
-    if (property == "text")
-        return kind == Kind::Label || kind == Kind::Button || kind == Kind::CheckBox ||
-               kind == Kind::TextBox || kind == Kind::Frame;
+    if (property == "text") return forms::hasText(kind);
     if (property == "picture") return kind == Kind::Image;
     // The kinds a person can drag.
     if (property == "draggable") return kind == Kind::Image || kind == Kind::Label;
@@ -226,6 +221,10 @@ class NameChecker {
     RecordingPlatform platform_;
     game::Game game_;
 };
+
+std::optional<std::string> unquoteValue(std::string_view quoted) {
+    return unquote(quoted);
+}
 
 namespace {
 
@@ -359,7 +358,7 @@ std::optional<Command> CommandReader::next() {
             if (s.value == Value::None) return fail(c.verb + " takes no further argument");
             const std::string rest = line.substr(at + 1);
             if (!rest.empty() && rest.front() == '"') {
-                c.value = unquoteValue(rest);
+                c.value = unquote(rest);
                 if (!c.value) return fail("bad quoted text " + excerpt(rest));
             } else {
                 c.value = rest;
@@ -450,18 +449,6 @@ std::string quoteValue(std::string_view s) {
             out += c;
     }
     return out + "\"";
-}
-
-std::string lineOf(const Command& command) {
-    std::string line = command.verb;
-    for (const std::string& word : command.words)
-        line += " " + word;
-    if (!command.value) return line;
-    // In quotes only where the plain rest of a line could not hold it.
-    const std::string& value = *command.value;
-    const bool plain = !value.empty() && value.front() != ' ' && value.back() != ' ' &&
-                       value.front() != '"' && value.find_first_of("\r\n\t") == std::string::npos;
-    return line + " " + (plain ? value : quoteValue(value));
 }
 
 namespace {

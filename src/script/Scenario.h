@@ -80,11 +80,9 @@ class CommandReader {
 
 // A VALUE as a scenario line writes it: in double quotes, C-style.
 std::string quoteValue(std::string_view value);
-// A VALUE written in double quotes, read back; nothing when it is not one.
+// A VALUE written in double quotes, C-style, read back; nothing when it is
+// not one.
 std::optional<std::string> unquoteValue(std::string_view quoted);
-// A command as its scenario line; VALUE in quotes where the plain rest of
-// the line could not hold it.
-std::string lineOf(const Command& command);
 
 // What an expectation reads: PROPERTY of the window FORM, or of its control
 // CONTROL (empty for the window itself), as text. Reads the window as it

@@ -34,6 +34,7 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
+#include "script/Monkey.h"
 #include "script/RecordingPlatform.h"
 #include "script/Scenario.h"
 
@@ -42,71 +43,6 @@ namespace {
 namespace fs = std::filesystem;
 using forms::Control;
 using forms::Kind;
-
-// Texts a person might type, and some nobody should.
-const char* const kTexts[] = {
-    "",
-    " ",
-    "0",
-    "-0",
-    "1",
-    "-1",
-    "2.5",
-    "3.5",
-    "-2.5",
-    "1e1",
-    "1E-3",
-    "10",
-    "100",
-    "-100",
-    "32767",
-    "32768",
-    "-32768",
-    "-32769",
-    "65536",
-    "1e308",
-    "1e309",
-    "-1e309",
-    "0.0000001",
-    "nan",
-    "inf",
-    "-inf",
-    "0x1A",
-    "1,5",
-    " 12 ",
-    "\t7",
-    "abc",
-    "zubri73",
-    "ZUBRI73",
-    "ěščřžýáíé ĚŠČŘŽÝÁÍÉ",
-    "日本",
-    "\"",
-    "\\",
-    "[Sekce]",
-    "a=b",
-    ";poznámka",
-    "..",
-    "../x",
-    "/etc/passwd",
-    "C:\\x",
-    "-",
-    "+",
-    ".",
-    "e5",
-    "1e",
-    "--1",
-    "+-1",
-    "3 kola",
-    "\r\n",
-    "Čapek",
-    "Generál",
-    " Čapek",
-    "Čapek ",
-};
-
-const char* const kAnswers[] = {"zubri73", "zubri73", "", "ZUBRI73", "zubri73 ", "x", "Čechy"};
-
-const int kWaits[] = {0, 1, 10, 100, 499, 500, 501, 999, 1000, 1001, 1500, 2000, 3000, 10000};
 
 // 16-bit values the panels show: a number there is a whole one in range.
 const char* const kSixteenBitLabels[] = {"lblpenez", "lbluzemi",       "lblDolu",
@@ -157,78 +93,27 @@ script::RunOptions soakOptions(const fs::path& programDir, std::ostream& out) {
     return options;
 }
 
-std::string target(const Control& c) {
-    return c.form().name() + "." + c.name();
-}
-
-script::Command command(std::string verb, std::vector<std::string> words = {},
-                        std::optional<std::string> value = std::nullopt) {
-    script::Command c;
-    c.verb = std::move(verb);
-    c.words = std::move(words);
-    c.value = std::move(value);
-    return c;
-}
-
-// Chooses a person's next action from what the game shows.
-class Monkey {
-  public:
-    explicit Monkey(std::uint64_t seed) : random_(seed) {}
-
-    script::Command next(game::Game& g) {
-        std::vector<Control*> clickable, boxes, lists, draggable, images, all;
-        for (const std::string& name : game::Game::formNames()) {
-            forms::Form* form = g.existing(name);
-            if (!form) continue;
-            for (Control* c : form->controls()) {
-                if (c->kind() == Kind::Timer || c->kind() == Kind::Shape || c->kind() == Kind::Line)
-                    continue;
-                all.push_back(c);
-                if (c->kind() == Kind::Image && c->shown()) images.push_back(c);
-                if (!c->usable()) continue;
-                clickable.push_back(c);
-                if (c->kind() == Kind::TextBox) boxes.push_back(c);
-                if (c->kind() == Kind::ListBox) lists.push_back(c);
-                if (c->draggable()) draggable.push_back(c);
-            }
+// What a person can reach in the windows of the game as they are now.
+script::Reach reachOf(game::Game& g) {
+    script::Reach reach;
+    for (const std::string& name : game::Game::formNames()) {
+        forms::Form* form = g.existing(name);
+        if (!form) continue;
+        for (Control* c : form->controls()) {
+            if (c->kind() == Kind::Timer || c->kind() == Kind::Shape || c->kind() == Kind::Line)
+                continue;
+            const script::Spot spot{form->name(), c->name()};
+            reach.all.push_back(spot);
+            if (c->kind() == Kind::Image && c->shown()) reach.images.push_back(spot);
+            if (!c->usable()) continue;
+            reach.clickable.push_back(spot);
+            if (c->kind() == Kind::TextBox) reach.boxes.push_back(spot);
+            if (c->kind() == Kind::ListBox) reach.lists.push_back(spot);
+            if (c->draggable()) reach.draggable.push_back(spot);
         }
-        const int roll = pick(100);
-        if (roll < 40 && !clickable.empty()) return command("click", {target(*any(clickable))});
-        if (roll < 52 && !boxes.empty())
-            return command("type", {target(*any(boxes))}, std::string(text()));
-        if (roll < 57 && !lists.empty())
-            return command("select", {target(*any(lists))}, std::to_string(pick(6)));
-        if (roll < 67 && !draggable.empty() && !images.empty()) {
-            Control& source = *any(draggable);
-            std::vector<Control*> near;
-            for (Control* image : images)
-                if (&image->form() == &source.form()) near.push_back(image);
-            Control& to = pick(4) > 0 && !near.empty() ? *any(near) : *any(images);
-            return command("drag", {target(source), target(to)});
-        }
-        if (roll < 71 && !clickable.empty()) return command("hover", {target(*any(clickable))});
-        if (roll < 74 && !all.empty()) return command("click", {target(*any(all))});
-        if (roll < 79) return command("answer", {}, std::string(answer()));
-        if (roll < 80) return command("hold", {}, std::to_string(kWaits[pick(std::size(kWaits))]));
-        if (roll < 81) return command("dwell", {}, std::to_string(kWaits[pick(6)]));
-        return command("wait", {}, std::to_string(kWaits[pick(std::size(kWaits))]));
     }
-
-    int pick(std::size_t n) { return static_cast<int>(random_() % n); }
-
-  private:
-    template <class T>
-    T any(const std::vector<T>& from) {
-        return from[random_() % from.size()];
-    }
-    std::string text() {
-        if (pick(20) == 0) return std::string(static_cast<std::size_t>(1 + pick(6000)), '9');
-        return kTexts[pick(std::size(kTexts))];
-    }
-    const char* answer() { return kAnswers[pick(std::size(kAnswers))]; }
-
-    std::mt19937_64 random_;
-};
+    return reach;
+}
 
 // One game of `length` actions, written line by line to `out` before each is
 // carried out. Returns 0 when every check held, 1 at the first that did not.
@@ -246,14 +131,15 @@ int playOneGame(std::uint64_t seed, int length, const fs::path& programDir, int 
     script::Driver headless;
     script::RunTotals totals;
     script::Playthrough play("soak", options, headless, totals);
-    Monkey monkey(seed);
-    const script::Command start =
-        monkey.pick(8) == 0 ? command("start", {}, std::string("-zubri73")) : command("start");
+    script::Monkey monkey(seed);
+    const script::Command start = monkey.pick(8) == 0
+                                      ? script::makeCommand("start", {}, std::string("-zubri73"))
+                                      : script::makeCommand("start");
     write(script::lineOf(start));
     play.step(start);
     for (int i = 0; i < length; ++i) {
         if (play.platform()->exited()) break;
-        script::Command c = monkey.next(*play.game());
+        script::Command c = monkey.next(reachOf(*play.game()));
         c.line = i + 2;
         write(script::lineOf(c));
         play.step(c);

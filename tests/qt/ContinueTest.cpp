@@ -23,6 +23,7 @@
 #include "qt/ScriptDriver.h"
 #include "script/Continue.h"
 #include "script/Journal.h"
+#include "script/Monkey.h"
 
 namespace {
 

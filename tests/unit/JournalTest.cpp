@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "script/Continue.h"
 #include "script/Journal.h"
+#include "script/Monkey.h"
 #include "script/Scenario.h"
 
 namespace {

@@ -1,0 +1,556 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "arena/Arena.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/Game.h"
+#include "economy/CheatMenu.h"
+#include "forms/Form.h"
+#include "model/Numbers.h"
+#include "model/RaceCatalog.h"
+#include "script/Recorder.h"
+#include "script/RecordingPlatform.h"
+
+namespace arena {
+
+namespace {
+
+namespace fs = std::filesystem;
+using forms::Control;
+using Act = forms::Action::Kind;
+
+// The platform of an arena game is the scenario runner's, so that the game
+// goes as the replay of its journal goes; it keeps the game's data in a
+// folder of its own, reads the pictures once for all games, and puts each
+// box to the player it belongs to.
+class ArenaPlatform : public script::RecordingPlatform {
+  public:
+    ArenaPlatform(forms::Scheduler& scheduler, const fs::path& programDir, fs::path dataDir,
+                  forms::PictureFiles& pictures)
+        : RecordingPlatform(scheduler, programDir, ""),
+          dataDir_(std::move(dataDir)),
+          pictures_(pictures) {}
+
+    fs::path dataDir() const override { return dataDir_; }
+    forms::PicturePtr loadPicture(const std::string& relativePath) override {
+        return pictures_.load(programDir() / relativePath, relativePath);
+    }
+
+    // Asked while a box waits: what is typed into an input box, nothing for
+    // its Cancel and for a message box's OK.
+    std::function<std::optional<std::string>(const game::BoxView&)> onBox;
+
+  protected:
+    void showMessageBox(const std::string& text, const std::string& title) override {
+        if (onBox) onBox(game::BoxView{false, title, text});
+        RecordingPlatform::showMessageBox(text, title);
+    }
+    std::optional<std::string> showInputBox(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) override {
+        queueAnswer(onBox ? onBox(game::BoxView{true, title, prompt}) : std::nullopt);
+        return RecordingPlatform::showInputBox(prompt, title, defaultText);
+    }
+
+  private:
+    fs::path dataDir_;
+    forms::PictureFiles& pictures_;
+};
+
+// What a player has spent of a budget: actions, and since when.
+struct Spent {
+    int actions = 0;
+    std::int64_t since = 0;
+};
+
+struct Forfeit {
+    int seat = 0;
+    std::string reason;
+};
+
+// The place of a seat's (1 or 2) entry in a pair.
+std::size_t slot(int seat) {
+    return static_cast<std::size_t>(seat - 1);
+}
+
+int raceIndex(const std::string& key) {
+    const auto& races = game::RaceCatalog::entries();
+    for (std::size_t i = 0; i < 4; ++i)
+        if (races[i].key == key) return static_cast<int>(i);
+    throw std::invalid_argument("no ordinary race " + key);
+}
+
+// One game at the table: the arena's referee.
+class Table {
+  public:
+    Table(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures)
+        : setup_(setup),
+          platform_(clock_, setup.programDir, setup.dataDir, pictures),
+          game_(platform_, clock_) {
+        players_[slot(setup.seatOfA)] = &a;
+        players_[slot(3 - setup.seatOfA)] = &b;
+    }
+
+    GameOutcome play() {
+        std::error_code error;
+        fs::remove_all(setup_.dataDir, error);
+        fs::create_directories(setup_.dataDir, error);
+        if (setup_.journal)
+            recorder_ =
+                std::make_unique<script::Recorder>(game_, *setup_.journal, "zarvokan-arena");
+        platform_.onBox = [this](const game::BoxView& box) { return answerBox(box); };
+        game_.start();
+        startNewGame();
+        for (int seat = 1; seat <= 2; ++seat) {
+            try {
+                players_[slot(seat)]->begin(headerOf(seat));
+            } catch (const PlayerFailed& failure) {
+                if (!forfeit_) forfeit_ = Forfeit{seat, failure.what()};
+            }
+        }
+        GameOutcome outcome = run();
+        outcome.years = yearsPlayed();
+        outcome.actions = actions_;
+        outcome.refused = refusals_;
+        outcome.idle = idle_;
+        if (recorder_) {
+            recorder_->finish();
+            if (recorder_->failed())
+                throw std::runtime_error("the journal " + setup_.journal->string() +
+                                         " could not be written whole");
+            recorder_.reset();
+        }
+        for (int seat = 1; seat <= 2; ++seat) {
+            Result result;
+            result.reason = outcome.reason;
+            const int winner = outcome.winner == 0 ? 0 : outcome.winner == ab(seat) ? 1 : 2;
+            result.kind = winner == 0   ? Result::Kind::Draw
+                          : winner == 1 ? Result::Kind::Win
+                                        : Result::Kind::Loss;
+            players_[slot(seat)]->finish(result);
+        }
+        return outcome;
+    }
+
+  private:
+    // 1 for A, 2 for B.
+    int ab(int seat) const { return seat == setup_.seatOfA ? 1 : 2; }
+    std::string who(int seat) const { return ab(seat) == 1 ? "A" : "B"; }
+    std::int64_t now() const { return clock_.now(); }
+
+    Header headerOf(int seat) const {
+        Header h;
+        h.seat = seat;
+        h.country = kCountries[slot(seat)];
+        h.enemyCountry = kCountries[slot(3 - seat)];
+        const std::string& mine = ab(seat) == 1 ? setup_.raceA : setup_.raceB;
+        const std::string& theirs = ab(seat) == 1 ? setup_.raceB : setup_.raceA;
+        h.race = mine;
+        h.enemyRace = theirs;
+        h.seed = setup_.seed * 2 + static_cast<std::uint64_t>(ab(seat));
+        return h;
+    }
+
+    // ------------------------------------------------------- the game --
+
+    Control* find(const std::string& form, const std::string& control) const {
+        forms::Form* f = game_.existing(form);
+        return f ? f->find(control) : nullptr;
+    }
+
+    bool shown(const std::string& form) const {
+        const forms::Form* f = game_.existing(form);
+        return f && f->visible();
+    }
+
+    std::string text(const std::string& form, const std::string& control) const {
+        const Control* c = find(form, control);
+        return c ? c->text() : std::string();
+    }
+
+    int yearsOf(int seat) const {
+        const auto years = game::parseNumber(text(game::playerKey(seat), "lbllet"));
+        return years ? static_cast<int>(*years) : 0;
+    }
+    int yearsPlayed() const { return std::min(yearsOf(1), yearsOf(2)); }
+
+    // What every window shows, as one count that grows with each change.
+    std::uint64_t changes() const {
+        std::uint64_t sum = 0;
+        for (std::size_t place = 0; place < game::Game::formNames().size(); ++place)
+            if (const forms::Form* form = game_.existingAt(place)) sum += form->changes();
+        return sum;
+    }
+
+    // The player whose panel is shown, 0 for none.
+    int panelShown() const {
+        for (int seat = 1; seat <= 2; ++seat)
+            if (shown(game::playerKey(seat))) return seat;
+        return 0;
+    }
+
+    bool battleOn() const { return shown("Form1"); }
+
+    // The side whose stacks can be dragged, 0 for none (before the first
+    // turn tick of a battle, or a side without a stack left).
+    int sideOnMove() const {
+        for (int n = 1; n <= 10; ++n) {
+            const Control* stack = find("Form1", "Image" + std::to_string(n));
+            if (stack && forms::Person::canDrag(*stack)) return n <= 5 ? 1 : 2;
+        }
+        return 0;
+    }
+
+    // The arena's own actions (starting the game, ending a turn): boxes they
+    // open are answered at once.
+    void arenaClick(const std::string& form, const std::string& control) {
+        Control& c = *find(form, control);
+        game_.person().click(c);
+    }
+
+    void startNewGame() {
+        clock_.advance(3000);  // the splash gives way to the menu
+        arenaClick("frmMain", "Command1");
+        forms::Form& dialog = *game_.existing("frmNewGame");
+        forms::Person& person = game_.person();
+        person.type(dialog.textBox("txtName1"), kCountries[0]);
+        person.type(dialog.textBox("txtName2"), kCountries[1]);
+        const std::string& race1 = setup_.seatOfA == 1 ? setup_.raceA : setup_.raceB;
+        const std::string& race2 = setup_.seatOfA == 1 ? setup_.raceB : setup_.raceA;
+        person.choose(dialog.listBox("List1"), raceIndex(race1));
+        person.choose(dialog.listBox("List2"), raceIndex(race2));
+        person.click(dialog.button("Command1"));
+    }
+
+    // The arena lets the clock run (nobody acts meanwhile).
+    void runClock(std::int64_t ms) {
+        const int acting = acting_;
+        acting_ = 0;
+        clock_.advance(ms);
+        acting_ = acting;
+    }
+
+    // ---------------------------------------------------- the referee --
+
+    std::optional<GameOutcome> over() const {
+        GameOutcome o;
+        if (forfeit_) {
+            o.winner = 3 - ab(forfeit_->seat);
+            o.reason = who(forfeit_->seat) + " forfeits: " + forfeit_->reason;
+            return o;
+        }
+        if (platform_.exited()) {
+            o.reason = "the program ended";
+            return o;
+        }
+        if (!shown("frmWiner")) return std::nullopt;
+        const std::string title = text("frmWiner", "lblWinner");
+        for (int seat = 1; seat <= 2; ++seat) {
+            if (title.rfind(kCountries[slot(seat)], 0) != 0) continue;
+            const int loser = 3 - seat;
+            o.winner = ab(seat);
+            const std::string key = game::playerKey(loser);
+            const auto land = game::parseNumber(text(key, "lbluzemi"));
+            const auto money = game::parseNumber(text(key, "lblpenez"));
+            if (land && *land < 100)
+                o.reason = who(loser) + "'s territory fell to " + text(key, "lbluzemi");
+            else if (money && *money < -10)
+                o.reason = who(loser) + "'s money fell to " + text(key, "lblpenez");
+            else
+                o.reason = who(loser) + " is beaten";
+            return o;
+        }
+        o.reason = "the winner window names nobody: " + title;
+        return o;
+    }
+
+    GameOutcome draw(std::string reason) const {
+        GameOutcome o;
+        o.reason = std::move(reason);
+        return o;
+    }
+
+    GameOutcome run() {
+        std::int64_t still = 0;  // game clock run by the arena while nobody could move
+        while (true) {
+            if (auto o = over()) return *o;
+            if (battleOn()) {
+                const int side = sideOnMove();
+                if (side == 0) {
+                    const auto due = clock_.nextDue();
+                    if (!due || still > 10000) return draw("the battle stands still");
+                    still += *due - now();
+                    runClock(*due - now());
+                    continue;
+                }
+                still = 0;
+                if (side != mover_) {
+                    mover_ = side;
+                    move_ = Spent{0, now()};
+                }
+                if (exhausted(move_, setup_.budget.moveActions, setup_.budget.moveMs)) {
+                    forfeit_ = Forfeit{side, "made no battle move within " +
+                                                 std::to_string(setup_.budget.moveActions) +
+                                                 " actions and " +
+                                                 std::to_string(setup_.budget.moveMs) + " ms"};
+                    continue;
+                }
+                ask(side, Mode::Battle);
+                continue;
+            }
+            mover_ = 0;
+            const int owner = panelShown();
+            if (owner == 0) return draw("neither panel is shown");
+            if (owner != turnOwner_) {
+                turnOwner_ = owner;
+                turn_ = Spent{0, now()};
+                if (yearsPlayed() >= setup_.maxYears) {
+                    // The last incomes are judged by the panels' defeat checks.
+                    runClock(2000);
+                    if (auto o = over()) return *o;
+                    const int years = yearsPlayed();
+                    return draw("no winner after " + std::to_string(years) +
+                                (years == 1 ? " year" : " years"));
+                }
+            }
+            if (exhausted(turn_, setup_.budget.turnActions, setup_.budget.turnMs)) {
+                endTurn(owner);
+                continue;
+            }
+            ask(owner, Mode::Turn);
+        }
+    }
+
+    bool exhausted(const Spent& spent, int actions, std::int64_t ms) const {
+        return spent.actions >= actions || now() - spent.since >= ms;
+    }
+
+    // The budget a player's action counts against: his battle move while a
+    // battle is on, else his turn.
+    std::pair<int, std::int64_t> left(int seat) const {
+        const Budget& b = setup_.budget;
+        if (seat == mover_)
+            return {b.moveActions - move_.actions, b.moveMs - (now() - move_.since)};
+        return {b.turnActions - turn_.actions, b.turnMs - (now() - turn_.since)};
+    }
+
+    // The arena ends a turn that has spent its budget, as "Nový tah" does. A
+    // turn that cannot be ended so (the money would leave its range) is
+    // lost.
+    void endTurn(int seat) {
+        const std::string panel = game::playerKey(seat);
+        handOver_ = true;
+        arenaClick(panel, "Command1");
+        handOver_ = false;
+        if (!over() && panelShown() == seat)
+            forfeit_ = Forfeit{seat, "the turn could not be ended: " + text("frmMsg", "lblText")};
+    }
+
+    Prompt promptFor(int seat, Mode mode, std::optional<game::BoxView> box) {
+        Prompt p;
+        p.mode = mode;
+        p.clock = now();
+        const auto [actions, ms] = left(seat);
+        p.actionsLeft = std::max(0, actions);
+        p.timeLeft = std::max<std::int64_t>(0, ms);
+        p.refused = std::move(refused_[slot(seat)]);
+        refused_[slot(seat)].reset();
+        p.view = game::viewOf(game_, seat, std::move(box));
+        return p;
+    }
+
+    // The player's next line; false when he has failed.
+    bool decide(int seat, const Prompt& prompt, std::string& line) {
+        try {
+            line = players_[slot(seat)]->decide(prompt);
+        } catch (const PlayerFailed& failure) {
+            forfeit_ = Forfeit{seat, failure.what()};
+            return false;
+        }
+        ++actions_[slot(ab(seat))];
+        if (seat == turnOwner_) ++turn_.actions;
+        if (seat == mover_) ++move_.actions;
+        if (setup_.trace)
+            *setup_.trace << "game " << setup_.number << " [" << now() << " ms] " << who(seat)
+                          << ": " << line << "\n";
+        return true;
+    }
+
+    void refuse(int seat, const std::string& line, std::string reason) {
+        if (setup_.trace) *setup_.trace << "  refused: " << reason << "\n";
+        ++refusals_[slot(ab(seat))];
+        refused_[slot(seat)] = Refused{line, std::move(reason)};
+    }
+
+    void ask(int seat, Mode mode) {
+        std::string line;
+        if (!decide(seat, promptFor(seat, mode, std::nullopt), line)) return;
+        const auto read = readAction(line);
+        if (const auto* why = std::get_if<std::string>(&read))
+            return refuse(seat, line, "malformed: " + *why);
+        const script::Command& c = std::get<script::Command>(read);
+        if (c.verb == "wait") return wait(seat, c);
+        if (c.verb == "answer") return refuse(seat, line, "no box waits");
+        if (c.verb == "end" && mode == Mode::Battle)
+            return refuse(seat, line, "a battle is on: the turn goes on after it");
+        act(seat, mode, line, c);
+    }
+
+    void wait(int seat, const script::Command& c) {
+        const long long asked = std::stoll(*c.value);
+        runClock(std::min<long long>(asked, std::max<std::int64_t>(0, left(seat).second)));
+    }
+
+    // Why the arena does not let the player do what the action does.
+    std::optional<std::string> judge(int seat, Mode mode, const forms::Action& action) const {
+        std::vector<const Control*> involved{action.control};
+        if (action.target) involved.push_back(action.target);
+        for (const Control* c : involved) {
+            const std::string& form = c->form().name();
+            if (!game::seesWindow(seat, form)) return "the window of the other player";
+            if (mode == Mode::Battle && game::Game::ownerOf(form) != 0)
+                return "a battle is on: only the shared windows";
+            if (form == "frmCH") return "not allowed in the arena: the cheat menu";
+            if (form == "frmExit" && c->name() == "Command1" && action.kind == Act::Click)
+                return "not allowed in the arena: it ends the program";
+        }
+        switch (forms::Person::refusal(action)) {
+            case forms::Refusal::None:
+                return std::nullopt;
+            case forms::Refusal::Hidden:
+                return "hidden";
+            case forms::Refusal::Disabled:
+                return "disabled";
+            case forms::Refusal::NoItem:
+                return "no such item";
+            case forms::Refusal::NoDrag:
+                return "cannot be dragged there";
+        }
+        return std::nullopt;
+    }
+
+    void act(int seat, Mode mode, const std::string& line, const script::Command& c) {
+        // `end` is the click on his panel's "Nový tah".
+        const std::vector<std::string> words =
+            c.verb == "end" ? std::vector<std::string>{game::playerKey(seat) + ".Command1"}
+                            : c.words;
+        std::vector<Control*> controls;
+        for (const std::string& word : words) {
+            const auto dot = word.find('.');
+            const std::string form = word.substr(0, dot);
+            if (!game::seesWindow(seat, form))
+                return refuse(seat, line, "the window of the other player");
+            Control* control = find(form, word.substr(dot + 1));
+            // A window that was never shown has nothing to act on.
+            if (!control) return refuse(seat, line, "hidden");
+            controls.push_back(control);
+        }
+        forms::Action action;
+        action.control = controls[0];
+        action.form = &controls[0]->form();
+        if (c.verb == "click" || c.verb == "end") {
+            action.kind = Act::Click;
+        } else if (c.verb == "hover") {
+            action.kind = Act::Hover;
+        } else if (c.verb == "type") {
+            action.kind = Act::Type;
+            action.text = *c.value;
+        } else if (c.verb == "select") {
+            action.kind = Act::Choose;
+            action.index = static_cast<int>(std::min<long long>(std::stoll(*c.value), INT_MAX));
+        } else {
+            action.kind = Act::Drag;
+            action.target = controls[1];
+        }
+        if (const auto why = judge(seat, mode, action)) return refuse(seat, line, *why);
+
+        // A drop that fights ends the battle move: the arena runs the clock
+        // to the battle's next turn tick, which hands the move over. A fight
+        // always changes the target stack's count, or takes it away.
+        const bool drop = mode == Mode::Battle && action.kind == Act::Drag;
+        auto stack = [](const Control& s) { return s.tooltip() + (s.visible() ? "+" : "-"); };
+        const std::string target = drop ? stack(*action.target) : std::string();
+        handOver_ = action.kind == Act::Click && game::Game::isPanel(action.form->name()) &&
+                    action.control->name() == "Command1";
+        acting_ = seat;
+        const std::uint64_t shown = changes();
+        const std::size_t boxes = platform_.boxes().size();
+        game_.person().act(action);
+        if (changes() == shown && platform_.boxes().size() == boxes) {
+            ++idle_[slot(ab(seat))];
+            if (setup_.trace) *setup_.trace << "  changed nothing\n";
+        }
+        acting_ = 0;
+        handOver_ = false;
+        if (drop && target != stack(*action.target)) {
+            runClock(500);
+            mover_ = 0;  // a move made: the next, of either side, has a budget of its own
+        }
+    }
+
+    // A box opened by a player's action waits for him: he is asked until he
+    // answers it. The hand-over box of "Nový tah", and a box no player's
+    // action opened, are answered at once; so is a box whose player's budget
+    // is spent.
+    std::optional<std::string> answerBox(const game::BoxView& box) {
+        const int seat = acting_;
+        if (seat == 0 || handOver_) return std::nullopt;
+        while (!forfeit_ && !shown("frmWiner")) {
+            const auto [actions, ms] = left(seat);
+            if (actions <= 0 || ms <= 0) break;
+            std::string line;
+            if (!decide(seat, promptFor(seat, Mode::Box, box), line)) break;
+            const auto read = readAction(line);
+            if (const auto* why = std::get_if<std::string>(&read)) {
+                refuse(seat, line, "malformed: " + *why);
+                continue;
+            }
+            const script::Command& c = std::get<script::Command>(read);
+            if (c.verb == "answer") {
+                if (box.input && c.value == game::kCheatWord) {
+                    refuse(seat, line, "not allowed in the arena: the cheat menu");
+                    continue;
+                }
+                return c.value;
+            }
+            if (c.verb == "wait") {
+                wait(seat, c);
+                continue;
+            }
+            refuse(seat, line, "a box waits: answer it, or wait");
+        }
+        return std::nullopt;
+    }
+
+    GameSetup setup_;
+    forms::Scheduler clock_;
+    ArenaPlatform platform_;
+    game::Game game_;
+    std::unique_ptr<script::Recorder> recorder_;
+    std::array<Player*, 2> players_{};  // by seat
+    std::array<std::optional<Refused>, 2> refused_;
+    std::array<long, 2> actions_{};  // A's, B's
+    std::array<long, 2> refusals_{};
+    std::array<long, 2> idle_{};
+    std::optional<Forfeit> forfeit_;
+    int acting_ = 0;         // the seat whose action is being carried out
+    bool handOver_ = false;  // the action is a "Nový tah"
+    int turnOwner_ = 0;
+    Spent turn_;
+    int mover_ = 0;
+    Spent move_;
+};
+
+}  // namespace
+
+GameOutcome playGame(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures) {
+    Table table(setup, a, b, pictures);
+    return table.play();
+}
+
+}  // namespace arena

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The arena: games between two players that are programs, played headless on
+// the virtual clock, each in a fresh program run with a fresh data folder.
+// The arena starts the game as a person would (the menu, the new-game
+// window), then asks, at every moment, the one player who may act for one
+// action, judges it and carries it out through the game's person, until one
+// player is beaten, forfeits, or the years run out. docs/players.md gives
+// its rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "arena/Player.h"
+#include "forms/Picture.h"
+
+namespace arena {
+
+// What a player may spend before the arena steps in: in a turn, before it
+// ends his turn as "Nový tah" would; in a battle move, before he forfeits.
+// Actions count every line he answers; time is game clock.
+struct Budget {
+    int turnActions = 100;
+    std::int64_t turnMs = 300000;  // 5 minutes
+    int moveActions = 100;
+    std::int64_t moveMs = 120000;  // 2 minutes
+};
+
+// The countries the arena names, by seat.
+inline constexpr const char* kCountries[] = {"Čechy", "Morava"};
+
+struct GameSetup {
+    int number = 1;            // counted from 1 in a match
+    std::uint64_t seed = 0;    // the players' seeds come from it
+    int seatOfA = 1;           // 1: player A plays first
+    std::string raceA, raceB;  // race keys of the ordinary races
+    int maxYears = 100;        // a game whose both players have had this many turns is a draw
+    Budget budget;
+    std::filesystem::path programDir;  // where Pictures/ is
+    std::filesystem::path dataDir;     // the game's data folder, emptied before the game
+    std::optional<std::filesystem::path> journal;  // the scenario file of the game
+    std::ostream* trace = nullptr;                 // every action, as it is answered
+};
+
+struct GameOutcome {
+    int winner = 0;                 // 1: A, 2: B, 0: a draw
+    int years = 0;                  // the turns both players have had
+    std::array<long, 2> actions{};  // A's and B's
+    std::array<long, 2> refused{};  // those of them the arena or the game refused
+    std::array<long, 2> idle{};     // those carried out that changed nothing a person sees
+    std::string reason;             // how it ended
+};
+
+// One game between A and B. `pictures`: the pictures read so far, kept from
+// game to game. Throws std::runtime_error when the journal cannot be
+// written.
+GameOutcome playGame(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures);
+
+}  // namespace arena

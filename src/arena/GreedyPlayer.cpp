@@ -1,0 +1,316 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// `greedy`: a baseline that plays by a fixed recipe from its view. Each turn
+// it reads its panel and its unit, mine and building windows, spends what
+// its money allows in a fixed order (mines while its income is low, housing
+// when no place is free, the building that unlocks a stronger unit, then as
+// many of the strongest affordable units as its income can pay, and mines
+// again with what is left), attacks when its army's strength exceeds what it
+// last saw of the enemy's, and accepts every peace offer. In a battle it
+// learns each stack's strength by resting the pointer on it, and destroys
+// the strongest enemy stack it can, with its weakest stack that can.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <optional>
+
+#include "app/Game.h"
+#include "arena/Player.h"
+#include "model/Numbers.h"
+
+namespace arena {
+
+namespace {
+
+using game::ControlView;
+
+// Income below this buys mines first.
+constexpr double kLowIncome = 60;
+// Income the units may not take below.
+constexpr double kIncomeFloor = 5;
+// The least land its mines and buildings leave it (the defeat limit is 100).
+constexpr double kLandFloor = 160;
+
+// The building that unlocks a unit type (2..5), by the building window's
+// own texts.
+int unlockingBuilding(int unitSlot) {
+    return unitSlot == 2 ? 1 : unitSlot <= 4 ? 2 : 3;
+}
+
+class GreedyPlayer : public Player {
+  public:
+    void begin(const Header& header) override {
+        seat_ = header.seat;
+        panel_ = game::playerKey(seat_);
+        enemySeen_ = 0;
+        year_.clear();
+        battle_ = false;
+    }
+
+    std::string decide(const Prompt& prompt) override {
+        if (prompt.mode == Mode::Box) return "answer";
+        if (prompt.mode == Mode::Battle) return battleMove(prompt);
+        battle_ = false;
+        return turnMove(prompt);
+    }
+
+    void finish(const Result&) override {}
+
+  private:
+    enum class Stage { Messages, Diplomacy, Open, Plan, Buying, Attack, End };
+
+    // ------------------------------------------------------------ turn --
+
+    std::string turnMove(const Prompt& p) {
+        const std::string year = text(p, panel_, "lbllet");
+        if (year != year_) {
+            year_ = year;
+            stage_ = Stage::Messages;
+            plan_.clear();
+        }
+        const std::string units = window("Units"), mines = window("Doly"),
+                          buildings = window("Budovy"), diplomacy = window("Diplomacie");
+        switch (stage_) {
+            case Stage::Messages:
+                stage_ = Stage::Diplomacy;
+                if (shown(p, panel_, "lblNew")) return "click " + panel_ + ".lblNew";
+                [[fallthrough]];
+            case Stage::Diplomacy:
+                if (p.view.window(diplomacy)) {
+                    if (shown(p, diplomacy, "cmdSouhl")) return "click " + diplomacy + ".cmdSouhl";
+                    return "click " + diplomacy + ".Command3";
+                }
+                stage_ = Stage::Open;
+                [[fallthrough]];
+            case Stage::Open:
+                if (!p.view.window(units)) return "click " + panel_ + ".Command2";
+                if (!p.view.window(mines)) return "click " + panel_ + ".Command4";
+                if (!p.view.window(buildings)) return "click " + panel_ + ".Command6";
+                stage_ = Stage::Plan;
+                // What the windows show follows on their next ticks.
+                return "wait 1000";
+            case Stage::Plan:
+                plan(p);
+                stage_ = Stage::Buying;
+                [[fallthrough]];
+            case Stage::Buying:
+                if (!plan_.empty()) {
+                    std::string line = plan_.front();
+                    plan_.pop_front();
+                    return line;
+                }
+                stage_ = Stage::Attack;
+                // The army's strength follows two refreshes of the unit window.
+                return "wait 1500";
+            case Stage::Attack: {
+                stage_ = Stage::End;
+                const ControlView* attack = p.view.find(panel_, "Command3");
+                const double strength = number(p, units, "lblVS");
+                if (attack && attack->enabled && strength > 0 && strength > enemySeen_)
+                    return "click " + panel_ + ".Command3";
+                return "end";
+            }
+            case Stage::End:
+                return "end";
+        }
+        return "end";
+    }
+
+    // The purchases of the turn, as lines, by the recipe.
+    void plan(const Prompt& p) {
+        const std::string units = window("Units"), mines = window("Doly"),
+                          buildings = window("Budovy");
+        double money = number(p, panel_, "lblpenez");
+        double income = number(p, panel_, "lblVynos");
+        double land = number(p, panel_, "lbluzemi");
+        double free = number(p, panel_, "lblmistvolnych");
+        const double mineCount = number(p, panel_, "lblDolu");
+        const double unitCount = number(p, units, "lblcj");
+        if (unitCount > 0) wage_ = number(p, units, "lblcp") / unitCount;
+        const double yield = mineCount > 0 ? (income + unitCount * wage_) / mineCount : 0;
+        const double minePrice = number(p, mines, "lblBudeStat");
+        const double mineLand = number(p, mines, "lblZaberePudy");
+
+        auto buyMines = [&](double untilIncome) {
+            while (income < untilIncome && minePrice > 0 && money >= minePrice &&
+                   land - mineLand >= kLandFloor) {
+                plan_.push_back("click " + mines + ".Command1");
+                money -= minePrice;
+                land -= mineLand;
+                income += yield;
+            }
+        };
+        auto buyBuilding = [&](int slot) {
+            const std::string n = std::to_string(slot);
+            const ControlView* buy = p.view.find(buildings, "Command" + n);
+            const double price = number(p, buildings, "c" + n);
+            const double area = number(p, buildings, "u" + n);
+            if (!buy || !buy->enabled || price <= 0 || money < price || land - area < kLandFloor)
+                return false;
+            plan_.push_back("click " + buildings + ".Command" + n);
+            money -= price;
+            land -= area;
+            return true;
+        };
+
+        buyMines(kLowIncome);
+        if (free <= 0 && buyBuilding(5)) free += 1;
+
+        // The unit types by strength, the strongest first.
+        struct Type {
+            int slot;
+            double strength, price;
+            bool open;
+        };
+        std::vector<Type> types;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string n = std::to_string(slot);
+            const ControlView* buy = p.view.find(units, "Command" + n);
+            types.push_back(
+                {slot, number(p, units, "vs" + n), number(p, units, "c" + n), buy && buy->enabled});
+        }
+        std::stable_sort(types.begin(), types.end(),
+                         [](const Type& a, const Type& b) { return a.strength > b.strength; });
+        // A stronger type behind a building is unlocked first.
+        for (Type& t : types) {
+            if (t.open) break;
+            if (buyBuilding(unlockingBuilding(t.slot))) {
+                for (Type& u : types)
+                    if (unlockingBuilding(u.slot) == unlockingBuilding(t.slot) && u.slot > 1)
+                        u.open = true;
+                break;
+            }
+        }
+        if (free > 0 && wage_ > 0)
+            for (const Type& t : types) {
+                if (!t.open || t.price <= 0 || money < t.price) continue;
+                const double afford = std::floor(money / t.price);
+                const double pay = std::floor((income - kIncomeFloor) / wage_);
+                const double count = std::min(afford, pay);
+                if (count < 1) break;
+                const std::string n = std::to_string(t.slot);
+                const std::string quantity = game::text(count);
+                const std::string box = "Text" + n;
+                if (text(p, units, box) != quantity)
+                    plan_.push_back(line("type", units, box).append(" ").append(quantity));
+                plan_.push_back(line("click", units, "Command" + n));
+                money -= count * t.price;
+                income -= count * wage_;
+                break;
+            }
+        buyMines(1e9);
+    }
+
+    // ---------------------------------------------------------- battle --
+
+    static std::string stack(int n) { return "Image" + std::to_string(n); }
+
+    std::string battleMove(const Prompt& p) {
+        if (!battle_) {
+            battle_ = true;
+            perUnit_.fill(-1);
+            hovered_ = 0;
+        }
+        // The strength shown for the stack the pointer rested on.
+        if (hovered_ != 0) {
+            const double strength = number(p, "Form1", "lblVS");
+            const double count = number(p, "Form1", "lblP");
+            // A count the hover does not show leaves the stack's strength at
+            // nothing, rather than asking again.
+            perUnit_[static_cast<std::size_t>(hovered_ - 1)] = count != 0 ? strength / count : 0;
+            hovered_ = 0;
+        }
+        struct Stack {
+            int n;
+            double strength;
+        };
+        std::vector<Stack> mine, theirs;
+        for (int n = 1; n <= 10; ++n) {
+            const ControlView* c = p.view.find("Form1", stack(n));
+            if (!c) continue;
+            const auto count = game::parseNumber(c->tooltip);
+            if (!count || *count == 0) continue;
+            const double per = perUnit_[static_cast<std::size_t>(n - 1)];
+            if (per < 0) {
+                hovered_ = n;
+                return "hover Form1." + stack(n);
+            }
+            const bool own = (n <= 5) == (seat_ == 1);
+            if (own && !c->draggable) continue;
+            (own ? mine : theirs).push_back({n, per * *count});
+        }
+        enemySeen_ = 0;
+        for (const Stack& s : theirs)
+            enemySeen_ += s.strength;
+        if (mine.empty() || theirs.empty()) return "wait 500";
+
+        // The strongest enemy stack one of ours destroys, by the weakest
+        // that does; else our strongest against their weakest.
+        const Stack* from = nullptr;
+        const Stack* to = nullptr;
+        for (const Stack& t : theirs)
+            for (const Stack& m : mine)
+                if (m.strength > t.strength &&
+                    (!to || t.strength > to->strength ||
+                     (t.strength == to->strength && m.strength < from->strength))) {
+                    from = &m;
+                    to = &t;
+                }
+        if (!to) {
+            from = &*std::max_element(mine.begin(), mine.end(), [](const Stack& a, const Stack& b) {
+                return a.strength < b.strength;
+            });
+            to = &*std::min_element(
+                theirs.begin(), theirs.end(),
+                [](const Stack& a, const Stack& b) { return a.strength < b.strength; });
+        }
+        return "drag Form1." + stack(from->n) + " Form1." + stack(to->n);
+    }
+
+    // ---------------------------------------------------------- reading --
+
+    // "VERB FORM.CONTROL".
+    static std::string line(std::string_view verb, std::string_view form,
+                            std::string_view control) {
+        std::string l(verb);
+        l.append(" ").append(form).append(".").append(control);
+        return l;
+    }
+
+    std::string window(const char* suffix) const { return game::playerForm(seat_, suffix); }
+
+    static std::string text(const Prompt& p, const std::string& form, std::string_view control) {
+        const ControlView* c = p.view.find(form, control);
+        return c ? c->text : std::string();
+    }
+    static bool shown(const Prompt& p, const std::string& form, std::string_view control) {
+        return p.view.find(form, control) != nullptr;
+    }
+    // A number a label shows; 0 when it shows none, or is not in the view.
+    static double number(const Prompt& p, const std::string& form, std::string_view control) {
+        const ControlView* c = p.view.find(form, control);
+        const auto value = c ? game::parseNumber(c->text) : std::nullopt;
+        return value ? *value : 0;
+    }
+
+    int seat_ = 1;
+    std::string panel_;
+    std::string year_;  // the year counter of the turn under way
+    Stage stage_ = Stage::Messages;
+    std::deque<std::string> plan_;
+    double wage_ = 5;
+    double enemySeen_ = 0;  // the enemy army's strength, as last seen in a battle
+    bool battle_ = false;
+    std::array<double, 10> perUnit_{};  // of each stack in the battle, -1 unknown
+    int hovered_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Player> makeGreedyPlayer() {
+    return std::make_unique<GreedyPlayer>();
+}
+
+}  // namespace arena

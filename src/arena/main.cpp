@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// zarvokan-arena: plays matches between players that are programs.
+//
+//   zarvokan-arena [--games N] [--seed S] [--max-years Y] [--races all|R1,R2]
+//                  [--journal DIR] [OPTIONS] A B
+//   zarvokan-arena --play KIND
+//
+// A and B: random, greedy, or exec:COMMAND. One line per game, and last
+// "A: W wins, D draws, L losses against B"; the time taken on standard
+// error. --play speaks the protocol on standard input and output as the
+// built-in player KIND does in the arena (a program for exec:).
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arena/Arena.h"
+#include "model/RaceCatalog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kUsage =
+    "usage: zarvokan-arena [--games N] [--seed S] [--max-years Y] [--races all|R1,R2]\n"
+    "                      [--journal DIR] [--turn-actions N] [--turn-seconds S]\n"
+    "                      [--move-actions N] [--move-seconds S] [--timeout SECONDS]\n"
+    "                      [--program-dir DIR] [--trace] A B\n"
+    "       zarvokan-arena --play KIND\n"
+    "A and B: random, greedy or exec:COMMAND\n";
+
+// The match cannot be played: why, and the status 2.
+int cannot(const std::string& why) {
+    std::cerr << "zarvokan-arena: " << why << "\n";
+    return 2;
+}
+
+int usage(const std::string& why = {}) {
+    if (!why.empty()) std::cerr << "zarvokan-arena: " << why << "\n";
+    std::cerr << kUsage;
+    return 2;
+}
+
+// A seed of each game, well spread from the match's seed.
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+std::vector<std::string> ordinaryRaces() {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < 4; ++i)
+        keys.push_back(game::RaceCatalog::entries()[i].key);
+    return keys;
+}
+
+// The race key of a name as given (key or list name, any case).
+std::optional<std::string> raceOf(std::string name) {
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& key : ordinaryRaces())
+        if (key == name) return key;
+    return std::nullopt;
+}
+
+// Plays one game of the built-in player KIND over the protocol.
+int play(const std::string& kind) {
+    std::unique_ptr<arena::Player> player;
+    try {
+        player = arena::makePlayer(kind, {});
+    } catch (const std::invalid_argument& error) {
+        return usage(error.what());
+    }
+    arena::ArenaLines lines;
+    bool begun = false;
+    for (std::string line; std::getline(std::cin, line);) {
+        switch (lines.feed(line)) {
+            case arena::ArenaLines::Event::More:
+                break;
+            case arena::ArenaLines::Event::Go:
+                if (!begun) player->begin(lines.header());
+                begun = true;
+                std::cout << player->decide(lines.prompt()) << std::endl;
+                break;
+            case arena::ArenaLines::Event::Result:
+                player->finish(lines.result());
+                return 0;
+            case arena::ArenaLines::Event::Error:
+                std::cerr << "zarvokan-arena --play: " << lines.error() << "\n";
+                return 2;
+        }
+    }
+    return 0;
+}
+
+struct Options {
+    int games = 100;
+    std::uint64_t seed = 1;
+    int maxYears = 100;
+    std::optional<std::pair<std::string, std::string>> races;
+    std::optional<fs::path> journal;
+    arena::Budget budget;
+    arena::PlayerOptions players;
+    fs::path programDir;
+    bool trace = false;
+    std::string a, b;
+};
+
+template <class T>
+bool number(const std::string& text, T& out) {
+    std::istringstream in(text);
+    in >> out;
+    return in && in.eof() && out >= 0;
+}
+
+std::optional<std::string> parse(int argc, char** argv, Options& o) {
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--trace") {
+            o.trace = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            names.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= argc) return arg + " needs a value";
+        const std::string value = argv[++i];
+        bool ok = true;
+        if (arg == "--games") {
+            ok = number(value, o.games);
+        } else if (arg == "--seed") {
+            ok = number(value, o.seed);
+        } else if (arg == "--max-years") {
+            ok = number(value, o.maxYears);
+        } else if (arg == "--turn-actions") {
+            ok = number(value, o.budget.turnActions) && o.budget.turnActions > 0;
+        } else if (arg == "--move-actions") {
+            ok = number(value, o.budget.moveActions) && o.budget.moveActions > 0;
+        } else if (arg == "--turn-seconds" || arg == "--move-seconds") {
+            double seconds = 0;
+            ok = number(value, seconds) && seconds > 0 && seconds < 1e9;
+            (arg == "--turn-seconds" ? o.budget.turnMs : o.budget.moveMs) =
+                static_cast<std::int64_t>(std::llround(seconds * 1000));
+        } else if (arg == "--timeout") {
+            double seconds = 0;
+            ok = number(value, seconds) && seconds > 0 && seconds < 1e6;
+            o.players.timeoutMs = static_cast<int>(std::lround(seconds * 1000));
+        } else if (arg == "--races") {
+            if (value != "all") {
+                const auto comma = value.find(',');
+                const auto r1 = raceOf(value.substr(0, comma));
+                const auto r2 =
+                    comma == std::string::npos ? std::nullopt : raceOf(value.substr(comma + 1));
+                if (!r1 || !r2)
+                    return "--races takes all or two of animalite, alieni, spaceni, insecti";
+                o.races = std::pair{*r1, *r2};
+            }
+        } else if (arg == "--journal") {
+            o.journal = value;
+        } else if (arg == "--program-dir") {
+            o.programDir = value;
+        } else {
+            return "unknown option " + arg;
+        }
+        if (!ok) return std::string(arg).append(" takes a number, not ").append(value);
+    }
+    if (names.size() != 2) return std::string("two players are needed");
+    o.a = names[0];
+    o.b = names[1];
+    return std::nullopt;
+}
+
+// The 95 % confidence interval of a share (Wilson's).
+std::pair<double, double> confidence(double wins, double games) {
+    if (games == 0) return {0, 1};
+    const double z = 1.96, p = wins / games, z2 = z * z;
+    const double centre = (p + z2 / (2 * games)) / (1 + z2 / games);
+    const double half =
+        z * std::sqrt(p * (1 - p) / games + z2 / (4 * games * games)) / (1 + z2 / games);
+    return {centre - half, centre + half};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A player program that goes away must not take the arena with it.
+    signal(SIGPIPE, SIG_IGN);
+    if (argc == 3 && std::string(argv[1]) == "--play") return play(argv[2]);
+
+    Options o;
+    std::error_code error;
+    const auto self = fs::read_symlink("/proc/self/exe", error);
+    o.programDir = error ? fs::current_path() : self.parent_path();
+    if (const auto why = parse(argc, argv, o)) return usage(*why);
+    // Both players are made once before the match, so that a wrong name is
+    // said at once.
+    try {
+        arena::makePlayer(o.a, o.players);
+        arena::makePlayer(o.b, o.players);
+    } catch (const std::invalid_argument& why) {
+        return usage(why.what());
+    }
+    if (o.journal) {
+        fs::create_directories(*o.journal, error);
+        if (error) return cannot("cannot make the folder " + o.journal->string());
+    }
+    std::string work = (fs::temp_directory_path() / "zarvokan-arena-XXXXXX").string();
+    if (!mkdtemp(work.data())) return cannot("cannot make a working folder");
+
+    const std::vector<std::string> races = ordinaryRaces();
+    forms::PictureFiles pictures;
+    int wins = 0, draws = 0, losses = 0;
+    const auto started = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
+    for (int n = 1; n <= o.games; ++n) {
+        arena::GameSetup setup;
+        setup.number = n;
+        setup.seed = mix(o.seed + static_cast<std::uint64_t>(n));
+        setup.seatOfA = n % 2 == 1 ? 1 : 2;
+        // Each race pair is played from both seats, the pairs in turn.
+        const std::size_t pair = static_cast<std::size_t>((n - 1) / 2) % 16;
+        setup.raceA = o.races ? o.races->first : races[pair / 4];
+        setup.raceB = o.races ? o.races->second : races[pair % 4];
+        setup.maxYears = o.maxYears;
+        setup.budget = o.budget;
+        setup.programDir = o.programDir;
+        setup.dataDir = fs::path(work) / "Data";
+        if (o.journal) {
+            std::ostringstream name;
+            name << "game-" << std::setw(4) << std::setfill('0') << n << ".scenario";
+            setup.journal = *o.journal / name.str();
+        }
+        if (o.trace) setup.trace = &std::cerr;
+        const auto a = arena::makePlayer(o.a, o.players);
+        const auto b = arena::makePlayer(o.b, o.players);
+        arena::GameOutcome g;
+        try {
+            g = arena::playGame(setup, *a, *b, pictures);
+        } catch (const std::runtime_error& failure) {
+            fs::remove_all(work, error);
+            return cannot(failure.what());
+        }
+        (g.winner == 1 ? wins : g.winner == 2 ? losses : draws)++;
+        const int seatOfB = 3 - setup.seatOfA;
+        std::cout << "game " << n << ": A seat " << setup.seatOfA << " " << setup.raceA
+                  << ", B seat " << seatOfB << " " << setup.raceB << ": "
+                  << (g.winner == 1   ? "A wins"
+                      : g.winner == 2 ? "B wins"
+                                      : "draw")
+                  << ", " << g.years << " years, actions A " << g.actions[0] << " (" << g.refused[0]
+                  << " refused, " << g.idle[0] << " idle) B " << g.actions[1] << " ("
+                  << g.refused[1] << " refused, " << g.idle[1] << " idle): " << g.reason << "\n";
+    }
+    fs::remove_all(work, error);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    const auto [low, high] = confidence(wins, o.games);
+    std::cerr << std::fixed << std::setprecision(1) << o.games << " games in " << seconds << " s, "
+              << (seconds > 0 ? o.games / seconds : 0) << " games per second (" << processor
+              << " s of processor time, " << (processor > 0 ? o.games / processor : 0)
+              << " games per processor second); " << o.a << " won "
+              << (o.games ? 100.0 * wins / o.games : 0) << " % (95 % confidence " << 100 * low
+              << " to " << 100 * high << " %)\n";
+    std::cout << o.a << ": " << wins << " wins, " << draws << " draws, " << losses
+              << " losses against " << o.b << std::endl;
+    return 0;
+}

@@ -1,0 +1,116 @@
+# SPDX-FileCopyrightText: 2026 The Zarvokan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Matches of zarvokan-arena, checked from outside as a user runs them.
+#
+#   cmake -DARENA=... -DSCRIPT=... -DPLAYER=... -DWORK=... -DCHECK=... -P Arena.cmake
+#
+# CHECK:
+#   match        greedy beats random in a short match, at least 28 of 32 games
+#   determinism  the same seed gives the same games and journals, byte for byte;
+#                another seed other games; every journal replays to its end
+#   exec         a player program in Python plays whole games; programs that
+#                hang, end or write nonsense lose or are refused, the arena goes on
+#   play         the built-in players through the protocol (--play) play the
+#                very games they play built in
+
+# Runs the arena; its standard output in OUT, and it must exit with 0.
+function(arena OUT)
+    execute_process(COMMAND ${ARENA} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err
+        RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "zarvokan-arena ${ARGN} failed (${rc}):\n${out}\n${err}")
+    endif()
+    set(${OUT} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The summary line: W D L of the first player.
+function(summary TEXT A B W D L)
+    if(NOT TEXT MATCHES "\n${A}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses against ${B}\n$")
+        message(FATAL_ERROR "no summary line for ${A} against ${B} at the end of:\n${TEXT}")
+    endif()
+    set(${W} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${D} ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(${L} ${CMAKE_MATCH_3} PARENT_SCOPE)
+endfunction()
+
+function(expect TEXT PATTERN)
+    if(NOT TEXT MATCHES "${PATTERN}")
+        message(FATAL_ERROR "expected ${PATTERN} in:\n${TEXT}")
+    endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+if(CHECK STREQUAL "match")
+    arena(out --games 32 --seed 1 greedy random)
+    summary("${out}" greedy random wins draws losses)
+    string(REGEX MATCHALL "\ngame [0-9]+: " games "\n${out}")
+    list(LENGTH games count)
+    if(NOT count EQUAL 32)
+        message(FATAL_ERROR "32 game lines expected, ${count} found:\n${out}")
+    endif()
+    if(wins LESS 28)
+        message(FATAL_ERROR "greedy won only ${wins} of 32 games against random:\n${out}")
+    endif()
+    message(STATUS "greedy: ${wins} wins, ${draws} draws, ${losses} losses against random")
+
+elseif(CHECK STREQUAL "determinism")
+    arena(first --games 4 --seed 7 --journal ${WORK}/first random greedy)
+    arena(second --games 4 --seed 7 --journal ${WORK}/second random greedy)
+    arena(other --games 4 --seed 8 random greedy)
+    if(NOT first STREQUAL second)
+        message(FATAL_ERROR "the same seed, other games:\n${first}\n---\n${second}")
+    endif()
+    if(first STREQUAL other)
+        message(FATAL_ERROR "seeds 7 and 8 played the same games:\n${first}")
+    endif()
+    file(GLOB journals RELATIVE ${WORK}/first ${WORK}/first/*.scenario)
+    list(LENGTH journals count)
+    if(NOT count EQUAL 4)
+        message(FATAL_ERROR "4 journals expected, found: ${journals}")
+    endif()
+    foreach(journal ${journals})
+        file(SHA256 ${WORK}/first/${journal} a)
+        file(SHA256 ${WORK}/second/${journal} b)
+        if(NOT a STREQUAL b)
+            message(FATAL_ERROR "the journal ${journal} differs between two runs of one seed")
+        endif()
+        execute_process(COMMAND ${SCRIPT} ${WORK}/first/${journal} OUTPUT_VARIABLE replay
+            ERROR_VARIABLE replay RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0 OR NOT replay MATCHES "[1-9][0-9]* passed, 0 failed\n$")
+            message(FATAL_ERROR "${journal} does not replay to its end:\n${replay}")
+        endif()
+    endforeach()
+
+elseif(CHECK STREQUAL "exec")
+    set(player "exec:python3 ${PLAYER}")
+    arena(out --games 2 --max-years 3 --timeout 5 ${player} greedy)
+    summary("${out}" "${player}" greedy wins draws losses)
+    expect("${out}" "game 2: A seat 2 animalite, B seat 1 animalite: ")
+    arena(out --games 2 --max-years 3 --timeout 1 "${player} hang" greedy)
+    expect("${out}" "game 1: [^\n]*A forfeits: the program did not answer within 1000 ms\n")
+    summary("${out}" "${player} hang" greedy wins draws losses)
+    if(NOT losses EQUAL 2)
+        message(FATAL_ERROR "a program that hangs must lose:\n${out}")
+    endif()
+    arena(out --games 1 --max-years 3 "${player} die" greedy)
+    expect("${out}" "A forfeits: the program ended with exit status 3\n")
+    arena(out --games 1 --max-years 3 "${player} garbage" greedy)
+    expect("${out}" "actions A [0-9]+ \\(1 refused, ")
+    arena(out --games 1 --max-years 3 "exec:exit 0" greedy)
+    expect("${out}" "A forfeits: the program ended with exit status 0\n")
+
+elseif(CHECK STREQUAL "play")
+    arena(builtin --games 4 --seed 3 random greedy)
+    arena(programs --games 4 --seed 3 "exec:${ARENA} --play random" "exec:${ARENA} --play greedy")
+    string(REGEX REPLACE "\n[^\n]*against[^\n]*\n$" "" builtin "${builtin}")
+    string(REGEX REPLACE "\n[^\n]*against[^\n]*\n$" "" programs "${programs}")
+    if(NOT builtin STREQUAL programs)
+        message(FATAL_ERROR "built in:\n${builtin}\nthrough the protocol:\n${programs}")
+    endif()
+
+else()
+    message(FATAL_ERROR "unknown CHECK ${CHECK}")
+endif()
