@@ -4,6 +4,7 @@
 #include "qt/Play.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <iostream>
 #include <stdexcept>
 
@@ -83,9 +84,9 @@ bool Play::start() {
                 std::cerr << "zarvokan: " << *why << "\n";
                 return false;
             }
-            platform_.messageBox("Průběh této hry se nebude zapisovat: " + *why +
-                                     " Po pádu programu v ní nepůjde pokračovat.",
-                                 game::kAppTitle);
+            platform_.tell("Průběh této hry se nebude zapisovat: " + *why +
+                               " Po pádu programu v ní nepůjde pokračovat.",
+                           game::kAppTitle);
         } else {
             keeping_ = true;
         }
@@ -130,7 +131,7 @@ bool Play::continueJournal() {
         if (options_.resume)
             std::cerr << "zarvokan: " << text << "\n";
         else
-            platform_.messageBox(text, game::kAppTitle);
+            platform_.tell(text, game::kAppTitle);
         return false;
     }
     if (!journal.usable()) return nothing("no game to continue");
@@ -144,8 +145,7 @@ bool Play::continueJournal() {
         keeper_.reset();
     };
     try {
-        script::JournalOptions keeping;
-        keeping.sync = options_.sync;
+        script::JournalOptions keeping = journalOptions();
         keeper_ = std::make_unique<script::JournalDriver>(headless_, folder_->current(),
                                                           script::continuing(journal, keeping));
         continued_ =
@@ -189,8 +189,7 @@ bool Play::continueJournal() {
                   << continued_->failed() << " checks failed)\n";
     // The player on turn takes the screen before any window of his shows.
     if (standing.onTurn != 0 && !standing.tutorial)
-        platform_.messageBox(standing.onTurn == 1 ? "Hraje hráč 1" : "Hraje hráč 2",
-                             game::kAppTitle);
+        platform_.tell(standing.onTurn == 1 ? "Hraje hráč 1" : "Hraje hráč 2", game::kAppTitle);
     return true;
 }
 
@@ -203,15 +202,29 @@ void Play::newGame() {
     history_ = std::make_unique<script::History>(*fresh_);
     if (!keeping_) return;
     try {
-        script::JournalOptions keeping;
-        keeping.sync = options_.sync;
-        journal_ = std::make_unique<script::Recorder>(*fresh_, folder_->current(), keeping);
+        journal_ =
+            std::make_unique<script::Recorder>(*fresh_, folder_->current(), journalOptions());
     } catch (const std::runtime_error& error) {
-        platform_.messageBox("Průběh této hry se nebude zapisovat: záznam " +
-                                 folder_->current().string() +
-                                 " nelze vytvořit. Po pádu programu v ní nepůjde pokračovat.",
-                             game::kAppTitle);
+        platform_.tell("Průběh této hry se nebude zapisovat: záznam " +
+                           folder_->current().string() +
+                           " nelze vytvořit. Po pádu programu v ní nepůjde pokračovat.",
+                       game::kAppTitle);
     }
+}
+
+script::JournalOptions Play::journalOptions() {
+    script::JournalOptions options;
+    options.sync = options_.sync;
+    // The players are told, once the action at hand is done, that the rest
+    // of the game is not written down.
+    options.onFailure = [this](int code) {
+        const std::string text = "Průběh hry se dál nezapisuje, záznam " +
+                                 folder_->current().string() + " nelze zapsat, " +
+                                 script::systemReason(code) +
+                                 ". Po pádu programu půjde ve hře pokračovat jen do tohoto místa.";
+        QTimer::singleShot(0, [this, text] { platform_.tell(text, game::kAppTitle); });
+    };
+    return options;
 }
 
 void Play::show(game::Game& game) {

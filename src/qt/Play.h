@@ -72,6 +72,7 @@ class Play {
     bool continueJournal();
     void newGame();
     void show(game::Game& game);
+    script::JournalOptions journalOptions();
 
     Options options_;
     QtPlatform platform_;

@@ -107,6 +107,10 @@ void aboveAll(QMessageBox& box) {
 }  // namespace
 
 void QtPlatform::showMessageBox(const std::string& text, const std::string& title) {
+    tell(text, title);
+}
+
+void QtPlatform::tell(const std::string& text, const std::string& title) {
     Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
     aboveAll(box);
     box.exec();

@@ -53,8 +53,11 @@ class QtPlatform : public forms::Platform {
     std::filesystem::path dataDir() const override { return dataDir_; }
     std::string commandLine() const override { return commandLine_; }
 
-    // A question with two answers in the look of the game's boxes: true for
-    // `yes` (the default), false for `no` or a closed box.
+    // The front end's own boxes, in the look of the game's but none of the
+    // game's (no watcher of the game's boxes hears of them): a message, and
+    // a question with two answers, true for `yes` (the default), false for
+    // `no` or a closed box.
+    void tell(const std::string& text, const std::string& title);
     bool ask(const std::string& text, const std::string& title, const std::string& yes,
              const std::string& no);
 

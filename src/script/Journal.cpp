@@ -369,8 +369,6 @@ JournalFolder::~JournalFolder() {
     if (lock_ >= 0) ::close(lock_);
 }
 
-namespace {
-
 std::string systemReason(int code) {
     switch (code) {
         case EACCES:
@@ -388,8 +386,6 @@ std::string systemReason(int code) {
             return "chyba systému č. " + std::to_string(code);
     }
 }
-
-}  // namespace
 
 std::optional<JournalText> JournalFolder::read() const {
     // Whatever its length: a long game has a long journal.

@@ -105,6 +105,10 @@ JournalText readJournal(std::string_view bytes);
 // DIGEST": a journal continues only the script it was kept for.
 std::string scriptFileLine(const std::filesystem::path& script, std::string_view text);
 
+// What the system's error `code` (errno) means for the players' files, in
+// Czech ("na disku není dost místa").
+std::string systemReason(int code);
+
 // Why a journal cannot be continued, for the players; nothing when it can.
 std::optional<std::string> refusal(const JournalText& journal);
 

@@ -27,6 +27,15 @@ using forms::Kind;
 
 namespace {
 
+// Puts what the folder lists on the disk (a file made in it).
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // The general file as a scenario line names it: a replay keeps it in the
 // Data folder of its program folder.
 constexpr const char* kGeneralFile = "Data/data.ini";
@@ -111,6 +120,8 @@ Recorder::Recorder(game::Game& game, const std::filesystem::path& file, JournalO
         write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));
         write(*generalFileLine());
         flush();
+        // The new file's name, too, is on the disk.
+        if (journal_->sync) syncFolder(file.parent_path());
     }
     watch();
 }
@@ -171,8 +182,10 @@ void Recorder::flush() {
         write(check);
         chain_ = check;
     }
-    if (!writeAll(fd_, pending_) || (journal_ && journal_->sync && ::fdatasync(fd_) != 0))
+    if (!writeAll(fd_, pending_) || (journal_ && journal_->sync && ::fdatasync(fd_) != 0)) {
         failed_ = true;
+        if (journal_ && journal_->onFailure) journal_->onFailure(errno);
+    }
     pending_.clear();
 }
 

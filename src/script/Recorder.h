@@ -62,6 +62,9 @@ struct JournalOptions {
     std::vector<std::string> preamble;
     // A line ending each group before its check (where a script's run is).
     std::function<std::string()> place;
+    // Told once, with the system's error, when the journal cannot be written
+    // on (a full disk): nothing more is written, and what is there is good.
+    std::function<void(int)> onFailure;
     // A journal continued: good up to its byte `end`, where the check line
     // `chain` ends its last group. It is cut there and written on.
     struct Continued {

@@ -7,13 +7,17 @@
 // in the exit confirmation goes on; one won is over.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 #include "TestFiles.h"
 #include "app/Game.h"
+#include "forms/Scheduler.h"
 #include "script/Continue.h"
 #include "script/Journal.h"
 #include "script/Monkey.h"
+#include "script/Recorder.h"
+#include "script/RecordingPlatform.h"
 #include "script/Scenario.h"
 
 namespace {
@@ -289,6 +293,27 @@ TEST_F(JournalTest, AGameEndedInTheExitConfirmationGoesOnAndAWonGameIsOver) {
     EXPECT_EQ(script::lineOf(read.commands.back()), "expect-exit");
     // The game left in the exit confirmation is the previous one now.
     EXPECT_EQ(testfiles::readBytes(folder() / "journal-previous.scenario"), text);
+}
+
+// A journal that cannot be written on (a full disk) says so once, and
+// writes nothing more: what is there stays good.
+TEST_F(JournalTest, AJournalThatCannotBeWrittenSaysSoOnce) {
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    forms::Scheduler clock;
+    script::RecordingPlatform platform(clock, ZARVOKAN_TEST_PROGRAM_DIR, "");
+    game::Game game(platform, clock);
+    std::vector<int> told;
+    script::JournalOptions options;
+    options.sync = false;
+    options.onFailure = [&](int code) { told.push_back(code); };
+    script::Recorder journal(game, "/dev/full", options);
+    game.start();
+    clock.advance(3000);
+    game.person().click(game.form("frmMain").control("Command1"));
+    game.person().click(game.form("frmNewGame").control("Command1"));
+    journal.finish();
+    EXPECT_TRUE(journal.failed());
+    EXPECT_EQ(told, std::vector<int>{ENOSPC});
 }
 
 // One copy of the game keeps the journal at a time: another plays without.
