@@ -29,6 +29,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "qt/Allocator.h"
 #include "qt/HistoryChart.h"
 #include "qt/Look.h"
 #include "qt/Play.h"
@@ -192,6 +193,7 @@ int drawChart(int argc, char** argv, const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    front::giveLargeBlocksBack();
     const auto args = parseArgs(argc, argv);
     if (!args) {
         std::cerr << kUsage;
