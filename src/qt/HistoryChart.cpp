@@ -108,8 +108,10 @@ void paintChart(QPainter& painter, const QRect& area, const QString& title,
         const QRect label(area.left(), y - smallMetrics.height() / 2, 50, smallMetrics.height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, numberText(v));
     }
+    // The years' scale ends at the last year: a step beyond it would stand
+    // outside the plot, on the scale's name.
     const double yearStep = std::max(1.0, niceStep(years, 8));
-    for (double year = 0; year <= years + yearStep / 2; year += yearStep) {
+    for (double year = 0; year <= years + 1e-9; year += yearStep) {
         const int x = static_cast<int>(std::lround(at({year, low}).x()));
         painter.setPen(kGrid);
         painter.drawLine(x, plot.top(), x, plot.bottom());
