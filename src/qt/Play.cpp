@@ -69,9 +69,26 @@ Play::Play(Options options) : options_(std::move(options)), platform_(options_.c
     replay_.onGame = [this](game::Game& game) {
         history_ = std::make_unique<script::History>(game);
     };
+    replay_.onGameEnd = [this] {
+        chart_.reset();
+        history_.reset();
+    };
 }
 
-Play::~Play() = default;
+// As the members would go, but by hand down to the continued game's run:
+// when it destroys its game it lets go of the history and the chart of it,
+// which must still be there then.
+Play::~Play() {
+    clock_.reset();
+    binder_.reset();
+    chart_.reset();
+    history_.reset();
+    recorder_.reset();
+    journal_.reset();
+    fresh_.reset();
+    scheduler_.reset();
+    continued_.reset();
+}
 
 game::Game& Play::game() {
     return continued_ ? continued_->game() : *fresh_;

@@ -153,6 +153,10 @@ int runScript(int argc, char** argv, const Args& args) {
             chart->show();
         });
     };
+    options.onGameEnd = [&] {
+        chart.reset();
+        history.reset();
+    };
     front::ScriptDriver driver(args.shots);
     std::optional<script::RecordingDriver> recording;
     if (args.record) recording.emplace(driver, *args.record);

@@ -79,6 +79,7 @@ std::optional<std::string> makeRoom(JournalFolder& folder, const RunOptions& opt
         replay.trace = nullptr;
         replay.machine = nullptr;
         replay.onGame = nullptr;
+        replay.onGameEnd = nullptr;
         replay.invariants = nullptr;
         Driver headless;
         try {
@@ -130,8 +131,13 @@ std::optional<std::array<History::Player, 2>> historyOf(const std::filesystem::p
     RunOptions replay = options;
     replay.machine = nullptr;
     replay.onGame = [&history](game::Game& game) { history = std::make_unique<History>(game); };
+    replay.onGameEnd = [&history] { history.reset(); };
     Driver headless;
     Continued continued(journal, file, replay, headless);
+    if (!history) {
+        *why = file.string() + " holds no game";
+        return std::nullopt;
+    }
     auto players = history->players();
     history.reset();
     return players;

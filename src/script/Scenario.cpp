@@ -466,7 +466,10 @@ class FileRun {
           totals_(totals),
           folder_(options.programDir) {}
 
-    ~FileRun() { end(); }
+    ~FileRun() {
+        end();
+        if (game_ && options_.onGameEnd) options_.onGameEnd();
+    }
 
     void end() {
         if (!game_ || !attached_) return;

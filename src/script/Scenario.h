@@ -147,6 +147,8 @@ struct RunOptions {
     std::function<std::vector<std::string>(game::Game&)> invariants;
     // The game, as soon as the start command has made it, before it starts.
     std::function<void(game::Game&)> onGame;
+    // The game is about to be destroyed: what onGame tied to it lets it go.
+    std::function<void()> onGameEnd;
     // The machine a continued game is handed over to (the app continuing a
     // journal): the replay's platform stands in for it until then
     // (ContinuedPlatform). Without it, the game's platform is the run's.
