@@ -73,18 +73,23 @@ class ContinueTest : public ::testing::Test {
     fs::path journal() const { return folder() / "journal.scenario"; }
 
     // The journal of a scenario played headless, as a played game's.
-    std::string kept(const std::string& scenario) {
+    std::string kept(const fs::path& scenario) {
         script::RunOptions options;
         options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
         std::ostringstream out;
         options.out = &out;
         script::Driver headless;
         script::JournalFolder journals(folder());
-        EXPECT_EQ(
-            script::playScript(kScenarios / scenario, options, headless, &journals, false, false),
-            0)
+        EXPECT_EQ(script::playScript(scenario, options, headless, &journals, false, false), 0)
             << out.str();
         return testfiles::readBytes(journal());
+    }
+
+    // A scenario file of the test's own.
+    fs::path written(const std::string& text) const {
+        const fs::path file = home_.path / "own.scenario";
+        testfiles::writeBytes(file, text);
+        return file;
     }
 
     front::Play::Options options() const {
@@ -103,7 +108,7 @@ class ContinueTest : public ::testing::Test {
 // names player 2, and then player 2's windows only; the game goes on in
 // real time from the time its journal reached, and its journal grows.
 TEST_F(ContinueTest, AContinuedGameIsHandedOverToThePlayerOnTurn) {
-    const std::string before = kept("turn_private_windows.scenario");
+    const std::string before = kept(kScenarios / "turn_private_windows.scenario");
     const script::JournalText read = script::readJournal(before);
     ASSERT_EQ(read.verdict, script::JournalText::Verdict::Good);
     Answers answers({QStringLiteral("Pokračovat"), QStringLiteral("OK")});
@@ -171,7 +176,7 @@ TEST_F(ContinueTest, AContinuedGameIsHandedOverToThePlayerOnTurn) {
 // "Nová hra": the game starts anew, as it always has, and the unfinished
 // game's journal is kept as the previous one.
 TEST_F(ContinueTest, DeclinedANewGameStartsAndTheOldJournalIsKept) {
-    const std::string before = kept("turn_cycle.scenario");
+    const std::string before = kept(kScenarios / "turn_cycle.scenario");
     Answers answers({QStringLiteral("Nová hra")});
     front::Play play(options());
     ASSERT_TRUE(play.start());
@@ -181,6 +186,32 @@ TEST_F(ContinueTest, DeclinedANewGameStartsAndTheOldJournalIsKept) {
     const script::JournalText fresh = script::readJournal(testfiles::readBytes(journal()));
     EXPECT_EQ(fresh.verdict, script::JournalText::Verdict::Good);
     ASSERT_EQ(fresh.commands.size(), 2u);  // the start and the general file
+    EXPECT_EQ(play.finish(0), 0);
+}
+
+// The tutorial was paused, the pause screen over its panel: continued, the
+// windows that exist are all made before any is shown, so the pause screen
+// is put over the panel it covers, whatever their order.
+TEST_F(ContinueTest, APausedTutorialIsContinuedWithThePauseScreenOverItsPanel) {
+    kept(
+        written("start\n"
+                "wait 3000\n"
+                "click frmMain.Command8\n"
+                "click frmUvod.Command1\n"
+                "click frmTut.lblNazevZeme\n"
+                "click frmMain.Option1\n"
+                "expect frmBack visible true\n"
+                "expect frmTut visible true\n"));
+    Answers answers({QStringLiteral("Pokračovat")});
+    front::Play play(options());
+    ASSERT_TRUE(play.start());
+    QCoreApplication::processEvents();
+    game::Game& game = play.game();
+    QWidget* pause = front::Binder::of(game.form("frmBack"))->window(game.form("frmBack"));
+    QWidget* panel = front::Binder::of(game.form("frmTut"))->window(game.form("frmTut"));
+    ASSERT_TRUE(pause && panel);
+    EXPECT_TRUE(pause->isVisible());
+    EXPECT_TRUE(pause->frameGeometry().contains(panel->frameGeometry().center()));
     EXPECT_EQ(play.finish(0), 0);
 }
 
