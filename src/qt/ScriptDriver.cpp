@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -209,16 +210,34 @@ void ScriptDriver::shot(const std::string& name) {
     if (!shotsDir_ || !game_ || !binder_) return;
     settle();
     std::filesystem::create_directories(*shotsDir_);
+    auto save = [&](QWidget& window, const std::string& windowName) {
+        std::string file = name;
+        file.append("-").append(windowName).append(".png");
+        window.grab().save(QString::fromStdString((*shotsDir_ / file).string()));
+    };
+    std::set<const QWidget*> saved;
     std::vector<QWidget*> shown;
     for (const std::string& formName : game::Game::formNames()) {
         forms::Form* form = game_->existing(formName);
         QWidget* window = form && form->visible() ? binder_->window(*form) : nullptr;
         if (!window) continue;
+        save(*window, formName);
+        saved.insert(window);
         shown.push_back(window);
-        std::string file = name;
-        file.append("-").append(formName).append(".png");
-        window->grab().save(QString::fromStdString((*shotsDir_ / file).string()));
     }
+    // The front end's own windows (the history of the game), by their names.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !saved.count(window) && !window->objectName().isEmpty() &&
+            !window->objectName().startsWith(QLatin1String("qt_"))) {
+            save(*window, window->objectName().toStdString());
+            shown.push_back(window);
+        }
+    saveScreen(name, shown);
+}
+
+// The whole screen with the windows where they stand (NAME-screen.png),
+// those kept on top last.
+void ScriptDriver::saveScreen(const std::string& name, std::vector<QWidget*> shown) const {
     if (shown.empty() || !shown.front()->screen()) return;
     std::stable_partition(shown.begin(), shown.end(), [](const QWidget* w) {
         return !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
