@@ -262,8 +262,8 @@ FormWindow* Arrangement::visiblePanel() const {
 
 // The places a window of `size` may take beside the panel at `p`: on a
 // grid of cascade steps from the panel's edges, right of the panel first,
-// then below, left and above it, each from the top left; never over the
-// panel, always on the screen.
+// then below, left and above it, each nearest the corner where the panel's
+// side begins; never over the panel, always on the screen.
 std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
     std::vector<int> xs;
     std::vector<int> ys;
@@ -285,8 +285,15 @@ std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const Q
             const QRect r(QPoint(x, y), size);
             if (area.contains(r) && !r.intersects(p)) spots.emplace_back(x, y);
         }
+    // Within a side, nearest to where the panel's edge begins.
+    const QPoint starts[] = {{p.right() + 1 + kGap, p.top()},
+                             {p.left(), p.bottom() + 1 + kGap},
+                             {p.left() - kGap - size.width(), p.top()},
+                             {p.left(), p.top() - kGap - size.height()}};
+    auto distance = [&](QPoint s) { return (s - starts[side(s)]).manhattanLength(); };
     std::sort(spots.begin(), spots.end(), [&](QPoint a, QPoint b) {
-        return std::tuple(side(a), a.y(), a.x()) < std::tuple(side(b), b.y(), b.x());
+        return std::tuple(side(a), distance(a), a.y(), a.x()) <
+               std::tuple(side(b), distance(b), b.y(), b.x());
     });
     spots.erase(std::unique(spots.begin(), spots.end()), spots.end());
     return spots;
