@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/Game.h"
+#include "app/Referee.h"
 #include "economy/CheatMenu.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
@@ -187,23 +188,18 @@ class Table {
         return sum;
     }
 
-    // The player whose panel is shown, 0 for none.
-    int panelShown() const {
-        for (int seat = 1; seat <= 2; ++seat)
-            if (shown(game::playerKey(seat))) return seat;
-        return 0;
-    }
-
-    bool battleOn() const { return shown("Form1"); }
-
-    // The side whose stacks can be dragged, 0 for none (before the first
-    // turn tick of a battle, or a side without a stack left).
-    int sideOnMove() const {
-        for (int n = 1; n <= 10; ++n) {
-            const Control* stack = find("Form1", "Image" + std::to_string(n));
-            if (stack && forms::Person::canDrag(*stack)) return n <= 5 ? 1 : 2;
+    // The players' values that the panels show at their next tick (money,
+    // land, mines, ...): a purchase that changes only these has done
+    // something a person sees a second later.
+    std::vector<long> values() {
+        std::vector<long> v;
+        for (int p = 1; p <= 2; ++p) {
+            const game::PlayerState& s = game_.player(p);
+            for (long x : {long{s.Money}, long{s.Territory}, long{s.Mines}, long{s.HousingTotal},
+                           long{s.WagePerUnit}, long{s.GeneralPoints}})
+                v.push_back(x);
         }
-        return 0;
+        return v;
     }
 
     // The arena's own actions (starting the game, ending a turn): boxes they
@@ -279,8 +275,9 @@ class Table {
         std::int64_t still = 0;  // game clock run by the arena while nobody could move
         while (true) {
             if (auto o = over()) return *o;
-            if (battleOn()) {
-                const int side = sideOnMove();
+            const game::Turn turn = game::whoActs(game_);
+            if (turn.mode == Mode::Battle) {
+                const int side = turn.seat;
                 if (side == 0) {
                     const auto due = clock_.nextDue();
                     if (!due || still > 10000) return draw("the battle stands still");
@@ -304,7 +301,7 @@ class Table {
                 continue;
             }
             mover_ = 0;
-            const int owner = panelShown();
+            const int owner = turn.seat;
             if (owner == 0) return draw("neither panel is shown");
             if (owner != turnOwner_) {
                 turnOwner_ = owner;
@@ -347,7 +344,7 @@ class Table {
         handOver_ = true;
         arenaClick(panel, "Command1");
         handOver_ = false;
-        if (!over() && panelShown() == seat)
+        if (!over() && game::panelShown(game_) == seat)
             forfeit_ = Forfeit{seat, "the turn could not be ended: " + text("frmMsg", "lblText")};
     }
 
@@ -406,34 +403,6 @@ class Table {
         runClock(std::min<long long>(asked, std::max<std::int64_t>(0, left(seat).second)));
     }
 
-    // Why the arena does not let the player do what the action does.
-    std::optional<std::string> judge(int seat, Mode mode, const forms::Action& action) const {
-        std::vector<const Control*> involved{action.control};
-        if (action.target) involved.push_back(action.target);
-        for (const Control* c : involved) {
-            const std::string& form = c->form().name();
-            if (!game::seesWindow(seat, form)) return "the window of the other player";
-            if (mode == Mode::Battle && game::Game::ownerOf(form) != 0)
-                return "a battle is on: only the shared windows";
-            if (form == "frmCH") return "not allowed in the arena: the cheat menu";
-            if (form == "frmExit" && c->name() == "Command1" && action.kind == Act::Click)
-                return "not allowed in the arena: it ends the program";
-        }
-        switch (forms::Person::refusal(action)) {
-            case forms::Refusal::None:
-                return std::nullopt;
-            case forms::Refusal::Hidden:
-                return "hidden";
-            case forms::Refusal::Disabled:
-                return "disabled";
-            case forms::Refusal::NoItem:
-                return "no such item";
-            case forms::Refusal::NoDrag:
-                return "cannot be dragged there";
-        }
-        return std::nullopt;
-    }
-
     void act(int seat, Mode mode, const std::string& line, const script::Command& c) {
         // `end` is the click on his panel's "Nový tah".
         const std::vector<std::string> words =
@@ -467,7 +436,7 @@ class Table {
             action.kind = Act::Drag;
             action.target = controls[1];
         }
-        if (const auto why = judge(seat, mode, action)) return refuse(seat, line, *why);
+        if (const auto why = game::refusal(seat, mode, action)) return refuse(seat, line, *why);
 
         // A drop that fights ends the battle move: the arena runs the clock
         // to the battle's next turn tick, which hands the move over. A fight
@@ -479,9 +448,10 @@ class Table {
                     action.control->name() == "Command1";
         acting_ = seat;
         const std::uint64_t shown = changes();
+        const std::vector<long> before = values();
         const std::size_t boxes = platform_.boxes().size();
         game_.person().act(action);
-        if (changes() == shown && platform_.boxes().size() == boxes) {
+        if (changes() == shown && values() == before && platform_.boxes().size() == boxes) {
             ++idle_[slot(ab(seat))];
             if (setup_.trace) *setup_.trace << "  changed nothing\n";
         }
