@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace ai {
 
@@ -71,57 +72,51 @@ std::vector<Drop> dropsOf(const BattlePosition& p) {
 
 namespace {
 
-// A position as the table of positions met keeps it.
-struct Key {
-    std::array<double, 10> strength{};
-    int toMove = 0;
-    bool bonusUsed = false;
-
-    bool operator==(const Key&) const = default;
-};
-
-Key keyOf(const BattlePosition& p) {
-    Key k;
-    for (std::size_t i = 0; i < 10; ++i)
-        k.strength[i] = p.stacks[i].strength;
-    k.toMove = p.toMove;
-    k.bonusUsed = p.bonusUsed;
-    return k;
-}
-
-std::uint64_t hashOf(const Key& k) {
+// A position as the table of positions met knows it: a 64-bit digest of
+// the strengths, the side on the move and the bonus. Two positions of one
+// battle that share a digest are too unlikely to matter.
+std::uint64_t digestOf(const BattlePosition& p) {
     std::uint64_t h =
-        0x9E3779B97F4A7C15ULL * (static_cast<std::uint64_t>(k.toMove) * 2 + (k.bonusUsed ? 1 : 0));
-    for (double s : k.strength) {
-        h ^= std::bit_cast<std::uint64_t>(s + 0.0);  // +0.0: -0 and 0 alike
+        0x9E3779B97F4A7C15ULL * (static_cast<std::uint64_t>(p.toMove) * 2 + (p.bonusUsed ? 1 : 0));
+    for (const BattleStack& s : p.stacks) {
+        h ^= std::bit_cast<std::uint64_t>(s.strength + 0.0);  // +0.0: -0 and 0 alike
         h *= 0xBF58476D1CE4E5B9ULL;
         h ^= h >> 29;
     }
-    return h;
+    return h | 1;  // never 0, the digest of an empty entry
 }
 
 enum class Bound : std::uint8_t { Exact, Lower, Upper };
 
 struct Entry {
-    Key key;
+    std::uint64_t digest = 0;
     double value = 0;
-    Drop best;
+    std::int8_t source = 0, target = 0;  // the best drop found
     Bound bound = Bound::Exact;
     std::uint32_t stamp = 0;  // the search it belongs to
 };
 
+}  // namespace
+
+// The positions met, for all searches, each search marking its own entries:
+// clearing the table would take longer than a search.
+struct BattleSearch::Table {
+    std::vector<Entry> entries = std::vector<Entry>(std::size_t{1} << 14);
+    std::uint32_t stamp = 0;
+};
+
+namespace {
+
 class Search {
   public:
-    Search(int side, const UnitCosts& costs, long budget)
-        : side_(side), cost_{costs.side1, costs.side2}, whole_(costs.wholeUnits), budget_(budget) {
-        // One table for all searches, each search marking its own entries:
-        // clearing it would take longer than a search.
-        static thread_local std::vector<Entry> table(std::size_t{1} << 15);
-        static thread_local std::uint32_t stamp = 0;
-        table_ = &table;
-        mask_ = table.size() - 1;
-        stamp_ = ++stamp;
-    }
+    Search(int side, const UnitCosts& costs, long budget, BattleSearch::Table& table)
+        : side_(side),
+          cost_{costs.side1, costs.side2},
+          whole_(costs.wholeUnits),
+          budget_(budget),
+          table_(&table.entries),
+          mask_(table.entries.size() - 1),
+          stamp_(++table.stamp) {}
 
     double run(const BattlePosition& p, Drop& best) {
         return search(p, -std::numeric_limits<double>::infinity(),
@@ -177,41 +172,67 @@ class Search {
     }
 
   private:
+    // The drops to search, at most five stacks on each side.
+    struct Drops {
+        std::array<Drop, 25> at;  // the first n
+        int n = 0;
+    };
+
     // Drops that look best first: the side on the move destroys the
     // strongest stack it can, with the weakest stack that can; then drops
     // that destroy both stacks; then those that lose a stack for the least.
-    std::vector<Drop> ordered(const BattlePosition& p, Drop first) const {
-        std::vector<Drop> drops = dropsOf(p);
-        // Stacks alike (the same strength and unit, the same bonus) make the
-        // same drop: one of them is enough.
-        auto alike = [&](int a, int b) {
+    // Stacks alike (the same strength and unit, and for a source the same
+    // bonus) make the same drop: one of them is enough.
+    Drops ordered(const BattlePosition& p, Drop first) const {
+        auto alike = [&](int a, int b, bool source) {
             return p.stack(a).strength == p.stack(b).strength &&
                    p.stack(a).perUnit == p.stack(b).perUnit &&
-                   (BattlePosition::slotOf(a) == 5) == (BattlePosition::slotOf(b) == 5);
+                   (!source ||
+                    (BattlePosition::slotOf(a) == 5) == (BattlePosition::slotOf(b) == 5));
         };
-        std::vector<Drop> distinct;
-        for (const Drop& d : drops) {
-            bool seen = false;
-            for (const Drop& e : distinct)
-                if ((e.source == d.source || alike(e.source, d.source)) &&
-                    (e.target == d.target || alike(e.target, d.target)))
-                    seen = true;
-            if (!seen) distinct.push_back(d);
-        }
-        auto rank = [&](const Drop& d) {
-            const double s = p.stack(d.source).strength;
-            const double t = p.stack(d.target).strength;
-            if (s > t) return std::pair{0, -t * 1e6 + s};
-            if (s == t) return std::pair{1, -t};
-            return std::pair{2, t - s};
+        auto distinct = [&](int side, bool source, std::array<int, 5>& out) {
+            int n = 0;
+            for (int s = firstOf(side); s < firstOf(side) + 5; ++s) {
+                if (!p.alive(s)) continue;
+                bool seen = false;
+                for (int i = 0; i < n && !seen; ++i)
+                    seen = alike(out[static_cast<std::size_t>(i)], s, source);
+                if (!seen) out[static_cast<std::size_t>(n++)] = s;
+            }
+            return n;
         };
-        std::stable_sort(distinct.begin(), distinct.end(),
-                         [&](const Drop& a, const Drop& b) { return rank(a) < rank(b); });
-        if (first.source != 0) {
-            const auto at = std::find(distinct.begin(), distinct.end(), first);
-            if (at != distinct.end()) std::rotate(distinct.begin(), at, at + 1);
-        }
-        return distinct;
+        std::array<int, 5> sources{}, targets{};
+        const int ns = distinct(p.toMove, true, sources);
+        const int nt = distinct(other(p.toMove), false, targets);
+        Drops drops;
+        std::array<std::pair<int, double>, 25> rank;  // of the first drops.n
+        for (int i = 0; i < ns; ++i)
+            for (int j = 0; j < nt; ++j) {
+                const Drop d{sources[static_cast<std::size_t>(i)],
+                             targets[static_cast<std::size_t>(j)]};
+                const double s = p.stack(d.source).strength;
+                const double t = p.stack(d.target).strength;
+                const auto r = s > t    ? std::pair{0, -t * 1e6 + s}
+                               : s == t ? std::pair{1, -t}
+                                        : std::pair{2, t - s};
+                // Into its place among those ranked so far, after its equals.
+                int at = drops.n++;
+                while (at > 0 && r < rank[static_cast<std::size_t>(at - 1)]) {
+                    rank[static_cast<std::size_t>(at)] = rank[static_cast<std::size_t>(at - 1)];
+                    drops.at[static_cast<std::size_t>(at)] =
+                        drops.at[static_cast<std::size_t>(at - 1)];
+                    --at;
+                }
+                rank[static_cast<std::size_t>(at)] = r;
+                drops.at[static_cast<std::size_t>(at)] = d;
+            }
+        // The best drop of an earlier search of this position first.
+        for (int i = 1; i < drops.n; ++i)
+            if (drops.at[static_cast<std::size_t>(i)] == first) {
+                std::rotate(drops.at.begin(), drops.at.begin() + i, drops.at.begin() + i + 1);
+                break;
+            }
+        return drops;
     }
 
     double search(const BattlePosition& p, double alpha, double beta, Drop* bestOut) {
@@ -221,11 +242,11 @@ class Search {
             exact_ = false;
             return judged(p);
         }
-        const Key key = keyOf(p);
-        Entry& entry = (*table_)[hashOf(key) & mask_];
+        const std::uint64_t digest = digestOf(p);
+        Entry& entry = (*table_)[digest & mask_];
         Drop hint;
-        if (entry.stamp == stamp_ && entry.key == key) {
-            hint = entry.best;
+        if (entry.stamp == stamp_ && entry.digest == digest) {
+            hint = {entry.source, entry.target};
             if (!bestOut) {
                 if (entry.bound == Bound::Exact) return entry.value;
                 if (entry.bound == Bound::Lower && entry.value >= beta) return entry.value;
@@ -237,7 +258,9 @@ class Search {
         double best = maximising ? -std::numeric_limits<double>::infinity()
                                  : std::numeric_limits<double>::infinity();
         Drop bestDrop;
-        for (const Drop& d : ordered(p, hint)) {
+        const Drops drops = ordered(p, hint);
+        for (int i = 0; i < drops.n; ++i) {
+            const Drop& d = drops.at[static_cast<std::size_t>(i)];
             BattlePosition next = p;
             apply(next, d);
             const double v = search(next, alpha, beta, nullptr);
@@ -252,10 +275,11 @@ class Search {
             if (alpha >= beta) break;
         }
         if (bestOut) *bestOut = bestDrop;
-        Entry& slot = (*table_)[hashOf(key) & mask_];
-        slot.key = key;
+        Entry& slot = (*table_)[digest & mask_];
+        slot.digest = digest;
+        slot.source = static_cast<std::int8_t>(bestDrop.source);
+        slot.target = static_cast<std::int8_t>(bestDrop.target);
         slot.value = best;
-        slot.best = bestDrop;
         slot.stamp = stamp_;
         slot.bound = best <= alpha0 ? Bound::Upper : best >= beta0 ? Bound::Lower : Bound::Exact;
         return best;
@@ -274,10 +298,14 @@ class Search {
 
 }  // namespace
 
-BattleChoice chooseDrop(const BattlePosition& position, const UnitCosts& costs, long budget) {
+BattleSearch::BattleSearch() : table_(std::make_unique<Table>()) {}
+BattleSearch::~BattleSearch() = default;
+
+BattleChoice BattleSearch::choose(const BattlePosition& position, const UnitCosts& costs,
+                                  long budget) {
     BattleChoice choice;
     if (position.over()) return choice;
-    Search search(position.toMove, costs, budget);
+    Search search(position.toMove, costs, budget, *table_);
     choice.value = search.run(position, choice.drop);
     choice.positions = search.positions();
     choice.exact = search.exact();

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ai {
@@ -83,12 +84,33 @@ struct UnitCosts {
     bool wholeUnits = false;
 };
 
-// The best drop for the side on the move, assuming the other side answers
-// best: a win before a draw before a loss, and then the most that survives
-// of his army, each unit counted at its strength less its cost, less what
-// survives of the enemy's. `budget` bounds the positions searched. The
-// same position gives the same choice.
-BattleChoice chooseDrop(const BattlePosition& position, const UnitCosts& costs,
-                        long budget = 20000);
+// The positions searched at most for one drop. A position costs about a
+// tenth of a microsecond on one core of a desktop machine, so that a drop is
+// chosen within half a millisecond, whatever the battle; a battle of a few
+// stacks a side is searched to its end well within it.
+inline constexpr long kBattleBudget = 4000;
+
+// Searches battles, remembering the positions it met; one table for every
+// search, made once (making it takes longer than a search).
+class BattleSearch {
+  public:
+    BattleSearch();
+    ~BattleSearch();
+    BattleSearch(const BattleSearch&) = delete;
+    BattleSearch& operator=(const BattleSearch&) = delete;
+
+    // The best drop for the side on the move, assuming the other side
+    // answers best: a win before a draw before a loss, and then the most
+    // that survives of his army, each unit counted at its strength less its
+    // cost, less what survives of the enemy's. `budget` bounds the positions
+    // searched. The same position gives the same choice.
+    BattleChoice choose(const BattlePosition& position, const UnitCosts& costs,
+                        long budget = kBattleBudget);
+
+    struct Table;
+
+  private:
+    std::unique_ptr<Table> table_;
+};
 
 }  // namespace ai

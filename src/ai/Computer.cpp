@@ -193,13 +193,13 @@ class Brain {
     }
 
     Command decide(const PlayerView& view, const Situation& s) {
-        search_ = 0;
+        searched_ = 0;
         if (s.mode == Mode::Box) return makeCommand("answer");
         if (s.mode == Mode::Battle) return battleMove(view, s);
         return turnMove(view, s);
     }
 
-    long lastSearch() const { return search_; }
+    long lastSearch() const { return searched_; }
 
   private:
     // --------------------------------------------------------- the turn --
@@ -942,8 +942,8 @@ class Brain {
         const double theirCost = kUnitCost * them_.parameters.WagePerUnit;
         UnitCosts costs = id_.seat == 1 ? UnitCosts{cost, theirCost} : UnitCosts{theirCost, cost};
         costs.wholeUnits = turn_.blitz;
-        const BattleChoice choice = chooseDrop(p, costs, kSearchBudget);
-        search_ = choice.positions;
+        const BattleChoice choice = search_.choose(p, costs);
+        searched_ = choice.positions;
         if (choice.drop.source == 0) return wait(500);
         battle_.lastSource = choice.drop.source;
         if (BattlePosition::slotOf(choice.drop.source) == 5 &&
@@ -1017,7 +1017,6 @@ class Brain {
     static constexpr int kPeaceOffers = 12;
     static constexpr double kWageTurns = 4;
     static constexpr double kUnitCost = 3;
-    static constexpr long kSearchBudget = 20000;
 
     Identity id_;
     const game::RaceEntry& me_;
@@ -1038,7 +1037,8 @@ class Brain {
     double peaceUntil_ = -1;  // the year the last peace seen ends in
     BattleMemory battle_;
     std::array<double, 10> lastPerUnit_{};  // each stack's unit as last hovered
-    long search_ = 0;
+    BattleSearch search_;
+    long searched_ = 0;
 };
 
 }  // namespace

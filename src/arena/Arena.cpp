@@ -4,7 +4,9 @@
 #include "arena/Arena.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <system_error>
@@ -63,6 +65,13 @@ class ArenaPlatform : public script::RecordingPlatform {
     forms::PictureFiles& pictures_;
 };
 
+// The processor time this thread has taken, in microseconds.
+double processorMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // What a player has spent of a budget: actions, and since when.
 struct Spent {
     int actions = 0;
@@ -119,6 +128,7 @@ class Table {
         outcome.actions = actions_;
         outcome.refused = refusals_;
         outcome.idle = idle_;
+        outcome.thinking = std::move(thinking_);
         if (recorder_) {
             recorder_->finish();
             if (recorder_->failed())
@@ -363,12 +373,19 @@ class Table {
 
     // The player's next line; false when he has failed.
     bool decide(int seat, const Prompt& prompt, std::string& line) {
+        const auto asked = std::chrono::steady_clock::now();
+        const double processor = processorMicroseconds();
         try {
             line = players_[slot(seat)]->decide(prompt);
         } catch (const PlayerFailed& failure) {
             forfeit_ = Forfeit{seat, failure.what()};
             return false;
         }
+        Thinking& t = thinking_[slot(ab(seat))];
+        t.processor.push_back(static_cast<float>(processorMicroseconds() - processor));
+        t.wall.push_back(
+            std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - asked)
+                .count());
         ++actions_[slot(ab(seat))];
         if (seat == turnOwner_) ++turn_.actions;
         if (seat == mover_) ++move_.actions;
@@ -507,6 +524,7 @@ class Table {
     std::array<long, 2> actions_{};  // A's, B's
     std::array<long, 2> refusals_{};
     std::array<long, 2> idle_{};
+    std::array<Thinking, 2> thinking_;
     std::optional<Forfeit> forfeit_;
     int acting_ = 0;         // the seat whose action is being carried out
     bool handOver_ = false;  // the action is a "Nový tah"
@@ -517,6 +535,11 @@ class Table {
 };
 
 }  // namespace
+
+void Thinking::add(const Thinking& more) {
+    processor.insert(processor.end(), more.processor.begin(), more.processor.end());
+    wall.insert(wall.end(), more.wall.begin(), more.wall.end());
+}
 
 GameOutcome playGame(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures) {
     Table table(setup, a, b, pictures);
