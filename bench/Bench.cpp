@@ -34,6 +34,7 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
+#include "qt/Allocator.h"
 #include "qt/Binder.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
@@ -64,6 +65,18 @@ void showPicture(const forms::PicturePtr& picture) {
     if (picture) (void)picture->fitting(kPictureSize, kPictureSize);
 }
 
+// From the menu, as a person does it: the new-game dialog filled in, "Začít
+// hru" not yet pressed.
+void fillNewGame(game::Game& game) {
+    forms::Person& person = game.person();
+    person.click(game.form("frmMain").control("Command1"));
+    forms::Form& dialog = game.form("frmNewGame");
+    person.type(dialog.textBox("txtName1"), "Čechy");
+    person.type(dialog.textBox("txtName2"), "Morava");
+    person.choose(dialog.listBox("List1"), 0);
+    person.choose(dialog.listBox("List2"), 1);
+}
+
 class FrontStandIn : public forms::FormObserver {
   public:
     void controlChanged(forms::Control& control, forms::Prop prop) override {
@@ -89,18 +102,13 @@ struct World {
         return game.form(form).control(name);
     }
     void click(const std::string& form, const std::string& name) {
-        forms::Control& c = control(form, name);
-        if (c.usable()) c.click();
+        game.person().click(control(form, name));
     }
 
     // The new-game dialog filled in, "Začít hru" not yet pressed.
     void newGameDialog() {
         clock.advance(3000);
-        click("frmMain", "Command1");
-        game.form("frmNewGame").textBox("txtName1").type("Čechy");
-        game.form("frmNewGame").textBox("txtName2").type("Morava");
-        game.form("frmNewGame").listBox("List1").choose(0);
-        game.form("frmNewGame").listBox("List2").choose(1);
+        fillNewGame(game);
     }
     void startGame() {
         newGameDialog();
@@ -140,9 +148,7 @@ struct Measurement {
 
 Act clickOf(World& w, const std::string& form, const std::string& name) {
     forms::Control& c = w.control(form, name);
-    return [&c] {
-        if (c.usable()) c.click();
-    };
+    return [&w, &c] { w.game.person().click(c); };
 }
 
 std::vector<Measurement> measurements() {
@@ -157,7 +163,7 @@ std::vector<Measurement> measurements() {
             all.push_back({"tick " + name + "." + timer, [name, timer](World& w) -> Act {
                                w.everyWindow();
                                forms::Timer& t = w.game.form(name).timer(timer);
-                               return [&t] { t.guarded(t.onTimer); };
+                               return [&t] { t.fire(); };
                            }});
         }
     }
@@ -187,7 +193,7 @@ std::vector<Measurement> measurements() {
                        forms::Form& battle = w.game.form("Form1");
                        forms::Image& source = battle.image("Image1");
                        forms::Image& target = battle.image("Image6");
-                       return [&source, &target] { target.dragDrop(source); };
+                       return [&w, &source, &target] { w.game.person().drag(source, target); };
                    }});
     all.push_back({"hour of game clock, every window open",
                    [](World& w) -> Act {
@@ -289,16 +295,8 @@ int everyWindowApp(int argc, char** argv) {
     firstPaint.wait();
 
     scheduler.advanceTo(scheduler.now() + 3000);
-    auto click = [&](const char* form, const char* name) {
-        forms::Control& c = game.form(form).control(name);
-        if (c.usable()) c.click();
-    };
-    click("frmMain", "Command1");
-    game.form("frmNewGame").textBox("txtName1").type("Čechy");
-    game.form("frmNewGame").textBox("txtName2").type("Morava");
-    game.form("frmNewGame").listBox("List1").choose(0);
-    game.form("frmNewGame").listBox("List2").choose(1);
-    click("frmNewGame", "Command1");
+    fillNewGame(game);
+    game.person().click(game.form("frmNewGame").control("Command1"));
     for (const std::string& name : game::Game::formNames())
         game.form(name).show();
     bench::settle(500);
@@ -314,6 +312,8 @@ int everyWindowApp(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's own main() does.
+    front::giveLargeBlocksBack();
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--windows") return everyWindowApp(argc, argv);
     if (!mode.empty()) {

@@ -3,12 +3,17 @@
 
 #include "app/AppForms.h"
 
+#include "app/Credits.h"
+#include "app/ExitConfirmation.h"
 #include "app/Game.h"
 #include "app/PauseScreen.h"
 #include "generals/GeneralFile.h"
 #include "model/Modul1.h"
 #include "model/NewGame.h"
 #include "model/Numbers.h"
+#include "reference/Encyclopedia.h"
+#include "reference/RaceEncyclopedia.h"
+#include "tutorial/TutorialPanel.h"
 
 namespace game {
 
@@ -37,7 +42,7 @@ SplashForm::SplashForm(Game& game)
 // Three seconds after the start: the splash gives way to the main menu, once.
 void SplashForm::Timer1_Timer() {
     hide();
-    game().mainMenu().show();
+    game().window<MainMenuForm>().show();
     Timer1.disable();
 }
 
@@ -56,14 +61,11 @@ MainMenuForm::MainMenuForm(Game& game)
     Command8.onClick = [this] { Command8_Click(); };
     Option1.onClick = [this] { Option1_Click(); };
     // The encyclopedias are the same windows the players' panels open.
-    auto opens = [this](const char* window) {
-        return [this, window] { this->game().form(window).show(); };
-    };
-    Command2.onClick = opens("frmUnits");
-    Command3.onClick = opens("frmBuildings");
-    Command4.onClick = opens("frmRasy");
-    Command5.onClick = opens("frmCredits");
-    Command6.onClick = opens("frmExit");
+    Command2.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Units);
+    Command3.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Buildings);
+    Command4.onClick = game.shows<RaceEncyclopedia>();
+    Command5.onClick = game.shows<CreditsForm>();
+    Command6.onClick = game.shows<ExitConfirmation>();
     setDefaultButton(Command1);
 }
 
@@ -79,7 +81,7 @@ void MainMenuForm::Form_Load() {
 // "New Game" starts the one game of the program run; "Resume" returns to it.
 void MainMenuForm::Command1_Click() {
     if (Command1.tag() != "resume") {
-        game().newGame().show();
+        game().window<NewGameForm>().show();
         Command1.setTag("resume");
         Command1.setText("Resume");
         hide();
@@ -93,7 +95,7 @@ void MainMenuForm::Command1_Click() {
 void MainMenuForm::Command8_Click() {
     Command1.setTag("resume");
     Command1.setText("Resume");
-    game().intro().show();
+    game().window<IntroForm>().show();
     hide();
 }
 
@@ -101,7 +103,7 @@ void MainMenuForm::Command8_Click() {
 // the box anew, since the message box in between waits while the game goes
 // on.
 void MainMenuForm::Option1_Click() {
-    auto screen = [this]() -> PauseScreen& { return game().window<PauseScreen>("frmBack"); };
+    auto screen = [this]() -> PauseScreen& { return game().window<PauseScreen>(); };
     if (Option1.checked()) screen().show();
     if (Option1.checked()) MsgBox(game(), "Pro návrat do menu klikněte na logo hry");
     if (Option1.checked()) screen().Timer1.enable();
@@ -139,7 +141,7 @@ IntroForm::IntroForm(Game& game)
 // On to the tutorial, as it was left if it was opened before.
 void IntroForm::Command1_Click() {
     hide();
-    game().form("frmTut").show();
+    game().window<TutorialPanel>().show();
 }
 
 MessageForm::MessageForm(Game& game)

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "model/Modul1.h"
+#include "reference/SecretQuiz.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ CreditsForm::CreditsForm(Game& game)
                                std::string("Navštivte webové stránky této hry - ") + kGuidePage)),
       Command1(add<forms::Button>("Command1", "OK")) {
     setCaption("Autoři hry");
-    Label2.onClick = [this] { this->game().form("frmSecret").show(); };
+    Label2.onClick = game.shows<SecretQuiz>();
     Label4.onClick = [this] { Label4_Click(); };
     Command1.onClick = [this] { hide(); };
     setDefaultButton(Command1);

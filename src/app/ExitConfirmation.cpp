@@ -14,7 +14,7 @@ ExitConfirmation::ExitConfirmation(Game& game)
       Command2(add<forms::Button>("Command2", "Ne")) {
     setCaption("Konec hry");
     // Every window closes and nothing is saved; no further question.
-    Command1.onClick = [this] { this->game().exit(); };
+    Command1.onClick = [&game] { game.exit(); };
     Command2.onClick = [this] { hide(); };
     setDefaultButton(Command1);
     setCancelControl(Command2);

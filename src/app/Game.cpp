@@ -39,23 +39,29 @@ std::string playerForm(int player, std::string_view suffix) {
 
 namespace {
 
-using Factory = std::unique_ptr<forms::Form> (*)(Game&);
+// How the table makes a window, and which window of its class it is.
+struct Maker {
+    std::unique_ptr<forms::Form> (*make)(Game&);
+    const std::type_info* type;
+    int which;
+};
 
+// The one window of class T.
 template <class T>
-std::unique_ptr<forms::Form> make(Game& game) {
-    return std::make_unique<T>(game);
-}
+constexpr Maker make{
+    [](Game& game) -> std::unique_ptr<forms::Form> { return std::make_unique<T>(game); },
+    &typeid(T), 0};
 
 // A class built for one of two windows: a player's (1 or 2), or one of the
 // windows it serves alike.
 template <class T, auto Which>
-std::unique_ptr<forms::Form> makeFor(Game& game) {
-    return std::make_unique<T>(game, Which);
-}
+constexpr Maker makeFor{
+    [](Game& game) -> std::unique_ptr<forms::Form> { return std::make_unique<T>(game, Which); },
+    &typeid(T), static_cast<int>(Which)};
 
 struct FormKind {
     std::string_view name;
-    Factory factory;
+    Maker maker;
     const char* view;  // its look: src/qt/views/<view>.ui
 };
 
@@ -172,21 +178,32 @@ const std::vector<std::string>& Game::satellitesOf(int player) {
 }
 
 void Game::confirmExit() {
-    form("frmExit").show();
+    window<ExitConfirmation>().show();
 }
 
-Game::Pair::Pair(std::string_view suffix)
-    : at{indexOf(playerForm(1, suffix)), indexOf(playerForm(2, suffix))} {}
+Game::Places::Places(const std::type_info& type) : type_(type) {
+    at_.fill(kNone);
+    for (std::size_t i = 0; i < std::size(kForms); ++i) {
+        const Maker& maker = kForms[i].maker;
+        if (*maker.type == type && maker.which >= 0 &&
+            static_cast<std::size_t>(maker.which) < at_.size())
+            at_[static_cast<std::size_t>(maker.which)] = i;
+    }
+}
 
-std::size_t Game::Pair::of(int player) const {
-    if (player != 1 && player != 2)
-        throw std::out_of_range("no window of player " + std::to_string(player));
-    return at[player - 1];
+std::size_t Game::Places::of(int which) const {
+    const std::size_t at = which >= 0 && static_cast<std::size_t>(which) < at_.size()
+                               ? at_[static_cast<std::size_t>(which)]
+                               : kNone;
+    if (at == kNone)
+        throw std::out_of_range(std::string("no window of the class ") + type_.name() + " for " +
+                                std::to_string(which));
+    return at;
 }
 
 forms::Form& Game::construct(std::size_t at) {
     std::unique_ptr<forms::Form>& slot = forms_[at];
-    if (!slot) slot = kForms[at].factory(*this);
+    if (!slot) slot = kForms[at].maker.make(*this);
     return *slot;
 }
 
@@ -218,7 +235,7 @@ forms::Form* Game::inspect(std::string_view name) {
 }
 
 void Game::start() {
-    splash().show();
+    window<SplashForm>().show();
 }
 
 void Game::exit() {
@@ -226,74 +243,6 @@ void Game::exit() {
     ended_ = true;
     scheduler_.halt();
     platform_.exitProgram();
-}
-
-SplashForm& Game::splash() {
-    static const std::size_t at = indexOf("frmSplash");
-    return window<SplashForm>(at);
-}
-MainMenuForm& Game::mainMenu() {
-    static const std::size_t at = indexOf("frmMain");
-    return window<MainMenuForm>(at);
-}
-IntroForm& Game::intro() {
-    static const std::size_t at = indexOf("frmUvod");
-    return window<IntroForm>(at);
-}
-MessageForm& Game::messageWindow() {
-    static const std::size_t at = indexOf("frmMsg");
-    return window<MessageForm>(at);
-}
-NewGameForm& Game::newGame() {
-    static const std::size_t at = indexOf("frmNewGame");
-    return window<NewGameForm>(at);
-}
-WinnerForm& Game::winner() {
-    static const std::size_t at = indexOf("frmWiner");
-    return window<WinnerForm>(at);
-}
-PlayerPanel& Game::panel(int player) {
-    static const Pair pair("");
-    return window<PlayerPanel>(pair.of(player));
-}
-UnitScreen& Game::units(int player) {
-    static const Pair pair("Units");
-    return window<UnitScreen>(pair.of(player));
-}
-BuildingScreen& Game::buildings(int player) {
-    static const Pair pair("Budovy");
-    return window<BuildingScreen>(pair.of(player));
-}
-MineScreen& Game::mines(int player) {
-    static const Pair pair("Doly");
-    return window<MineScreen>(pair.of(player));
-}
-TerritoryScreen& Game::territory(int player) {
-    static const Pair pair("Uzemi");
-    return window<TerritoryScreen>(pair.of(player));
-}
-UpgradeScreen& Game::upgrades(int player) {
-    static const Pair pair("Special");
-    return window<UpgradeScreen>(pair.of(player));
-}
-BattleScreen& Game::battle() {
-    static const std::size_t at = indexOf("Form1");
-    return window<BattleScreen>(at);
-}
-EspionageWindow& Game::espionage(int player) {
-    static const Pair pair("Spionaz");
-    return window<EspionageWindow>(pair.of(player));
-}
-DiplomacyWindow& Game::diplomacy(int player) {
-    static const Pair pair("Diplomacie");
-    return window<DiplomacyWindow>(pair.of(player));
-}
-CheatMenu& Game::cheats() {
-    static const std::size_t at = indexOf("frmCH");
-    return window<CheatMenu>(at);
-}
-GeneralWindow& Game::general(int player) {
-    return window<GeneralWindow>(playerForm(player, "General"));
 }
 
 }  // namespace game

@@ -10,10 +10,12 @@
 // bringing it into existence: they then see its design-time state.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -24,24 +26,6 @@
 #include "model/GameState.h"
 
 namespace game {
-
-class SplashForm;
-class MainMenuForm;
-class IntroForm;
-class MessageForm;
-class NewGameForm;
-class WinnerForm;
-class PlayerPanel;
-class UnitScreen;
-class BuildingScreen;
-class MineScreen;
-class TerritoryScreen;
-class UpgradeScreen;
-class BattleScreen;
-class EspionageWindow;
-class DiplomacyWindow;
-class CheatMenu;
-class GeneralWindow;
 
 // The title of the standard message boxes and of the main window.
 inline constexpr const char* kAppTitle = "Zarvokan";
@@ -119,48 +103,41 @@ class Game {
         onFormCreated_ = std::move(hook);
     }
 
-    // A window of a known class, brought into existence if need be.
-    template <class T>
-    T& window(std::string_view name) {
-        return dynamic_cast<T&>(form(name));
+    // A window of class T, brought into existence if need be: the one window
+    // of its class, or the one of its class built for `which` (a player, 1
+    // or 2, for a pair of player windows; the subject of the encyclopedia).
+    // Throws std::out_of_range when the table of windows has none.
+    template <class T, class Which = int>
+    T& window(Which which = Which{}) {
+        static_assert(std::is_integral_v<Which> || std::is_enum_v<Which>,
+                      "a window is reached by its class, and one of a pair by its player: "
+                      "window<T>() or window<T>(player)");
+        static const Places places(typeid(T));
+        return static_cast<T&>(form(places.of(static_cast<int>(which))));
     }
 
-    SplashForm& splash();
-    MainMenuForm& mainMenu();
-    IntroForm& intro();
-    MessageForm& messageWindow();
-    NewGameForm& newGame();
-    WinnerForm& winner();
-    PlayerPanel& panel(int player);
-    UnitScreen& units(int player);
-    BuildingScreen& buildings(int player);
-    MineScreen& mines(int player);
-    TerritoryScreen& territory(int player);
-    UpgradeScreen& upgrades(int player);
-    BattleScreen& battle();
-    EspionageWindow& espionage(int player);
-    DiplomacyWindow& diplomacy(int player);
-    CheatMenu& cheats();
-    GeneralWindow& general(int player);
+    // A handler that shows a window of class T, as window<T>(which) finds it.
+    template <class T, class... Which>
+    std::function<void()> shows(Which... which) {
+        return [this, which...] { window<T>(which...).show(); };
+    }
 
   private:
+    // The places in the table of the windows of one class, by `which`.
+    class Places {
+      public:
+        explicit Places(const std::type_info& type);
+        std::size_t of(int which) const;
+
+      private:
+        const std::type_info& type_;
+        std::array<std::size_t, 3> at_;
+    };
+
     // A window by its place in the table of windows.
     static std::size_t indexOf(std::string_view name);
     forms::Form& construct(std::size_t at);
     forms::Form& form(std::size_t at);
-    template <class T>
-    T& window(std::size_t at) {
-        forms::Form& f = form(at);
-        if (typeid(f) == typeid(T)) return static_cast<T&>(f);  // the usual case, at once
-        return dynamic_cast<T&>(f);
-    }
-    // The place of a player's window of a pair ("Units": p1Units, p2Units);
-    // std::out_of_range for a player other than 1 or 2.
-    struct Pair {
-        explicit Pair(std::string_view suffix);
-        std::size_t of(int player) const;
-        std::size_t at[2];
-    };
 
     forms::Platform& platform_;
     forms::Scheduler& scheduler_;

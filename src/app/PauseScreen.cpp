@@ -32,7 +32,7 @@ void PauseScreen::Timer1_Timer() {
 
 // Back to the menu, which comes in front; the screen stays behind it, still.
 void PauseScreen::Image1_Click() {
-    game().mainMenu().show();
+    game().window<MainMenuForm>().show();
     Timer1.disable();
     lblP.hide();
     Timer1.setTag("1");

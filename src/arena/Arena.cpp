@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <ctime>
 #include <functional>
 #include <stdexcept>
@@ -17,6 +16,7 @@
 #include "forms/Form.h"
 #include "model/Numbers.h"
 #include "model/RaceCatalog.h"
+#include "script/Monkey.h"
 #include "script/Recorder.h"
 #include "script/RecordingPlatform.h"
 
@@ -436,23 +436,9 @@ class Table {
             if (!control) return refuse(seat, line, "hidden");
             controls.push_back(control);
         }
-        forms::Action action;
-        action.control = controls[0];
-        action.form = &controls[0]->form();
-        if (c.verb == "click" || c.verb == "end") {
-            action.kind = Act::Click;
-        } else if (c.verb == "hover") {
-            action.kind = Act::Hover;
-        } else if (c.verb == "type") {
-            action.kind = Act::Type;
-            action.text = *c.value;
-        } else if (c.verb == "select") {
-            action.kind = Act::Choose;
-            action.index = static_cast<int>(std::min<long long>(std::stoll(*c.value), INT_MAX));
-        } else {
-            action.kind = Act::Drag;
-            action.target = controls[1];
-        }
+        const forms::Action action =
+            *script::personsAction(c.verb == "end" ? script::makeCommand("click", words) : c,
+                                   *controls[0], controls.size() > 1 ? controls[1] : nullptr);
         if (const auto why = game::refusal(seat, mode, action)) return refuse(seat, line, *why);
 
         // A drop that fights ends the battle move: the arena runs the clock

@@ -16,7 +16,7 @@ bool Attack(Game& game, int player) {
         ShowMsg(game, "Nemáte žádné jednotky, nemůžete útočit");
         return false;
     }
-    BattleScreen& battle = game.battle();
+    BattleScreen& battle = game.window<BattleScreen>();
     battle.Timer3.enable();
     battle.Timer1.enable();
     battle.Timer2.enable();

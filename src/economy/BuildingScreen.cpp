@@ -53,30 +53,40 @@ BuildingScreen::BuildingScreen(Game& game, int player)
       Label10(add<Label>("Label10", "Cena za budovu:")),
       Label5(add<Label>("Label5", "Zabere území")),
       Label4(add<Label>("Label4", "Peněz:")),
-      lblPenez(add<Label>("lblPenez", "10")),
+      lblPenez(add<NumberLabel>("lblPenez", "10")),
       Command4(add<Button>("Command4", "Koupit")),
       Command6(add<Button>("Command6", "OK")),
       Shape1(add<forms::Shape>("Shape1")),
-      player_(player) {
+      player_(player),
+      rows_{addRow(1, player), addRow(2, player), addRow(3, player), addRow(4, player),
+            addRow(5, player)} {
     setCaption("Nákup budov (hráč " + std::to_string(player) + ")");
-    static const char* const kNames[] = {"Umožní 2", "Umožní 3/4", "Umožní 5", "Umožní špionáž",
-                                         "Přidá ubyt místa"};
-    static const char* const kTens[] = {"10", "20", "30", "40", "40"};
     for (int slot = 1; slot <= 5; ++slot) {
-        const std::size_t i = index(slot);
-        const std::string n = std::to_string(slot);
-        nt_[i] = &add<Label>("nt" + n, kNames[i]);
-        cd_[i] = &add<Label>("cd" + n, kTens[i]);
-        p_[i] = &add<Label>("p" + n, "0");
-        c_[i] = &add<Label>("c" + n, player == 1 ? n : n + "0");
-        u_[i] = &add<Label>("u" + n, kTens[i]);
-        buy_[i] = slot == 4 ? &Command4 : &add<Button>("Command" + n, "Koupit");
-        buy_[i]->onClick = [this, slot] { buyBuilding(slot); };
-        buy_[i]->whyDisabled = [] { return std::string("Tuto budovu už máte."); };
+        const BuildingRow& r = row(slot);
+        r.buy.onClick = [this, slot] { buyBuilding(slot); };
+        r.buy.whyDisabled = [] { return std::string("Tuto budovu už máte."); };
     }
     Command6.onClick = [this] { hide(); };
     setDefaultButton(Command6);
     setCancelControl(Command6);
+}
+
+// The controls of building `slot`, under the game's names. Building 4's
+// button is Command4, made with the screen.
+BuildingRow BuildingScreen::addRow(int slot, int player) {
+    static const char* const kNames[] = {"Umožní 2", "Umožní 3/4", "Umožní 5", "Umožní špionáž",
+                                         "Přidá ubyt místa"};
+    static const char* const kTens[] = {"10", "20", "30", "40", "40"};
+    const auto i = static_cast<std::size_t>(slot - 1);
+    const std::string n = std::to_string(slot);
+    return {
+        add<Label>("nt" + n, kNames[i]),
+        add<Label>("cd" + n, kTens[i]),
+        add<Label>("p" + n, "0"),
+        add<Label>("c" + n, player == 1 ? n : n + "0"),
+        add<Label>("u" + n, kTens[i]),
+        slot == 4 ? Command4 : add<Button>("Command" + n, "Koupit"),
+    };
 }
 
 // One building of a row. Money and land are judged on the fields as they are
@@ -85,18 +95,19 @@ BuildingScreen::BuildingScreen(Game& game, int player)
 void BuildingScreen::buyBuilding(int slot) {
     Game& g = game();
     PlayerState& me = g.player(player_);
+    const BuildingRow& r = row(slot);
     int16 price = 0, land = 0, money = 0, territory = 0, housing = me.HousingTotal;
     std::string owned;
     try {
-        price = integer(c(slot).text());
-        land = integer(u(slot).text());
+        price = integer(r.price.text());
+        land = integer(r.territory.text());
     } catch (const NumberError&) {
         return ShowMsg(g, "Chyba");
     }
     if (price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
     if (land > me.Territory - 100) return ShowMsg(g, "Po koupi této budovy byste prohrál!!!");
     try {
-        owned = text(number(p(slot).text()) + 1);
+        owned = text(number(r.owned.text()) + 1);
         money = sub16(me.Money, price);
         territory = sub16(me.Territory, land);
         if (slot == 5) housing = add16(me.HousingTotal, me.HousingPerBuilding);
@@ -104,7 +115,7 @@ void BuildingScreen::buyBuilding(int slot) {
         return ShowMsg(g, kTooMuch);
     }
 
-    p(slot).setText(owned);
+    r.owned.setText(owned);
     me.Money = money;
     me.Territory = territory;
     if (slot == 5) {
@@ -112,8 +123,8 @@ void BuildingScreen::buyBuilding(int slot) {
         return;
     }
     for (int unit : unlockedUnits(slot))
-        g.units(player_).buy(unit).enable();
-    buy(slot).disable();
+        g.window<UnitScreen>(player_).row(unit).buy.enable();
+    r.buy.disable();
 }
 
 }  // namespace game

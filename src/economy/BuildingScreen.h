@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/AppForms.h"
+#include "model/Numbers.h"
 
 namespace game {
 
@@ -17,17 +18,23 @@ namespace game {
 // which needs none.
 int unlockingBuilding(int unitSlot);
 
+// A row of the building screen: one kind of the player's buildings.
+struct BuildingRow {
+    forms::Label& name;
+    forms::Label& description;  // what it does
+    forms::Label& owned;        // how many he has
+    forms::Label& price;
+    forms::Label& territory;  // the land it takes, in m²
+    forms::Button& buy;
+};
+
 class BuildingScreen : public GameForm {
   public:
     BuildingScreen(Game& game, int player);
     int player() const { return player_; }
 
-    forms::Label& nt(int slot) const { return *nt_.at(index(slot)); }
-    forms::Label& cd(int slot) const { return *cd_.at(index(slot)); }
-    forms::Label& p(int slot) const { return *p_.at(index(slot)); }
-    forms::Label& c(int slot) const { return *c_.at(index(slot)); }
-    forms::Label& u(int slot) const { return *u_.at(index(slot)); }
-    forms::Button& buy(int slot) const { return *buy_.at(index(slot)); }  // Command1..5
+    // The row of building 1..5.
+    const BuildingRow& row(int slot) const { return rows_.at(static_cast<std::size_t>(slot - 1)); }
 
     forms::Label& Label3;
     forms::Label& Label1;
@@ -35,22 +42,17 @@ class BuildingScreen : public GameForm {
     forms::Label& Label10;
     forms::Label& Label5;
     forms::Label& Label4;
-    forms::Label& lblPenez;
+    NumberLabel& lblPenez;
     forms::Button& Command4;  // the espionage building's button, read by the panel
     forms::Button& Command6;
     forms::Shape& Shape1;
 
   private:
-    static std::size_t index(int slot) { return static_cast<std::size_t>(slot - 1); }
+    BuildingRow addRow(int slot, int player);
     void buyBuilding(int slot);
 
     int player_;
-    std::array<forms::Label*, 5> nt_{};
-    std::array<forms::Label*, 5> cd_{};
-    std::array<forms::Label*, 5> p_{};
-    std::array<forms::Label*, 5> c_{};
-    std::array<forms::Label*, 5> u_{};
-    std::array<forms::Button*, 5> buy_{};
+    std::array<BuildingRow, 5> rows_;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ bool askForWord(Game& game) {
 }  // namespace
 
 void CheatPrompt(Game& game) {
-    if (askForWord(game)) game.cheats().show();
+    if (askForWord(game)) game.window<CheatMenu>().show();
 }
 
 CheatMenu::CheatMenu(Game& game)
@@ -98,7 +98,7 @@ void CheatMenu::addTo(int player, int16 PlayerState::*field, int amount, int16 r
 
 // Once a program run per player: the button stays disabled afterwards.
 void CheatMenu::allowSpying(int player, Button& button) {
-    game().panel(player).cmdspionaz.enable();
+    game().window<PlayerPanel>(player).cmdspionaz.enable();
     button.disable();
     PostSystemMessage(game(), kCheated, playerKey(3 - player));
 }
@@ -107,7 +107,7 @@ void CheatMenu::allowSpying(int player, Button& button) {
 void CheatMenu::wipe() {
     if (!askForWord(game())) return;
     for (int p = 1; p <= 2; ++p) {
-        game().panel(p).lblNew.hide();
+        game().window<PlayerPanel>(p).lblNew.hide();
         game().player(p).setSystemMessage("");
     }
 }

@@ -17,11 +17,11 @@ using forms::TextBox;
 MineScreen::MineScreen(Game& game, int player)
     : GameForm(game, playerForm(player, "Doly")),
       Label1(add<Label>("Label1", "Mate dolu:")),
-      Label2(add<Label>("Label2", "0")),
+      Label2(add<NumberLabel>("Label2", "0")),
       Label4(add<Label>("Label4", "Nový důl stojí:")),
-      lblBudeStat(add<Label>("lblBudeStat", "0")),
+      lblBudeStat(add<NumberLabel>("lblBudeStat", "0")),
       Label6(add<Label>("Label6", "Nový důl zabere:")),
-      lblZaberePudy(add<Label>("lblZaberePudy", "0")),
+      lblZaberePudy(add<NumberLabel>("lblZaberePudy", "0")),
       Label3(add<Label>("Label3", "m")),
       Command1(add<Button>("Command1", "Koupit 1 důl")),
       Command2(add<Button>("Command2", "Zrušit")),
@@ -72,11 +72,11 @@ void MineScreen::Command1_Click() {
 TerritoryScreen::TerritoryScreen(Game& game, int player)
     : GameForm(game, playerForm(player, "Uzemi")),
       Label1(add<Label>("Label1", "Mate uzemi:")),
-      Label2(add<Label>("Label2", "0")),
+      Label2(add<NumberLabel>("Label2", "0")),
       Label6(add<Label>("Label6", "Kolik m2 uzemi koupite::")),
       Text1(add<TextBox>("Text1", "1")),
       Label4(add<Label>("Label4", "Bude to stat:")),
-      lblBudeStat(add<Label>("lblBudeStat", "0")),
+      lblBudeStat(add<NumberLabel>("lblBudeStat", "0")),
       Command1(add<Button>("Command1", "Koupit půdu")),
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
@@ -97,7 +97,7 @@ void TerritoryScreen::Timer1_Timer() {
     if (Text1.text().empty()) Text1.setText("0");
     showNumber(Label2, me.Territory);
     amount_ = Text1.text();
-    const auto metres = parseNumber(Text1);
+    const auto metres = parseNumber(Text1.text());
     const double price = metres ? *metres * me.TerritoryPrice : 0;
     if (!metres || !std::isfinite(price)) {
         Text1.setText("0");

@@ -20,11 +20,11 @@ class MineScreen : public GameForm {
     MineScreen(Game& game, int player);
 
     forms::Label& Label1;
-    forms::Label& Label2;  // mines owned, copied from the panel each second
+    NumberLabel& Label2;  // mines owned, copied from the panel each second
     forms::Label& Label4;
-    forms::Label& lblBudeStat;
+    NumberLabel& lblBudeStat;
     forms::Label& Label6;
-    forms::Label& lblZaberePudy;
+    NumberLabel& lblZaberePudy;
     forms::Label& Label3;
     forms::Button& Command1;
     forms::Button& Command2;
@@ -45,11 +45,11 @@ class TerritoryScreen : public GameForm {
     TerritoryScreen(Game& game, int player);
 
     forms::Label& Label1;
-    forms::Label& Label2;
+    NumberLabel& Label2;
     forms::Label& Label6;
     forms::TextBox& Text1;
     forms::Label& Label4;
-    forms::Label& lblBudeStat;
+    NumberLabel& lblBudeStat;
     forms::Button& Command1;
     forms::Button& Command2;
     forms::Timer& Timer1;

@@ -14,6 +14,8 @@
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "model/Modul1.h"
+#include "reference/Encyclopedia.h"
+#include "reference/RaceEncyclopedia.h"
 
 namespace game {
 
@@ -27,17 +29,17 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     : GameForm(game, std::move(name)),
       lblNazevZeme(add<Label>("lblNazevZeme", player == 1 ? "P1" : "P2")),
       Label1(add<Label>("Label1", "Peněz:")),
-      lblpenez(add<Label>("lblpenez", "10000")),
+      lblpenez(add<NumberLabel>("lblpenez", "10000")),
       Label2(add<Label>("Label2", "Území:")),
-      lbluzemi(add<Label>("lbluzemi", "500")),
+      lbluzemi(add<NumberLabel>("lbluzemi", "500")),
       Label6(add<Label>("Label6", "Dolů:")),
-      lblDolu(add<Label>("lblDolu", "10")),
+      lblDolu(add<NumberLabel>("lblDolu", "10")),
       Label4(add<Label>("Label4", "Ubytovacích míst celkem:")),
-      lblmist(add<Label>("lblmist", "10")),
+      lblmist(add<NumberLabel>("lblmist", "10")),
       Label9(add<Label>("Label9", "Ubytovacích míst volných:")),
-      lblmistvolnych(add<Label>("lblmistvolnych", "10")),
+      lblmistvolnych(add<NumberLabel>("lblmistvolnych", "10")),
       Label7(add<Label>("Label7", "Výnos za měsíc:")),
-      lblVynos(add<Label>("lblVynos", "0")),
+      lblVynos(add<NumberLabel>("lblVynos", "0")),
       Label5(add<Label>("Label5", "Uplynulých let:")),
       lbllet(add<Label>("lbllet", "0")),
       Label10(add<Label>("Label10", "Mír do roku:")),
@@ -75,23 +77,23 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     Command3.disable();
     cmdspionaz.disable();
 
-    lblNazevZeme.onClick = [this] { this->game().mainMenu().show(); };
-    lblNew.onClick = [this] { this->game().diplomacy(player_).show(); };
-    lblpenez.onClick = [this] { CheatPrompt(this->game()); };
-    Command2.onClick = [this] { this->game().units(player_).show(); };
-    Command4.onClick = [this] { this->game().mines(player_).show(); };
-    Command5.onClick = [this] { this->game().territory(player_).show(); };
-    Command6.onClick = [this] { this->game().buildings(player_).show(); };
-    Command3.onClick = [this] {
-        if (Attack(this->game(), player_)) Command3.disable();
+    lblNazevZeme.onClick = game.shows<MainMenuForm>();
+    lblNew.onClick = game.shows<DiplomacyWindow>(player);
+    lblpenez.onClick = [&game] { CheatPrompt(game); };
+    Command2.onClick = game.shows<UnitScreen>(player);
+    Command4.onClick = game.shows<MineScreen>(player);
+    Command5.onClick = game.shows<TerritoryScreen>(player);
+    Command6.onClick = game.shows<BuildingScreen>(player);
+    Command3.onClick = [this, &game, player] {
+        if (Attack(game, player)) Command3.disable();
     };
-    Command10.onClick = [this] { this->game().upgrades(player_).show(); };
-    cmdspionaz.onClick = [this] { Spy(this->game(), player_); };
-    Command7.onClick = [this] { this->game().diplomacy(player_).show(); };
-    Command8.onClick = [this] { this->game().form("frmUnits").show(); };
-    Command9.onClick = [this] { this->game().form("frmBuildings").show(); };
-    Command11.onClick = [this] { this->game().form("frmRasy").show(); };
-    Command12.onClick = [this] { this->game().general(player_).show(); };
+    Command10.onClick = game.shows<UpgradeScreen>(player);
+    cmdspionaz.onClick = [&game, player] { Spy(game, player); };
+    Command7.onClick = game.shows<DiplomacyWindow>(player);
+    Command8.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Units);
+    Command9.onClick = game.shows<Encyclopedia>(Encyclopedia::Of::Buildings);
+    Command11.onClick = game.shows<RaceEncyclopedia>();
+    Command12.onClick = game.shows<GeneralWindow>(player);
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
@@ -102,8 +104,8 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     setDefaultButton(Command1);
     setCancelControl(lblNazevZeme);
     Command3.whyDisabled = [this] { return whyNoAttack(); };
-    cmdspionaz.whyDisabled = [this] {
-        return "Špionáž umožní budova „" + this->game().player(player_).BuildingName(4) + "“.";
+    cmdspionaz.whyDisabled = [&game, player] {
+        return "Špionáž umožní budova „" + game.player(player).BuildingName(4) + "“.";
     };
 }
 
@@ -126,16 +128,16 @@ void PlayerPanel::Timer1_Timer() {
     Game& g = game();
     PlayerState& me = g.player(player_);
 
-    if (showsBuildingMoney()) showNumber(g.buildings(player_).lblPenez, me.Money);
+    if (showsBuildingMoney()) showNumber(g.window<BuildingScreen>(player_).lblPenez, me.Money);
     if (lbllet.text() == "1" && !lblMirDoKola.visible()) Command3.enable();
     showNumber(lblmist, me.HousingTotal);
     // The unit screen writes only 16-bit totals into lblcj; should one ever
     // not read, the last good reading stays.
-    if (auto total = tryInteger(g.units(player_).lblcj)) housingUnits_ = *total;
+    if (auto total = tryInteger(g.window<UnitScreen>(player_).lblcj)) housingUnits_ = *total;
     notice_.run(g, freeHousingName_,
                 [&] { showNumber(lblmistvolnych, sub16(me.HousingTotal, housingUnits_)); });
-    if (!g.buildings(player_).Command4.enabled()) cmdspionaz.enable();
-    g.mines(player_).Label2.setText(lblDolu.text());
+    if (!g.window<BuildingScreen>(player_).Command4.enabled()) cmdspionaz.enable();
+    g.window<MineScreen>(player_).Label2.setText(lblDolu.text());
     lblNazevZeme.setText(title());
 
     // The defeat tests read what the previous tick displayed.
@@ -145,7 +147,7 @@ void PlayerPanel::Timer1_Timer() {
     if (shownMoney && *shownMoney < -10) lost();
 
     showNumber(lblDolu, me.Mines);
-    if (auto total = tryInteger(g.units(player_).lblcj)) incomeUnits_ = *total;
+    if (auto total = tryInteger(g.window<UnitScreen>(player_).lblcj)) incomeUnits_ = *total;
     showNumber(lblpenez, me.Money);
     showNumber(lbluzemi, me.Territory);
     showNumber(lblVynos, me.MonthlyIncome);
@@ -179,9 +181,11 @@ void PlayerPanel::Command1_Click() {
     const std::string year = text(number(lbllet.text()) + 1);
     me.Money = *money;
     lbllet.setText(year);
-    if (lblMirDoKola.text() == lbllet.text()) Command3.enable();
-    if (lblMirDoKola.text() == lbllet.text()) lblMirDoKola.hide();
-    if (lblMirDoKola.text() == lbllet.text()) Label10.hide();
+    if (lblMirDoKola.text() == lbllet.text()) {
+        Command3.enable();
+        lblMirDoKola.hide();
+        Label10.hide();
+    }
     passTurn();
     if (!lblMirDoKola.visible()) Command3.enable();
 }
@@ -201,7 +205,7 @@ void PlayerPanel::passTurn() {
     hide();
     putAwayWindows();
     MsgBox(game(), player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1");
-    PlayerPanel& next = game().panel(3 - player_);
+    PlayerPanel& next = game().window<PlayerPanel>(3 - player_);
     next.show();
     next.bringBackWindows();
 }

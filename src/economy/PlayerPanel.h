@@ -25,17 +25,17 @@ class PlayerPanel : public GameForm {
 
     forms::Label& lblNazevZeme;
     forms::Label& Label1;
-    forms::Label& lblpenez;
+    NumberLabel& lblpenez;
     forms::Label& Label2;
-    forms::Label& lbluzemi;
+    NumberLabel& lbluzemi;
     forms::Label& Label6;
-    forms::Label& lblDolu;
+    NumberLabel& lblDolu;
     forms::Label& Label4;
-    forms::Label& lblmist;
+    NumberLabel& lblmist;
     forms::Label& Label9;
-    forms::Label& lblmistvolnych;
+    NumberLabel& lblmistvolnych;
     forms::Label& Label7;
-    forms::Label& lblVynos;
+    NumberLabel& lblVynos;
     forms::Label& Label5;
     forms::Label& lbllet;
     forms::Label& Label10;

@@ -14,6 +14,15 @@ using forms::Image;
 using forms::Label;
 using forms::TextBox;
 
+namespace {
+
+// Placeholders until a race fills the rows; player 2's screen had others.
+const char* const kStrength1[] = {"10", "20", "30", "40", "50"};
+const char* const kStrength2[] = {"30", "10", "20", "45", "11"};
+const char* const kPrice2[] = {"10", "20", "30", "40", "50"};
+
+}  // namespace
+
 UnitScreen::UnitScreen(Game& game, int player)
     : GameForm(game, playerForm(player, "Units")),
       Label3(add<Label>("Label3", "Název jednotky:")),
@@ -21,38 +30,28 @@ UnitScreen::UnitScreen(Game& game, int player)
       Label2(add<Label>("Label2", "Počet vlastněných jednotek:")),
       Label10(add<Label>("Label10", "Cena za kus:")),
       Label4(add<Label>("Label4", "Celková bojová síla:")),
-      lblVS(add<Label>("lblVS", "0")),
+      lblVS(add<NumberLabel>("lblVS", "0")),
       Label5(add<Label>("Label5", "Celkem jednotek:")),
-      lblcj(add<Label>("lblcj", "0")),
+      lblcj(add<NumberLabel>("lblcj", "0")),
       Label6(add<Label>("Label6", "Celkový plat jednotkám:")),
-      lblcp(add<Label>("lblcp", "0")),
+      lblcp(add<NumberLabel>("lblcp", "0")),
       Label8(add<Label>("Label8", "Peněz:")),
-      Label7(add<Label>("Label7", "?")),
+      Label7(add<NumberLabel>("Label7", "?")),
       Command6(add<Button>("Command6", "OK")),
       Shape1(add<forms::Shape>("Shape1")),
       Timer1(addTimer("Timer1", 500, true)),
-      player_(player) {
+      player_(player),
+      rows_{addRow(1, player), addRow(2, player), addRow(3, player), addRow(4, player),
+            addRow(5, player)} {
     setCaption("Nákup jednotek (hráč " + std::to_string(player) + ")");
-    // Placeholders until a race fills the rows; player 2's screen had others.
-    static const char* const kStrength1[] = {"10", "20", "30", "40", "50"};
-    static const char* const kStrength2[] = {"30", "10", "20", "45", "11"};
-    static const char* const kPrice2[] = {"10", "20", "30", "40", "50"};
     for (int slot = 1; slot <= 5; ++slot) {
-        const std::size_t i = index(slot);
-        const std::string n = std::to_string(slot);
-        pct_[i] = &add<Image>("pct" + n);
-        nt_[i] = &add<Label>("nt" + n, "TYP" + n + ":");
-        vs_[i] = &add<Label>("vs" + n, player == 1 ? kStrength1[i] : kStrength2[i]);
-        p_[i] = &add<Label>("p" + n, slot == 1 ? "1" : "0");
-        c_[i] = &add<Label>("c" + n, player == 1 ? "0" : kPrice2[i]);
-        text_[i] = &add<TextBox>("Text" + n, "1");
-        buy_[i] = &add<Button>("Command" + n, "Koupit");
-        if (slot > 1) buy_[i]->disable();
-        buy_[i]->onClick = [this, slot] { buyUnits(slot); };
-        text_[i]->submits = buy_[i];  // Return in the quantity buys the row
-        buy_[i]->whyDisabled = [this, slot] {
+        const UnitRow& r = row(slot);
+        if (slot > 1) r.buy.disable();
+        r.buy.onClick = [this, slot] { buyUnits(slot); };
+        r.quantity.submits = &r.buy;  // Return in the quantity buys the row
+        r.buy.whyDisabled = [&game, player, slot] {
             return "Tuto jednotku umožní budova „" +
-                   this->game().player(player_).BuildingName(unlockingBuilding(slot)) + "“.";
+                   game.player(player).BuildingName(unlockingBuilding(slot)) + "“.";
         };
     }
     Command6.onClick = [this] { hide(); };
@@ -61,13 +60,28 @@ UnitScreen::UnitScreen(Game& game, int player)
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
     const std::string who = " hráče " + std::to_string(player);
-    for (int slot = 1; slot <= 5; ++slot) {
-        strengthName_[index(slot)] = "Bojová síla jednotky " + std::to_string(slot) + who;
-        countName_[index(slot)] = "Počet jednotek " + std::to_string(slot) + who;
+    for (std::size_t i = 0; i < 5; ++i) {
+        strengthName_[i] = "Bojová síla jednotky " + std::to_string(i + 1) + who;
+        countName_[i] = "Počet jednotek " + std::to_string(i + 1) + who;
     }
     totalStrengthName_ = "Celková bojová síla" + who;
     totalUnitsName_ = "Celkem jednotek" + who;
     wagesName_ = "Celkový plat jednotkám" + who;
+}
+
+// The controls of unit type `slot`, under the game's names.
+UnitRow UnitScreen::addRow(int slot, int player) {
+    const auto i = static_cast<std::size_t>(slot - 1);
+    const std::string n = std::to_string(slot);
+    return {
+        add<Image>("pct" + n),
+        add<Label>("nt" + n, "TYP" + n + ":"),
+        add<NumberLabel>("vs" + n, player == 1 ? kStrength1[i] : kStrength2[i]),
+        add<NumberLabel>("p" + n, slot == 1 ? "1" : "0"),
+        add<NumberLabel>("c" + n, player == 1 ? "0" : kPrice2[i]),
+        add<TextBox>("Text" + n, "1"),
+        add<Button>("Command" + n, "Koupit"),
+    };
 }
 
 // "Koupit" of a row: the typed quantity, whole or not, positive or not, at
@@ -79,9 +93,10 @@ void UnitScreen::buyUnits(int slot) {
     PlayerState& me = g.player(player_);
     int16 count = 0, cost = 0, newMoney = 0;
     try {
-        count = integer(p(slot).text());
-        const std::string quantity = Text(slot).text();
-        cost = integer(number(quantity) * number(c(slot).text()));
+        const UnitRow& r = row(slot);
+        count = integer(r.owned.text());
+        const std::string quantity = r.quantity.text();
+        cost = integer(number(quantity) * number(r.price.text()));
         if (cost > me.Money) return ShowMsg(g, "Na to nemáte dost peněz");
         if (totalAtStart_ + 1 > me.HousingTotal) return ShowMsg(g, "Nemáte dost volných míst");
         count = integer(count + number(quantity));
@@ -89,7 +104,7 @@ void UnitScreen::buyUnits(int slot) {
     } catch (const NumberError&) {
         return ShowMsg(g, "Chyba");
     }
-    p(slot).setText(text(count));
+    row(slot).owned.setText(text(count));
     me.Money = newMoney;
 }
 
@@ -103,17 +118,16 @@ void UnitScreen::Timer1_Timer() {
     // last good total stays.
     if (auto total = tryInteger(lblcj)) totalAtStart_ = *total;
     showNumber(Label7, me.Money);
-    for (int slot = 1; slot <= 5; ++slot)
-        notice_.run(g, strengthName_[index(slot)],
-                    [&] { strength_[index(slot)] = integer(vs(slot)); });
+    for (std::size_t i = 0; i < 5; ++i)
+        notice_.run(g, strengthName_[i], [&] { strength_[i] = integer(rows_[i].strength); });
     notice_.run(g, totalStrengthName_, [&] {
         int16 total = 0;
         for (std::size_t j = 0; j < 5; ++j)
             total = add16(total, mul16(strength_[j], count_[j]));
         showNumber(lblVS, total);
     });
-    for (int slot = 1; slot <= 5; ++slot)
-        notice_.run(g, countName_[index(slot)], [&] { count_[index(slot)] = integer(p(slot)); });
+    for (std::size_t i = 0; i < 5; ++i)
+        notice_.run(g, countName_[i], [&] { count_[i] = integer(rows_[i].owned); });
     notice_.run(g, totalUnitsName_, [&] {
         int16 total = 0;
         for (int16 n : count_)

@@ -16,49 +16,48 @@
 
 namespace game {
 
+// A row of the unit screen: one type of the player's units.
+struct UnitRow {
+    forms::Image& icon;
+    forms::Label& name;
+    NumberLabel& strength;     // of one unit
+    NumberLabel& owned;        // how many he has
+    NumberLabel& price;        // of one unit
+    forms::TextBox& quantity;  // how many to buy
+    forms::Button& buy;
+};
+
 class UnitScreen : public GameForm {
   public:
     UnitScreen(Game& game, int player);
     int player() const { return player_; }
 
-    // Row controls by slot 1..5.
-    forms::Image& pct(int slot) const { return *pct_.at(index(slot)); }
-    forms::Label& nt(int slot) const { return *nt_.at(index(slot)); }
-    forms::Label& vs(int slot) const { return *vs_.at(index(slot)); }
-    forms::Label& p(int slot) const { return *p_.at(index(slot)); }
-    forms::Label& c(int slot) const { return *c_.at(index(slot)); }
-    forms::TextBox& Text(int slot) const { return *text_.at(index(slot)); }
-    forms::Button& buy(int slot) const { return *buy_.at(index(slot)); }  // Command1..5
+    // The row of unit type 1..5.
+    const UnitRow& row(int slot) const { return rows_.at(static_cast<std::size_t>(slot - 1)); }
 
     forms::Label& Label3;
     forms::Label& Label1;
     forms::Label& Label2;
     forms::Label& Label10;
     forms::Label& Label4;
-    forms::Label& lblVS;
+    NumberLabel& lblVS;
     forms::Label& Label5;
-    forms::Label& lblcj;
+    NumberLabel& lblcj;
     forms::Label& Label6;
-    forms::Label& lblcp;
+    NumberLabel& lblcp;
     forms::Label& Label8;
-    forms::Label& Label7;
+    NumberLabel& Label7;
     forms::Button& Command6;
     forms::Shape& Shape1;
     forms::Timer& Timer1;
 
   private:
-    static std::size_t index(int slot) { return static_cast<std::size_t>(slot - 1); }
+    UnitRow addRow(int slot, int player);
     void buyUnits(int slot);
     void Timer1_Timer();
 
     int player_;
-    std::array<forms::Image*, 5> pct_{};
-    std::array<forms::Label*, 5> nt_{};
-    std::array<forms::Label*, 5> vs_{};
-    std::array<forms::Label*, 5> p_{};
-    std::array<forms::Label*, 5> c_{};
-    std::array<forms::TextBox*, 5> text_{};
-    std::array<forms::Button*, 5> buy_{};
+    std::array<UnitRow, 5> rows_;
 
     // What the last refresh read: strengths and counts of the five types, and
     // the unit total at its start (the housing check) and at its end (wages).

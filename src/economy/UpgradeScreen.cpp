@@ -18,18 +18,13 @@ UpgradeScreen::UpgradeScreen(Game& game, int player)
       Label1(add<Label>("Label1", "Cena:")),
       Command1(add<Button>("Command1", "OK")),
       Timer1(addTimer("Timer1", 500, true)),
-      player_(player) {
+      player_(player),
+      rows_{addRow(1), addRow(2), addRow(3), addRow(4), addRow(5)} {
     setCaption("Křížení jednotek (hráč " + std::to_string(player) + ")");
-    static const char* const kPlaceholders[] = {"Krak-Scorpiona", "Supa", "Lišku", "Pumu",
-                                                "Medvěda"};
     for (int slot = 1; slot <= 5; ++slot) {
-        const std::size_t i = index(slot);
-        upgrade_[i] = &add<Button>("Command" + std::to_string(slot + 1), kPlaceholders[i]);
-        upgrade_[i]->setContainer(&Frame1);
-        upgrade_[i]->onClick = [this, slot] { upgradeUnit(slot); };
-        upgrade_[i]->whyDisabled = [] { return std::string("Tato jednotka už je vylepšená."); };
-        c_[i] = &add<Label>("c" + std::to_string(slot), "0");
-        c_[i]->setContainer(&Frame1);
+        const UpgradeRow& r = row(slot);
+        r.upgrade.onClick = [this, slot] { upgradeUnit(slot); };
+        r.upgrade.whyDisabled = [] { return std::string("Tato jednotka už je vylepšená."); };
     }
     Command1.onClick = [this] { hide(); };
     setDefaultButton(Command1);
@@ -37,18 +32,30 @@ UpgradeScreen::UpgradeScreen(Game& game, int player)
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
+// The controls of unit type `slot`, under the game's names, in the frame.
+UpgradeRow UpgradeScreen::addRow(int slot) {
+    static const char* const kPlaceholders[] = {"Krak-Scorpiona", "Supa", "Lišku", "Pumu",
+                                                "Medvěda"};
+    Button& upgrade = add<Button>("Command" + std::to_string(slot + 1), kPlaceholders[slot - 1]);
+    NumberLabel& price = add<NumberLabel>("c" + std::to_string(slot), "0");
+    upgrade.setContainer(&Frame1);
+    price.setContainer(&Frame1);
+    return {upgrade, price};
+}
+
 // The captions are the unit names as they stand when the screen first comes
 // into existence.
 void UpgradeScreen::Form_Load() {
-    UnitScreen& units = game().units(player_);
+    UnitScreen& units = game().window<UnitScreen>(player_);
     for (int slot = 1; slot <= 5; ++slot)
-        upgrade(slot).setText(units.nt(slot).text());
+        row(slot).upgrade.setText(units.row(slot).name.text());
 }
 
 void UpgradeScreen::Timer1_Timer() {
-    UnitScreen& units = game().units(player_);
+    UnitScreen& units = game().window<UnitScreen>(player_);
     for (int slot = 1; slot <= 5; ++slot)
-        if (auto price = parseNumber(units.c(slot))) showNumber(c(slot), 4 * *price);
+        if (auto price = parseNumber(units.row(slot).price))
+            showNumber(row(slot).price, 4 * *price);
 }
 
 // Doubles the type's strength on the unit screen for the price shown here.
@@ -56,9 +63,10 @@ void UpgradeScreen::Timer1_Timer() {
 void UpgradeScreen::upgradeUnit(int slot) {
     Game& g = game();
     PlayerState& me = g.player(player_);
-    UnitScreen& units = g.units(player_);
-    const auto price = parseNumber(c(slot).text());
-    const auto strength = parseNumber(units.vs(slot).text());
+    UnitScreen& units = g.window<UnitScreen>(player_);
+    const UpgradeRow& r = row(slot);
+    const auto price = parseNumber(r.price.text());
+    const auto strength = parseNumber(units.row(slot).strength.text());
     if (!price || !strength) return ShowMsg(g, "Chyba");
     if (*price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
     const auto money = tryInteger(me.Money - *price);
@@ -68,8 +76,8 @@ void UpgradeScreen::upgradeUnit(int slot) {
         return ShowMsg(g,
                        "Toto křížení nelze provést: hodnota by přesáhla rozsah -32768 až 32767.");
     me.Money = *money;
-    units.vs(slot).setText(text(2 * *strength));
-    upgrade(slot).disable();
+    units.row(slot).strength.setText(text(2 * *strength));
+    r.upgrade.disable();
     me.WagePerUnit = *wage;
 }
 

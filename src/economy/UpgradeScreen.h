@@ -9,8 +9,15 @@
 #include <array>
 
 #include "app/AppForms.h"
+#include "model/Numbers.h"
 
 namespace game {
+
+// A row of the upgrade screen: the upgrade of one unit type and its price.
+struct UpgradeRow {
+    forms::Button& upgrade;
+    NumberLabel& price;
+};
 
 class UpgradeScreen : public GameForm {
   public:
@@ -20,19 +27,18 @@ class UpgradeScreen : public GameForm {
     forms::Label& Label1;
     forms::Button& Command1;  // "OK"
     forms::Timer& Timer1;
-    // The upgrade button of unit type 1..5 (Command2..Command6).
-    forms::Button& upgrade(int slot) const { return *upgrade_.at(index(slot)); }
-    forms::Label& c(int slot) const { return *c_.at(index(slot)); }
+
+    // The row of unit type 1..5.
+    const UpgradeRow& row(int slot) const { return rows_.at(static_cast<std::size_t>(slot - 1)); }
 
   private:
-    static std::size_t index(int slot) { return static_cast<std::size_t>(slot - 1); }
+    UpgradeRow addRow(int slot);
     void Form_Load() override;
     void Timer1_Timer();
     void upgradeUnit(int slot);
 
     int player_;
-    std::array<forms::Button*, 5> upgrade_{};
-    std::array<forms::Label*, 5> c_{};
+    std::array<UpgradeRow, 5> rows_;
 };
 
 }  // namespace game

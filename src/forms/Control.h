@@ -38,7 +38,8 @@ class Control {
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
 
-    Form& form() const { return form_; }
+    Form& form() { return form_; }
+    const Form& form() const { return form_; }
     Kind kind() const { return kind_; }
     const std::string& name() const { return name_; }
 
@@ -47,20 +48,6 @@ class Control {
     void setText(std::string text);
     // Counts the changes of the text.
     std::uint64_t revision() const { return revision_; }
-
-    // What the game last worked out from the text (its number), with the
-    // revision of the text it came from; stale once the text changes. The
-    // toolkit only keeps it: the game's numbers module fills and reads it, so
-    // that a refresh reading an unchanged label does not convert it again.
-    struct Derived {
-        std::uint64_t revision = ~std::uint64_t{0};
-        double value = 0;
-        bool valid = false;  // the text is a number, `value`
-        bool exact = false;  // the text is exactly the game's text of `value`
-        bool fits = false;   // the number rounds to a 16-bit whole number, `whole`
-        std::int16_t whole = 0;
-    };
-    Derived& derived() const { return derived_; }
 
     bool visible() const { return visible_; }
     virtual void setVisible(bool visible);
@@ -86,7 +73,7 @@ class Control {
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
     // The frame this control sits in, if any; hiding the frame hides it too.
-    Control* container() const { return container_; }
+    const Control* container() const { return container_; }
     void setContainer(Control* frame) { container_ = frame; }
 
     // Visible on screen: the control, every frame around it and its window.
@@ -102,16 +89,17 @@ class Control {
     // it is disabled and has none, why the rules keep it so.
     std::string pointerHelp() const;
 
-    // Events a person raises. The handlers are the game's.
+    // Events a person raises, the game's handlers. Only forms::Person fires
+    // them, once it has checked that a person can reach the control.
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
-    void click();
-    void mouseMove();
-
-    // Runs a handler of this control; an error it lets out goes to the form.
-    void guarded(const std::function<void()>& handler);
 
   protected:
+    friend class Person;
+    void click();
+    void mouseMove();
+    // Runs a handler of this control; an error it lets out goes to the form.
+    void guarded(const std::function<void()>& handler);
     void changed(Prop prop);
 
   private:
@@ -122,7 +110,6 @@ class Control {
     std::string tooltip_;
     std::string tag_;
     std::uint64_t revision_ = 0;
-    mutable Derived derived_;
     bool visible_ = true;
     bool enabled_ = true;
     bool draggable_ = false;
@@ -142,12 +129,15 @@ class Button : public Control {
 class TextBox : public Control {
   public:
     TextBox(Form& form, std::string name) : Control(form, Kind::TextBox, std::move(name)) {}
-    // A person replaces the whole text.
-    void type(std::string text);
     std::function<void()> onChange;
     // The button Return presses while the box has the focus, if not the
     // window's default button.
     Button* submits = nullptr;
+
+  private:
+    friend class Person;
+    // A person replaces the whole text.
+    void type(std::string text);
 };
 
 class CheckBox : public Control {
@@ -155,10 +145,12 @@ class CheckBox : public Control {
     CheckBox(Form& form, std::string name) : Control(form, Kind::CheckBox, std::move(name)) {}
     bool checked() const { return checked_; }
     void setChecked(bool checked);
+
+  private:
+    friend class Person;
     // A person clicks the box: it toggles, then its click handler runs.
     void toggle();
 
-  private:
     bool checked_ = false;
 };
 
@@ -170,11 +162,13 @@ class ListBox : public Control {
     void clear();
     int selected() const { return selected_; }
     void setSelected(int index);
+
+  private:
+    friend class Person;
     // A person clicks item `index`: it becomes selected, then the click handler
     // runs. Returns false when there is no such item.
     bool choose(int index);
 
-  private:
     std::vector<std::string> items_;
     int selected_ = -1;
 };
@@ -192,10 +186,12 @@ class Image : public Control {
     // Something a person dragged is over the image, or dropped on it.
     std::function<void(Control& source)> onDragDrop;
     std::function<void(Control& source)> onDragOver;
+
+  private:
+    friend class Person;
     void dragOver(Control& source);
     void dragDrop(Control& source);
 
-  private:
     PicturePtr picture_;
     PicturePtr dragIcon_;
 };
@@ -227,6 +223,9 @@ class Timer : public Control {
     void setEnabled(bool enabled) override;
 
     std::function<void()> onTimer;
+    // Fires the handler once, now, as the scheduler does when the timer
+    // falls due.
+    void fire() { guarded(onTimer); }
 
   private:
     friend class Scheduler;

@@ -101,7 +101,7 @@ void Scheduler::fire(Timer& timer) {
     const std::int64_t firedAt = timer.due_;
     timer.running_ = true;
     update(timer);
-    timer.guarded(timer.onTimer);
+    timer.fire();
     timer.running_ = false;
     if (timer.phase_ == phase && timer.due_ >= 0) {
         // Same phase: the next tick, skipping those missed while the

@@ -103,12 +103,13 @@ void GeneralWindow::hideEntry() {
 // All five strengths are read before any is written: a strength that is no
 // number leaves all of them as they were.
 void GeneralWindow::addBonus(double bonus) {
-    UnitScreen& units = game().units(player_);
+    UnitScreen& units = game().window<UnitScreen>(player_);
     std::array<double, 5> strengths{};
     for (int slot = 1; slot <= 5; ++slot)
-        strengths[static_cast<std::size_t>(slot - 1)] = number(units.vs(slot).text()) + bonus;
+        strengths[static_cast<std::size_t>(slot - 1)] =
+            number(units.row(slot).strength.text()) + bonus;
     for (int slot = 1; slot <= 5; ++slot)
-        units.vs(slot).setText(text(strengths[static_cast<std::size_t>(slot - 1)]));
+        units.row(slot).strength.setText(text(strengths[static_cast<std::size_t>(slot - 1)]));
 }
 
 // "Nový generál": a general of the typed name with no points, nothing read

@@ -52,7 +52,7 @@ DiplomacyWindow::DiplomacyWindow(Game& game, int player)
 }
 
 DiplomacyWindow& DiplomacyWindow::enemy() const {
-    return game().diplomacy(3 - player_);
+    return game().window<DiplomacyWindow>(3 - player_);
 }
 
 void DiplomacyWindow::lockOffer(bool locked) {
@@ -107,7 +107,7 @@ void DiplomacyWindow::cmdSouhl_Click() {
     offerer.Money = *offererMoney;
     acceptor.Money = *acceptorMoney;
     for (PlayerState* p : {&offerer, &acceptor})
-        g.panel(p->player()).beginPeace(text(*until));
+        g.window<PlayerPanel>(p->player()).beginPeace(text(*until));
     offerer.setNewMessage(true);
     offerer.setSystemMessage("Mír byl přijat");
     showAnswers(false);

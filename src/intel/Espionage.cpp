@@ -20,7 +20,7 @@ void Spy(Game& game, int player) {
                        "Špionáž nelze zaplatit: peníze by klesly pod -32768. Nic nebylo "
                        "zaplaceno.");
     me.Money = *money;
-    game.espionage(player).show();
+    game.window<EspionageWindow>(player).show();
 }
 
 EspionageWindow::EspionageWindow(Game& game, int player)
@@ -28,9 +28,9 @@ EspionageWindow::EspionageWindow(Game& game, int player)
       Label1(add<Label>("Label1", "Nepřátelská Vojenská Síla:")),
       lblVS(add<Label>("lblVS", "?")),
       Label2(add<Label>("Label2", "Nepřátelské území:")),
-      lblU(add<Label>("lblU", "?")),
+      lblU(add<NumberLabel>("lblU", "?")),
       Label3(add<Label>("Label3", "Peníze nepřátel:")),
-      lblP(add<Label>("lblP", "?")),
+      lblP(add<NumberLabel>("lblP", "?")),
       Label4(add<Label>("Label4", "Jméno nepřítele:")),
       lblName(add<Label>("lblName", "?")),
       Label5(add<Label>("Label5", "Rasa nepřítele:")),

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/AppForms.h"
+#include "model/Numbers.h"
 
 namespace game {
 
@@ -24,9 +25,9 @@ class EspionageWindow : public GameForm {
     forms::Label& Label1;
     forms::Label& lblVS;
     forms::Label& Label2;
-    forms::Label& lblU;
+    NumberLabel& lblU;
     forms::Label& Label3;
-    forms::Label& lblP;
+    NumberLabel& lblP;
     forms::Label& Label4;
     forms::Label& lblName;
     forms::Label& Label5;

@@ -15,16 +15,16 @@
 namespace game {
 
 PlayerPanel& PlayerState::panel() const {
-    return game_->panel(player_);
+    return game_->window<PlayerPanel>(player_);
 }
 DiplomacyWindow& PlayerState::diplomacy() const {
-    return game_->diplomacy(player_);
+    return game_->window<DiplomacyWindow>(player_);
 }
 UnitScreen& PlayerState::units() const {
-    return game_->units(player_);
+    return game_->window<UnitScreen>(player_);
 }
 BuildingScreen& PlayerState::buildings() const {
-    return game_->buildings(player_);
+    return game_->window<BuildingScreen>(player_);
 }
 
 std::string PlayerState::YearsElapsed() const {
@@ -63,47 +63,47 @@ void PlayerState::setIncomingMessage(std::string text) {
 }
 
 std::string PlayerState::UnitName(int slot) const {
-    return units().nt(slot).text();
+    return units().row(slot).name.text();
 }
 std::string PlayerState::UnitStrength(int slot) const {
-    return units().vs(slot).text();
+    return units().row(slot).strength.text();
 }
 std::string PlayerState::UnitPrice(int slot) const {
-    return units().c(slot).text();
+    return units().row(slot).price.text();
 }
 std::string PlayerState::UnitsOwned(int slot) const {
-    return units().p(slot).text();
+    return units().row(slot).owned.text();
 }
 void PlayerState::setUnitsOwned(int slot, std::string count) {
-    units().p(slot).setText(std::move(count));
+    units().row(slot).owned.setText(std::move(count));
 }
 forms::PicturePtr PlayerState::UnitIcon(int slot) const {
-    return units().pct(slot).picture();
+    return units().row(slot).icon.picture();
 }
 bool PlayerState::UnitBuyEnabled(int slot) const {
-    return units().buy(slot).enabled();
+    return units().row(slot).buy.enabled();
 }
 std::string PlayerState::TotalStrength() const {
     return units().lblVS.text();
 }
 
 std::string PlayerState::BuildingName(int slot) const {
-    return buildings().nt(slot).text();
+    return buildings().row(slot).name.text();
 }
 std::string PlayerState::BuildingDescription(int slot) const {
-    return buildings().cd(slot).text();
+    return buildings().row(slot).description.text();
 }
 std::string PlayerState::BuildingPrice(int slot) const {
-    return buildings().c(slot).text();
+    return buildings().row(slot).price.text();
 }
 std::string PlayerState::BuildingTerritory(int slot) const {
-    return buildings().u(slot).text();
+    return buildings().row(slot).territory.text();
 }
 std::string PlayerState::BuildingsOwned(int slot) const {
-    return buildings().p(slot).text();
+    return buildings().row(slot).owned.text();
 }
 bool PlayerState::BuildingBuyEnabled(int slot) const {
-    return buildings().buy(slot).enabled();
+    return buildings().row(slot).buy.enabled();
 }
 
 namespace {

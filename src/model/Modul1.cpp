@@ -16,7 +16,7 @@ namespace game {
 
 void ShowMsg(Game& game, std::string_view text) {
     game.platform().beep();
-    MessageForm& window = game.messageWindow();
+    MessageForm& window = game.window<MessageForm>();
     window.show();
     window.lblText.setText(std::string(text));
     window.setVisible(true);
@@ -55,20 +55,22 @@ PreparedRace PrepareRace(Game& game, const RaceEntry& race) {
 void ApplyRace(Game& game, int p, const PreparedRace& prepared) {
     const RaceEntry& race = *prepared.race;
     PlayerState& player = game.player(p);
-    UnitScreen& units = game.units(p);
-    BuildingScreen& buildings = game.buildings(p);
+    UnitScreen& units = game.window<UnitScreen>(p);
+    BuildingScreen& buildings = game.window<BuildingScreen>(p);
     for (int slot = 1; slot <= 5; ++slot)
-        units.pct(slot).setPicture(prepared.icons[static_cast<std::size_t>(slot - 1)]);
+        units.row(slot).icon.setPicture(prepared.icons[static_cast<std::size_t>(slot - 1)]);
     for (int slot = 1; slot <= 5; ++slot) {
-        units.nt(slot).setText(race.unit(slot).name);
-        units.vs(slot).setText(text(race.unit(slot).strength));
-        units.c(slot).setText(text(race.unit(slot).price));
+        const UnitRow& row = units.row(slot);
+        row.name.setText(race.unit(slot).name);
+        row.strength.setText(text(race.unit(slot).strength));
+        row.price.setText(text(race.unit(slot).price));
     }
     for (int slot = 1; slot <= 5; ++slot) {
-        buildings.nt(slot).setText(race.building(slot).name);
-        buildings.cd(slot).setText(race.buildingDescription(slot, p));
-        buildings.c(slot).setText(text(race.building(slot).price));
-        buildings.u(slot).setText(text(race.building(slot).territory));
+        const BuildingRow& row = buildings.row(slot);
+        row.name.setText(race.building(slot).name);
+        row.description.setText(race.buildingDescription(slot, p));
+        row.price.setText(text(race.building(slot).price));
+        row.territory.setText(text(race.building(slot).territory));
     }
     const RaceParameters& r = race.parameters;
     player.WagePerUnit = fit16(r.WagePerUnit);
@@ -90,7 +92,7 @@ void SetupNewGame(Game& game) {
     for (int p = 1; p <= 2; ++p)
         if (const RaceEntry* race = RaceCatalog::find(game.player(p).Race))
             races[static_cast<std::size_t>(p - 1)] = PrepareRace(game, *race);
-    game.panel(1).show();
+    game.window<PlayerPanel>(1).show();
     ShowMsg(game, "Ve hře menu zobrazíte kliknutím na název země");
     for (int p = 1; p <= 2; ++p)
         if (races[static_cast<std::size_t>(p - 1)].race)
@@ -98,10 +100,10 @@ void SetupNewGame(Game& game) {
 }
 
 void DeclareWinner(Game& game, int winner) {
-    WinnerForm& w = game.winner();
+    WinnerForm& w = game.window<WinnerForm>();
     w.show();
-    game.panel(1).hide();
-    game.panel(2).hide();
+    game.window<PlayerPanel>(1).hide();
+    game.window<PlayerPanel>(2).hide();
     const PlayerState& p1 = game.player(1);
     const PlayerState& p2 = game.player(2);
     w.lblWinner.setText(game.player(winner).CountryName + " je vítězná země!!!");
@@ -111,16 +113,16 @@ void DeclareWinner(Game& game, int winner) {
     w.lblPenez2.setText(text(p2.Money));
     w.lblUzemi1.setText(text(p1.Territory));
     w.lblUzemi2.setText(text(p2.Territory));
-    w.lblVS1.setText(game.units(1).lblVS.text());
-    w.lblVS2.setText(game.units(2).lblVS.text());
+    w.lblVS1.setText(game.window<UnitScreen>(1).lblVS.text());
+    w.lblVS2.setText(game.window<UnitScreen>(2).lblVS.text());
     w.lblVynos1.setText(text(p1.MonthlyIncome));
     w.lblVynos2.setText(text(p2.MonthlyIncome));
-    w.lblDolu1.setText(game.panel(1).lblDolu.text());
-    w.lblDolu2.setText(game.panel(2).lblDolu.text());
+    w.lblDolu1.setText(game.window<PlayerPanel>(1).lblDolu.text());
+    w.lblDolu2.setText(game.window<PlayerPanel>(2).lblDolu.text());
 }
 
 void EndBattle(Game& game) {
-    BattleScreen& battle = game.battle();
+    BattleScreen& battle = game.window<BattleScreen>();
     for (int p = 1; p <= 2; ++p)
         for (int slot = 1; slot <= 5; ++slot)
             game.player(p).setUnitsOwned(slot, BattleScreen::countOf(battle.stack(p, slot)));

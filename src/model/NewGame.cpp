@@ -36,12 +36,13 @@ NewGameForm::NewGameForm(Game& game)
 // with nothing but the switch on its command line.
 void NewGameForm::Form_Load() {
     const auto& races = RaceCatalog::entries();
+    constexpr std::size_t ordinary = RaceCatalog::kOrdinary;
     for (ListBox* list : {&List1, &List2})
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < ordinary; ++i)
             list->addItem(races[i].displayName);
     if (game().platform().commandLine() == kExtraSwitch) {
-        List1.addItem(races[4].displayName);
-        List2.addItem(races[4].displayName);
+        List1.addItem(races[ordinary].displayName);
+        List2.addItem(races[ordinary].displayName);
     }
 }
 
@@ -84,7 +85,7 @@ WinnerForm::WinnerForm(Game& game)
       lblDolu2(add<Label>("lblDolu2", "0")),
       Command1(add<Button>("Command1", "OK")) {
     setCaption("Konec hry");
-    Command1.onClick = [this] { this->game().exit(); };
+    Command1.onClick = [&game] { game.exit(); };
     setDefaultButton(Command1);
 }
 

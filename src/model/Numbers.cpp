@@ -3,8 +3,6 @@
 
 #include "model/Numbers.h"
 
-#include "forms/Control.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -49,42 +47,34 @@ bool isHuge(std::string_view body) {
     return exponent + place > 0;
 }
 
-// The common case, a whole number of up to 15 digits with an optional sign:
-// every such number is exact in a double, so no general conversion is needed.
-std::optional<double> parseWhole(std::string_view s) {
-    std::size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
-    const std::size_t digits = s.size() - i;
-    if (digits == 0 || digits > 15) return std::nullopt;
+// A whole number of up to 15 digits with an optional sign and nothing
+// around it, the most common text: every such number is exact in a double
+// and needs no general conversion.
+std::optional<double> readWhole(std::string_view s) {
+    const char* at = s.data();
+    const char* const end = at + s.size();
+    bool negative = false;
+    if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+    if (at == end || end - at > 15) return std::nullopt;
     std::uint64_t value = 0;
-    for (; i < s.size(); ++i) {
-        if (!isDigit(s[i])) return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(s[i] - '0');
-    }
+    do {
+        if (!isDigit(*at)) return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(*at - '0');
+    } while (++at != end);
     const auto result = static_cast<double>(value);
     return negative ? -result : result;
 }
 
-}  // namespace
-
-std::optional<double> parseNumber(std::string_view s) {
-    // Most texts are bare digits.
-    if (!s.empty() && s.size() <= 15) {
-        std::uint64_t value = 0;
-        std::size_t i = 0;
-        while (i < s.size() && isDigit(s[i]))
-            value = value * 10 + static_cast<std::uint64_t>(s[i++] - '0');
-        if (i == s.size()) return static_cast<double>(value);
-    }
+// Any other decimal: blanks around it, a fraction, an exponent. Kept out
+// of line, so that the common whole number costs no more than its digits.
+[[gnu::noinline]] std::optional<double> readDecimal(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && isBlank(s[b]))
         ++b;
     while (e > b && isBlank(s[e - 1]))
         --e;
     s = s.substr(b, e - b);
-    if (auto whole = parseWhole(s)) return whole;
-    // Check the shape first: from_chars alone would take "inf", "nan" or hex.
+    // The shape first: from_chars alone would take "inf", "nan" or hex.
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -121,6 +111,13 @@ std::optional<double> parseNumber(std::string_view s) {
     }
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view s) {
+    if (auto whole = readWhole(s)) return whole;
+    return readDecimal(s);
 }
 
 double number(std::string_view text) {
@@ -185,56 +182,50 @@ std::string text(long long value) {
     return std::string(buffer, result.ptr);
 }
 
-namespace {
-
-// What the control's text reads as, worked out once for each text it holds:
-// the number, and the 16-bit whole number it rounds to.
-const forms::Control::Derived& readingOf(const forms::Control& control) {
-    forms::Control::Derived& memo = control.derived();
-    if (memo.revision != control.revision()) {
-        const auto value = parseNumber(control.text());
-        const auto whole = value ? tryInteger(*value) : std::nullopt;
-        memo = {control.revision(), value.value_or(0), value.has_value(), false,
-                whole.has_value(),  whole.value_or(0)};
-    }
-    return memo;
+void NumberLabel::read() const {
+    const auto value = parseNumber(text());
+    const auto whole = value ? tryInteger(*value) : std::nullopt;
+    reading_ = {value.value_or(0), value.has_value(), false, whole.has_value(), whole.value_or(0)};
+    readRevision_ = revision();
 }
 
-}  // namespace
-
-std::optional<double> parseNumber(const forms::Control& control) {
-    const forms::Control::Derived& memo = readingOf(control);
-    if (!memo.valid) return std::nullopt;
-    return memo.value;
-}
-
-double number(const forms::Control& control) {
-    if (auto value = parseNumber(control)) return *value;
-    return number(control.text());  // throws, naming the text
-}
-
-std::optional<int16> tryInteger(const forms::Control& control) {
-    const forms::Control::Derived& memo = readingOf(control);
-    if (!memo.fits) return std::nullopt;
-    return memo.whole;
-}
-
-int16 integer(const forms::Control& control) {
-    const forms::Control::Derived& memo = readingOf(control);
-    if (memo.fits) return memo.whole;
-    return integer(number(control));  // throws, naming the text or the number
-}
-
-void showNumber(forms::Control& control, double value) {
-    forms::Control::Derived& memo = control.derived();
-    if (memo.revision == control.revision() && memo.exact && memo.value == value) return;
-    control.setText(text(value));
+void NumberLabel::show(double value) {
+    if (readRevision_ == revision() && reading_.exact && reading_.value == value) return;
+    setText(game::text(value));
     // The text of a finite number reads back as that number (-0 as 0).
     if (std::isfinite(value)) {
         const double read = value == 0 ? 0.0 : value;
         const auto whole = tryInteger(read);
-        memo = {control.revision(), read, true, true, whole.has_value(), whole.value_or(0)};
+        reading_ = {read, true, true, whole.has_value(), whole.value_or(0)};
+        readRevision_ = revision();
     }
+}
+
+std::optional<double> parseNumber(const NumberLabel& label) {
+    const NumberLabel::Reading& reading = label.reading();
+    if (!reading.valid) return std::nullopt;
+    return reading.value;
+}
+
+double number(const NumberLabel& label) {
+    if (auto value = parseNumber(label)) return *value;
+    return number(label.text());  // throws, naming the text
+}
+
+std::optional<int16> tryInteger(const NumberLabel& label) {
+    const NumberLabel::Reading& reading = label.reading();
+    if (!reading.fits) return std::nullopt;
+    return reading.whole;
+}
+
+int16 integer(const NumberLabel& label) {
+    const NumberLabel::Reading& reading = label.reading();
+    if (reading.fits) return reading.whole;
+    return integer(number(label));  // throws, naming the text or the number
+}
+
+void showNumber(NumberLabel& label, double value) {
+    label.show(value);
 }
 
 std::optional<int16> tryFit16(long long value) {

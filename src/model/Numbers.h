@@ -24,9 +24,7 @@
 #include <string>
 #include <string_view>
 
-namespace forms {
-class Control;
-}
+#include "forms/Control.h"
 
 namespace game {
 
@@ -70,16 +68,45 @@ inline std::string text(int16 value) {
     return text(static_cast<long long>(value));
 }
 
-// The same conversions of a control's text. The control keeps the number its
-// text read as until the text changes, so reading an unchanged label again
-// converts nothing.
-std::optional<double> parseNumber(const forms::Control& control);
-double number(const forms::Control& control);
-std::optional<int16> tryInteger(const forms::Control& control);
-int16 integer(const forms::Control& control);
-// Sets the control's text to the text of `value`; nothing to do when it
-// shows exactly that already.
-void showNumber(forms::Control& control, double value);
+// A label that shows a game number. It keeps what its text reads as until
+// the text changes, so a refresh reading an unchanged label converts
+// nothing, and one showing the number the label shows already writes
+// nothing.
+class NumberLabel : public forms::Label {
+  public:
+    using forms::Label::Label;
+
+    // What the text reads as, worked out once for each text.
+    struct Reading {
+        double value = 0;
+        bool valid = false;  // the text is a number, `value`
+        bool exact = false;  // the text is exactly the game's text of `value`
+        bool fits = false;   // the number rounds to a 16-bit whole number, `whole`
+        int16 whole = 0;
+    };
+    const Reading& reading() const {
+        if (readRevision_ != revision()) read();
+        return reading_;
+    }
+
+    // Sets the text to the text of `value`.
+    void show(double value);
+
+  private:
+    void read() const;
+
+    mutable Reading reading_;
+    mutable std::uint64_t readRevision_ = ~std::uint64_t{0};  // the text it was read from
+};
+
+// The conversions of a number label's text.
+std::optional<double> parseNumber(const NumberLabel& label);
+double number(const NumberLabel& label);
+std::optional<int16> tryInteger(const NumberLabel& label);
+int16 integer(const NumberLabel& label);
+// Sets the label's text to the text of `value`; nothing to do when it shows
+// exactly that already.
+void showNumber(NumberLabel& label, double value);
 
 // Checked 16-bit arithmetic: throws NumberError (Overflow) outside 16 bits.
 int16 add16(long long a, long long b);

@@ -60,6 +60,10 @@ class RaceCatalog {
   public:
     // In list order: Animalite, Alieni, Spaceni, Insecti, EXTRA.
     static const std::array<RaceEntry, 5>& entries();
+    // The ordinary races, the first of the list, which the race lists
+    // offer and the encyclopedias describe; the extra race comes only with
+    // its switch.
+    static constexpr int kOrdinary = 4;
     // The entry of a race key, matched exactly; nullptr for no race.
     static const RaceEntry* find(std::string_view key);
     // The key at a position of the race lists (0..4); empty outside.

@@ -15,10 +15,6 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "qt/Look.h"
 
 namespace front {
@@ -27,18 +23,6 @@ namespace {
 
 // Room between the window's edge, the rectangle and the contents.
 constexpr int kMargin = 8;
-
-// The pixels a hidden window gives back (hideEvent) go back to the system.
-// glibc maps a large block on its own and unmaps it when it is freed, but
-// after the first such free it raises the size that counts as large, and
-// later windows' pixels come from the heap, which it keeps. Setting the size
-// once keeps it where it is.
-void giveLargeBlocksBack() {
-#ifdef __GLIBC__
-    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
-    (void)set;
-#endif
-}
 
 }  // namespace
 
@@ -52,7 +36,6 @@ FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(view_);
-    giveLargeBlocksBack();
     // The window icon is the application's (Look.cpp): one logo for all.
 }
 
@@ -135,7 +118,8 @@ void FormWindow::hideEvent(QHideEvent* event) {
     // a hidden window would keep it: most of the game's windows spend most of
     // the game hidden (the other player's, the closed ones). It is given back;
     // Qt paints a window whole when it shows again. A window the window
-    // system hid (minimised) is still open and keeps its pixels.
+    // system hid (minimised) is still open and keeps its pixels. That they go
+    // back to the system is the allocator's part (Allocator.h).
     if (event->spontaneous()) return;
     if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
 }

@@ -14,6 +14,9 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 
 // The resources live in a static library: they are registered by hand.
 // Texts the views set in Courier New (the pause screen's) keep a typewriter
@@ -64,6 +67,128 @@ void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) 
                            .adjusted(kInset + width / 2.0, kInset + width / 2.0,
                                      -kInset - width / 2.0, -kInset - width / 2.0);
     painter.drawRect(box);
+}
+
+namespace {
+
+// The font of a kind of text; only what it gives differs from the
+// application's font (DejaVu Sans 9).
+struct Font {
+    const char* family = nullptr;
+    int points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// How a kind of widget looks. An empty size is none: the widget keeps the
+// size its contents ask for.
+struct Role {
+    std::string_view word;
+    std::optional<Font> font;
+    QSize minimum;
+    QSize maximum;
+    QColor text;
+};
+
+constexpr int kButton = 28;  // the height of a button
+constexpr int kNoLimit = QWIDGETSIZE_MAX;
+
+const Role kRoles[] = {
+    // Texts.
+    {"title", Font{nullptr, 16, true}, {}, {}, {}},          // a panel's country
+    {"tutorialTitle", Font{nullptr, 13, true}, {}, {}, {}},  // beside the tutorial's hint
+    {"winner", Font{nullptr, 14, true}, {}, {}, {}},         // the winning country
+    {"announcement", Font{nullptr, 11, true}, {}, {}, {}},   // NOVÁ ZPRÁVA, the authors
+    {"heading", Font{nullptr, 10, true}, {}, {}, {}},        // a group of buttons, a question
+    {"bold", Font{nullptr, 9, true}, {}, {}, {}},            // what a value is
+    {"link", Font{nullptr, 0, false, true}, {}, {}, {}},     // a web page
+    {"typewriter", Font{"Courier New", 40, true}, {}, {}, QColor(0x00, 0xff, 0x00)},
+    // Buttons.
+    {"button", {}, {90, kButton}, {}, {}},  // OK, Zrušit, ...
+    {"actionButton", {}, {120, kButton}, {}, {}},
+    {"answerButton", {}, {110, kButton}, {}, {}},
+    {"cheatButton", {}, {190, kButton}, {}, {}},
+    {"generalButton", {}, {140, kButton}, {}, {}},
+    {"menuButton", {}, {240, 30}, {}, {}},
+    {"offerButton", {}, {170, kButton}, {}, {}},
+    {"panelButton", {}, {150, kButton}, {}, {}},
+    {"rowButton", {}, {80, 26}, {}, {}},  // Koupit in a row
+    {"turnButton", {}, {140, 32}, {}, {}},
+    {"upgradeButton", {}, {180, kButton}, {}, {}},
+    {"wideButton", {}, {0, kButton}, {}, {}},
+    // Columns of text.
+    {"number", {}, {60, 0}, {}, {}},
+    {"year", {}, {40, 0}, {}, {}},
+    {"value", {}, {80, 0}, {}, {}},
+    {"name", {}, {120, 0}, {}, {}},
+    {"unitName", {}, {150, 0}, {}, {}},
+    {"report", {}, {140, 0}, {}, {}},  // what the spy found
+    {"record", {}, {170, 0}, {}, {}},  // of a general
+    {"description", {}, {230, 0}, {}, {}},
+    {"question", {}, {250, 0}, {}, {}},
+    {"message", {}, {260, 0}, {}, {}},
+    {"verdict", {}, {360, 0}, {}, {}},
+    {"introduction", {}, {520, 0}, {}, {}},
+    {"notice", {}, {320, 48}, {}, {}},  // the message window's text
+    {"article", {}, {340, 150}, {}, {}},
+    {"rowHeading", {}, {}, {130, kNoLimit}, {}},
+    {"country", {}, {}, {220, kNoLimit}, {}},
+    // Text boxes and lists.
+    {"quantity", {}, {64, 24}, {64, 24}, {}},
+    {"roundsEntry", {}, {50, 0}, {}, {}},
+    {"moneyEntry", {}, {70, 0}, {}, {}},
+    {"landEntry", {}, {90, 0}, {}, {}},
+    {"answer", {}, {180, 0}, {}, {}},
+    {"nameEntry", {}, {200, 0}, {}, {}},
+    {"choiceList", {}, {0, 110}, {}, {}},
+    {"raceList", {}, {180, 84}, {180, 84}, {}},
+    {"entryList", {}, {180, 104}, {180, 104}, {}},
+    // Pictures and drawings.
+    {"icon", {}, {32, 32}, {32, 32}, {}},  // a unit type
+    {"portrait", {}, {96, 96}, {96, 96}, {}},
+    {"emblem", {}, {256, 256}, {256, 256}, {}},
+    {"titlePicture", {}, {420, 420}, {420, 420}, {}},
+    {"cover", {}, {1008, 752}, {1008, 752}, {}},  // over the whole game
+    {"arrowHead", {}, {9, 8}, {9, 8}, {}},
+    {"arrowShaft", {}, {60, 2}, {}, {}},
+};
+
+const Role& roleOf(std::string_view word) {
+    for (const Role& role : kRoles)
+        if (role.word == word) return role;
+    throw std::logic_error("the look has nothing for \"" + std::string(word) + "\"");
+}
+
+void give(QWidget& widget, const Role& role) {
+    if (role.font) {
+        QFont font;
+        if (role.font->family) font.setFamilies({QString::fromLatin1(role.font->family)});
+        if (role.font->points) font.setPointSize(role.font->points);
+        if (role.font->bold) font.setBold(true);
+        if (role.font->underline) font.setUnderline(true);
+        widget.setFont(font);
+    }
+    if (role.minimum.isValid()) widget.setMinimumSize(role.minimum);
+    if (role.maximum.isValid()) widget.setMaximumSize(role.maximum);
+    if (role.text.isValid()) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::WindowText, role.text);
+        widget.setPalette(palette);
+    }
+}
+
+void giveLook(QWidget& widget) {
+    const QString look = widget.property("look").toString();
+    for (const QString& word : look.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        give(widget, roleOf(word.toStdString()));
+}
+
+}  // namespace
+
+void applyLook(QWidget& view) {
+    giveLook(view);
+    for (QWidget* widget : view.findChildren<QWidget*>())
+        giveLook(*widget);
 }
 
 void installLook(QApplication& app) {

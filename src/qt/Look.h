@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The look of the game's windows: black, white text, thin white lines, and
-// the game's logo as the window icon.
+// The look of the game's windows, in one place: black, white text, thin
+// white lines, the players' colours, the game's logo as the window icon, and
+// the fonts, sizes and colours of the widgets of every view. A view says
+// what a widget is (its property "look": "heading", "number", "icon", ...);
+// the look says how such a widget looks.
 #pragma once
 
 #include <QColor>
@@ -19,6 +22,11 @@ void loadResources();
 
 // Gives the whole application the game's look.
 void installLook(QApplication& app);
+
+// Gives the widgets of a view that name a look (their property "look", one
+// or more words) its font, size and colour. Throws std::logic_error for a
+// word the look does not know.
+void applyLook(QWidget& view);
 
 // Qt's own texts (the buttons of its dialogs) in Czech, like the game's:
 // false when Qt's Czech translations are not installed.

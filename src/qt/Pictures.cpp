@@ -3,6 +3,7 @@
 
 #include "qt/Pictures.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -19,6 +20,11 @@ QImage toImage(const forms::IconImage& image) {
         std::memcpy(out.scanLine(y), image.argb.data() + static_cast<std::size_t>(y) * width,
                     width * sizeof(std::uint32_t));
     return out;
+}
+
+QSize imageBox(const QWidget& widget) {
+    const QSize fixed = widget.minimumSize();
+    return fixed.isEmpty() ? widget.size() : fixed;
 }
 
 QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio) {

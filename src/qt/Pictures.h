@@ -10,6 +10,8 @@
 
 #include "forms/Picture.h"
 
+class QWidget;
+
 namespace front {
 
 // One decoded icon image: 32-bit ARGB, top row first, as the game keeps it.
@@ -20,5 +22,9 @@ QImage toImage(const forms::IconImage& image);
 // plain screen, drawn from the largest image of the icon that fits the box in
 // device pixels, so it stays sharp at any scale. Null for no picture.
 QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio = 1);
+
+// The box an image control's widget shows its picture in: its fixed size
+// where the view gives one, else its size.
+QSize imageBox(const QWidget& widget);
 
 }  // namespace front

@@ -3,7 +3,12 @@
 
 #include "qt/Views.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <stdexcept>
@@ -33,11 +38,19 @@ void scaleOnce(QWidget& view) {
     }
 }
 
+// The widgets of a view file, with the look their view names.
 template <class Ui>
-std::unique_ptr<QWidget> build() {
+std::unique_ptr<QWidget> setUp() {
     auto view = std::make_unique<QWidget>();
     Ui ui;
     ui.setupUi(view.get());
+    applyLook(*view);
+    return view;
+}
+
+template <class Ui>
+std::unique_ptr<QWidget> build() {
+    std::unique_ptr<QWidget> view = setUp<Ui>();
     scaleOnce(*view);
     return view;
 }
@@ -51,16 +64,89 @@ struct ViewKind {
 
 }  // namespace front
 
+#include "ui_PlayerPanel.h"
+#include "ui_TutorialPanel.h"
+
+namespace front {
+
+namespace {
+
+// The tutorial's panel is player 1's panel with what the tutorial adds
+// (views/TutorialPanel.ui): its head, the hint that points at the title, in
+// place of the panel's title, and the box with the button that ends the
+// tutorial under "Generál", reached by Tab after it. The tutorial's money
+// takes no click: no pointing hand.
+template <>
+std::unique_ptr<QWidget> build<Ui::TutorialPanelView>() {
+    std::unique_ptr<QWidget> panel = build<Ui::PlayerPanelView>();
+    QWidget additions;
+    Ui::TutorialPanelView tutorial;
+    tutorial.setupUi(&additions);
+    applyLook(additions);
+
+    auto* top = static_cast<QBoxLayout*>(panel->layout());
+    QWidget* title = panel->findChild<QWidget*>(QStringLiteral("lblNazevZeme"));
+    const int at = top->indexOf(title);
+    delete title;
+    tutorial._additions->removeItem(tutorial._head);
+    top->insertLayout(at, tutorial._head);
+
+    auto* groups = panel->findChild<QGridLayout*>(QStringLiteral("_groups"));
+    tutorial._quitBox->removeWidget(tutorial.Shape7);
+    groups->addWidget(tutorial.Shape7, 2, 1, 1, 2);
+    tutorial._quitBox->removeItem(tutorial._quit);
+    groups->addLayout(tutorial._quit, 2, 1, 1, 2);
+    QWidget::setTabOrder(panel->findChild<QWidget*>(QStringLiteral("Command12")),
+                         tutorial.Command13);
+
+    panel->findChild<QWidget*>(QStringLiteral("lblpenez"))->unsetCursor();
+    return panel;
+}
+
+}  // namespace
+
+}  // namespace front
+
 // The table kViews: every view file, by its name.
 #include "ViewTable.inc"
 
 namespace front {
 
+void showText(const forms::Control& control, QWidget& widget) {
+    const QString text = QString::fromStdString(control.text());
+    switch (control.kind()) {
+        case forms::Kind::Label:
+            static_cast<QLabel&>(widget).setText(text);
+            break;
+        case forms::Kind::Button:
+        case forms::Kind::CheckBox:
+            static_cast<QAbstractButton&>(widget).setText(text);
+            break;
+        case forms::Kind::TextBox: {
+            auto& edit = static_cast<QLineEdit&>(widget);
+            if (edit.text() != text) edit.setText(text);
+            break;
+        }
+        case forms::Kind::Frame:
+            static_cast<QGroupBox&>(widget).setTitle(text);
+            break;
+        default:
+            break;
+    }
+}
+
 std::unique_ptr<QWidget> makeView(const forms::Form& form) {
     loadResources();
     const std::string_view name = game::Game::viewOf(form.name());
-    for (const ViewKind& kind : kViews)
-        if (kind.name == name) return kind.make();
+    for (const ViewKind& kind : kViews) {
+        if (kind.name != name) continue;
+        std::unique_ptr<QWidget> view = kind.make();
+        // The captions are the window's own: a view file gives none.
+        for (const forms::Control* control : form.controls())
+            if (auto* widget = view->findChild<QWidget*>(QString::fromStdString(control->name())))
+                showText(*control, *widget);
+        return view;
+    }
     throw std::logic_error("no view for the window " + form.name());
 }
 

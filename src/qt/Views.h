@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Designer view of every kind of window: a widget per control, named
-// after it. A pair of player windows (p1Units and p2Units, ...) shares one
-// view, since they are one class of window built twice.
+// after it, with the look of the widgets it names (Look.h). A pair of player windows (p1Units and
+// p2Units, ...) shares one view, since they are one class of window built twice.
 #pragma once
 
 #include <QWidget>
@@ -13,8 +13,14 @@
 
 namespace front {
 
-// Makes the widgets of the view of `form`. Throws std::logic_error when no
-// view is known for the class of the window.
+// Makes the widgets of the view of `form`, each control's widget showing
+// the control's caption: a view file holds no caption of its own, the
+// game's window gives them all. Throws std::logic_error when no view is
+// known for the class of the window.
 std::unique_ptr<QWidget> makeView(const forms::Form& form);
+
+// Shows the caption of a label, button, check box or frame, or the text of
+// a text box, on the control's widget (a widget that fits its kind).
+void showText(const forms::Control& control, QWidget& widget);
 
 }  // namespace front

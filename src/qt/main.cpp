@@ -20,6 +20,7 @@
 
 #include "app/Game.h"
 #include "forms/Scheduler.h"
+#include "qt/Allocator.h"
 #include "qt/Binder.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
@@ -134,6 +135,7 @@ int runScript(int argc, char** argv, const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    front::giveLargeBlocksBack();
     const auto args = parseArgs(argc, argv);
     if (!args) {
         std::cerr << kUsage;

@@ -170,8 +170,8 @@ const Book& bookOf(Encyclopedia::Of of) {
     return of == Encyclopedia::Of::Units ? kUnitBook : kBuildingBook;
 }
 
-// The races the encyclopedias list: the four ordinary ones.
-constexpr int kListedRaces = 4;
+// The races the encyclopedias list: the ordinary ones.
+constexpr int kListedRaces = RaceCatalog::kOrdinary;
 
 // The rows of a race key. Before any race has been chosen the entry list
 // shows the Animalite entries, and so their rows are the ones looked up.

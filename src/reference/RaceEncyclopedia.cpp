@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 // The races in the order of the list, and what the window says of each.
-constexpr int kListedRaces = 4;
+constexpr int kListedRaces = RaceCatalog::kOrdinary;
 const char* const kDescriptions[kListedRaces] = {
     "Animalité jsou zmechovaná zvířata,mají velmi silnou jednotku a to medvěda. Jsou zaměřeni "
     "hlavně na boj",

@@ -215,16 +215,13 @@ void Recorder::acted(const forms::Action& action) {
 std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool changedScreen) const {
     switch (action.kind) {
         case Act::Click:
-            return {"click " + targetOf(*action.control)};
         case Act::Type:
-            return {"type " + targetOf(*action.control) + " " + quoteValue(action.text)};
         case Act::Choose:
-            return {"select " + targetOf(*action.control) + " " + std::to_string(action.index)};
         case Act::Drag:
-            return {"drag " + targetOf(*action.control) + " " + targetOf(*action.target)};
+            return {*lineOf(action)};
         case Act::Hover:
             if (!changedScreen) return {};
-            return {"hover " + targetOf(*action.control)};
+            return {*lineOf(action)};
         case Act::DragOver:
             // No line drags without a drop: the pointer's move over the image
             // stands for it, as the game's images answer both alike.

@@ -38,44 +38,6 @@ using Act = forms::Action::Kind;
 
 namespace {
 
-enum class Value { None, Optional, Required };
-
-struct Syntax {
-    int words;  // arguments before VALUE
-    Value value;
-};
-
-const std::map<std::string, Syntax, std::less<>>& syntax() {
-    static const std::map<std::string, Syntax, std::less<>> table = {
-        {"start", {0, Value::Optional}},
-        {"wait", {0, Value::Required}},
-        {"click", {1, Value::None}},
-        {"type", {1, Value::Required}},
-        {"select", {1, Value::Required}},
-        {"drag", {2, Value::None}},
-        {"hover", {1, Value::None}},
-        {"answer", {0, Value::Optional}},
-        {"dwell", {0, Value::Required}},
-        {"hold", {0, Value::Required}},
-        {"expect", {2, Value::Required}},
-        {"expect-near", {2, Value::Required}},
-        {"expect-state", {1, Value::Required}},
-        {"expect-box", {0, Value::Required}},
-        {"expect-box-title", {0, Value::Required}},
-        {"expect-no-box", {0, Value::None}},
-        {"expect-beeps", {0, Value::Required}},
-        {"expect-launch", {0, Value::Required}},
-        {"expect-exit", {0, Value::None}},
-        {"shot", {0, Value::Required}},
-        {"file", {1, Value::Required}},
-        {"copy", {2, Value::None}},
-        {"remove", {1, Value::None}},
-        {"expect-file", {1, Value::Required}},
-        {"expect-no-file", {1, Value::None}},
-    };
-    return table;
-}
-
 bool isExpectation(const std::string& verb) {
     return verb.rfind("expect", 0) == 0;
 }
@@ -261,132 +223,83 @@ std::string clockPassed(const std::string& verb) {
            std::to_string(forms::Scheduler::kLatest) + " ms)";
 }
 
-std::optional<std::string> checkCommand(const Command& c, NameChecker& names) {
-    const std::string& v = c.verb;
-    if (v == "shot" && !plainName(*c.value))
-        return "shot needs a plain name (letters, digits, - and _), not \"" + excerpt(*c.value) +
-               "\"";
-    if (v == "file" || v == "copy" || v == "remove" || v == "expect-file" ||
-        v == "expect-no-file") {
-        for (const std::string& path : c.words)
-            if (auto e = checkPath(path)) return e;
-        if (c.value && !game::toCp1250(*c.value))
-            return v + ": the text holds a character Windows-1250 cannot write";
-        return std::nullopt;
-    }
-    auto number = [&]() -> std::optional<std::string> {
-        auto n = wholeNumber(*c.value);
-        if (!n || *n < 0) return v + " needs a whole number, not \"" + excerpt(*c.value) + "\"";
-        return std::nullopt;
-    };
-    if (v == "wait" || v == "dwell" || v == "hold") {
-        if (auto e = number()) return e;
-        if (*wholeNumber(*c.value) > forms::Scheduler::kLatest) return clockPassed(v);
-        return std::nullopt;
-    }
-    if (v == "expect-beeps") return number();
-    if (v == "click" || v == "hover") return names.target(c.words[0], true);
-    if (v == "type") return names.target(c.words[0], true, Kind::TextBox);
-    if (v == "select") {
-        if (auto e = names.target(c.words[0], true, Kind::ListBox)) return e;
-        return number();
-    }
-    if (v == "drag") {
-        if (auto e = names.target(c.words[0], true)) return e;
-        return names.target(c.words[1], true);
-    }
-    if (v == "expect" || v == "expect-near") {
-        if (auto e = names.target(c.words[0], false)) return e;
-        if (auto e = names.property(c.words[0], c.words[1])) return e;
-        if (v == "expect-near" && !game::parseNumber(*c.value))
-            return "expect-near needs a number, not \"" + excerpt(*c.value) + "\"";
-        return std::nullopt;
-    }
-    if (v == "expect-state") {
-        const auto dot = c.words[0].find('.');
-        const std::string player = c.words[0].substr(0, dot);
-        if (dot == std::string::npos || (player != "p1" && player != "p2"))
-            return "expect-state needs p1.FIELD or p2.FIELD, not " + excerpt(c.words[0]);
-        const std::string field = c.words[0].substr(dot + 1);
-        if (!game::PlayerState::isField(field)) return "unknown state field " + excerpt(field);
-    }
+// What a line must say beyond its shape, verb by verb: nothing where the
+// shape is all (a check of nullptr in the table of verbs).
+using Check = std::optional<std::string> (*)(const Command& c, NameChecker& names);
+
+std::optional<std::string> wholeValue(const Command& c) {
+    const auto n = wholeNumber(*c.value);
+    if (!n || *n < 0) return c.verb + " needs a whole number, not \"" + excerpt(*c.value) + "\"";
+    return std::nullopt;
+}
+
+std::optional<std::string> checkNumber(const Command& c, NameChecker&) {
+    return wholeValue(c);
+}
+
+// A wait, hold or dwell: a time the clock can hold.
+std::optional<std::string> checkTime(const Command& c, NameChecker&) {
+    if (auto e = wholeValue(c)) return e;
+    if (*wholeNumber(*c.value) > forms::Scheduler::kLatest) return clockPassed(c.verb);
+    return std::nullopt;
+}
+
+std::optional<std::string> checkControl(const Command& c, NameChecker& names) {
+    return names.target(c.words[0], true);
+}
+
+std::optional<std::string> checkTextBox(const Command& c, NameChecker& names) {
+    return names.target(c.words[0], true, Kind::TextBox);
+}
+
+std::optional<std::string> checkListItem(const Command& c, NameChecker& names) {
+    if (auto e = names.target(c.words[0], true, Kind::ListBox)) return e;
+    return wholeValue(c);
+}
+
+std::optional<std::string> checkDrag(const Command& c, NameChecker& names) {
+    if (auto e = names.target(c.words[0], true)) return e;
+    return names.target(c.words[1], true);
+}
+
+std::optional<std::string> checkProperty(const Command& c, NameChecker& names) {
+    if (auto e = names.target(c.words[0], false)) return e;
+    return names.property(c.words[0], c.words[1]);
+}
+
+std::optional<std::string> checkNearProperty(const Command& c, NameChecker& names) {
+    if (auto e = checkProperty(c, names)) return e;
+    if (!game::parseNumber(*c.value))
+        return c.verb + " needs a number, not \"" + excerpt(*c.value) + "\"";
+    return std::nullopt;
+}
+
+std::optional<std::string> checkStateField(const Command& c, NameChecker&) {
+    const auto dot = c.words[0].find('.');
+    const std::string player = c.words[0].substr(0, dot);
+    if (dot == std::string::npos || (player != "p1" && player != "p2"))
+        return c.verb + " needs p1.FIELD or p2.FIELD, not " + excerpt(c.words[0]);
+    const std::string field = c.words[0].substr(dot + 1);
+    if (!game::PlayerState::isField(field)) return "unknown state field " + excerpt(field);
+    return std::nullopt;
+}
+
+std::optional<std::string> checkShotName(const Command& c, NameChecker&) {
+    if (plainName(*c.value)) return std::nullopt;
+    return c.verb + " needs a plain name (letters, digits, - and _), not \"" + excerpt(*c.value) +
+           "\"";
+}
+
+// Paths of the program folder, and a text Windows-1250 can write.
+std::optional<std::string> checkFiles(const Command& c, NameChecker&) {
+    for (const std::string& path : c.words)
+        if (auto e = checkPath(path)) return e;
+    if (c.value && !game::toCp1250(*c.value))
+        return c.verb + ": the text holds a character Windows-1250 cannot write";
     return std::nullopt;
 }
 
 }  // namespace
-
-CommandReader::CommandReader(std::string_view source)
-    : source_(source), names_(std::make_unique<NameChecker>()) {}
-
-CommandReader::~CommandReader() = default;
-
-std::optional<Command> CommandReader::fail(std::string message) {
-    error_ = Malformed{line_, std::move(message)};
-    ended_ = true;
-    return std::nullopt;
-}
-
-std::optional<Command> CommandReader::next() {
-    // A byte-order mark some editors put at the start of a UTF-8 file.
-    if (line_ == 0 && at_ == 0 && source_.starts_with("\xEF\xBB\xBF")) at_ = 3;
-    while (!ended_ && at_ < source_.size()) {
-        const std::size_t end = std::min(source_.find('\n', at_), source_.size());
-        std::string_view view = source_.substr(at_, end - at_);
-        at_ = end + 1;
-        ++line_;
-        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
-        if (view.empty() || view[0] == '#') continue;
-        const std::string line(view);
-        Command c;
-        c.line = line_;
-        std::size_t at = line.find(' ');
-        c.verb = line.substr(0, at);
-        auto it = syntax().find(c.verb);
-        if (it == syntax().end()) return fail("unknown command " + excerpt(c.verb));
-        const Syntax s = it->second;
-        for (int w = 0; w < s.words; ++w) {
-            if (at == std::string::npos) return fail(c.verb + " needs more arguments");
-            const std::size_t next = line.find(' ', at + 1);
-            c.words.push_back(
-                line.substr(at + 1, next == std::string::npos ? next : next - at - 1));
-            if (c.words.back().empty()) return fail("empty argument of " + c.verb);
-            at = next;
-        }
-        if (at != std::string::npos) {
-            if (s.value == Value::None) return fail(c.verb + " takes no further argument");
-            const std::string rest = line.substr(at + 1);
-            if (!rest.empty() && rest.front() == '"') {
-                c.value = unquote(rest);
-                if (!c.value) return fail("bad quoted text " + excerpt(rest));
-            } else {
-                c.value = rest;
-            }
-        } else if (s.value == Value::Required) {
-            return fail(c.verb + " needs a value");
-        }
-        if (!started_ && c.verb != "start") return fail("the first command must be start");
-        if (started_ && c.verb == "start")
-            return fail("start must be the first command and only once");
-        if (auto e = checkCommand(c, *names_)) return fail(*e);
-        started_ = true;
-        return c;
-    }
-    if (!ended_ && !started_) {
-        line_ = 0;
-        return fail("no start command");
-    }
-    ended_ = true;
-    return std::nullopt;
-}
-
-ParsedScenario parseScenario(std::string_view source) {
-    ParsedScenario parsed;
-    CommandReader reader(source);
-    while (auto command = reader.next())
-        parsed.commands.push_back(std::move(*command));
-    parsed.error = reader.error();
-    return parsed;
-}
 
 // -------------------------------------------------------------- execution --
 
@@ -560,39 +473,46 @@ class FileRun {
         return true;
     }
 
-    bool step(const Command& c) {
-        line_ = c.line;
-        if (!isExpectation(c.verb) && platform_ && platform_->exited()) {
-            report("the program has ended; " + c.verb + " is not possible after the end");
-            totals_.malformed = true;
-            return false;
-        }
-        if (c.verb == "wait" && !scheduler_.canAdvance(*wholeNumber(*c.value))) {
-            report(clockPassed(c.verb));
-            totals_.malformed = true;
-            return false;
-        }
-        execute(c);
-        if (platform_ && platform_->clockPassed()) {
-            report("a box's hold or dwell took the clock past a hundred years of game time");
-            totals_.malformed = true;
-            return false;
-        }
-        countFaults();
-        if (options_.invariants && game_)
-            for (const std::string& broken : options_.invariants(*game_))
-                failure(broken);
-        return true;
-    }
+    bool step(const Command& c);
 
     game::Game* game() const { return game_.get(); }
     RecordingPlatform* platform() const { return platform_.get(); }
+
+    // What the lines of each verb do (the table of verbs names them).
+    void start(const Command& c);
+    void wait(const Command& c);
+    void act(const Command& c);
+    void answer(const Command& c) { platform_->queueAnswer(c.value); }
+    void dwell(const Command& c) { platform_->setDwell(*wholeNumber(*c.value)); }
+    void hold(const Command& c) { platform_->queueHold(*wholeNumber(*c.value)); }
+    void shot(const Command& c) { driver_.shot(*c.value); }
+    void file(const Command& c);
+    void copy(const Command& c);
+    void remove(const Command& c);
+    void expect(const Command& c);
+    void expectNear(const Command& c);
+    void expectState(const Command& c);
+    void expectBox(const Command& c);
+    void expectBoxTitle(const Command& c);
+    void expectNoBox(const Command& c);
+    void expectBeeps(const Command& c);
+    void expectLaunch(const Command& c);
+    void expectExit(const Command& c);
+    void expectFile(const Command& c);
+    void expectNoFile(const Command& c);
 
   private:
     std::ostream& out() { return *options_.out; }
 
     void report(const std::string& message) {
         out() << file_ << ":" << line_ << ": " << message << "\n";
+    }
+
+    // The file cannot go on: a line that breaks the format as the run meets it.
+    void stop(const std::string& message) {
+        report(malformed(message));
+        totals_.malformed = true;
+        stopped_ = true;
     }
 
     void expectation(bool held, const std::string& expected, const std::string& got) {
@@ -625,165 +545,13 @@ class FileRun {
         return game_->inspect(t.form)->control(t.control);
     }
 
-    // A person's action, when it can happen; else --trace says why not.
-    void act(const Command& c, const forms::Action& action) {
-        switch (forms::Person::refusal(action)) {
-            case forms::Refusal::None:
-                driver_.act(game_->person(), action);
-                break;
-            case forms::Refusal::Hidden:
-            case forms::Refusal::Disabled:
-                platform_->note(c.verb + " " + c.words[0] + " does nothing: " +
-                                (action.control->shown() ? "disabled" : "hidden"));
-                break;
-            case forms::Refusal::NoItem:
-                platform_->note("select: " + action.control->name() + " has no item " + *c.value);
-                break;
-            case forms::Refusal::NoDrag:
-                platform_->note("drag " + c.words[0] + " to " + c.words[1] + " does nothing");
-                break;
-        }
-        driver_.settle();
-    }
-
-    void execute(const Command& c) {
-        const std::string& v = c.verb;
-        if (v == "start") {
-            platform_ = std::make_unique<RecordingPlatform>(scheduler_, folder_.path(),
-                                                            c.value.value_or(""));
-            platform_->setTrace(options_.trace);
-            game_ = std::make_unique<game::Game>(*platform_, scheduler_);
-            driver_.attach(*game_, *platform_);
-            game_->start();
-            driver_.settle();
-        } else if (v == "wait") {
-            scheduler_.advance(*wholeNumber(*c.value));
-            driver_.settle();
-        } else if (v == "click" || v == "hover") {
-            Control& target = control(c.words[0]);
-            act(c,
-                {v == "click" ? Act::Click : Act::Hover, &target, nullptr, &target.form(), {}, -1});
-        } else if (v == "type") {
-            Control& box = control(c.words[0]);
-            act(c, {Act::Type, &box, nullptr, &box.form(), *c.value, -1});
-        } else if (v == "select") {
-            Control& list = control(c.words[0]);
-            // An index beyond any list is no item of this one.
-            const auto index = std::min<long long>(*wholeNumber(*c.value), INT_MAX);
-            act(c, {Act::Choose, &list, nullptr, &list.form(), {}, static_cast<int>(index)});
-        } else if (v == "drag") {
-            Control& source = control(c.words[0]);
-            Control& target = control(c.words[1]);
-            act(c, {Act::Drag, &source, &target, &source.form(), {}, -1});
-        } else if (v == "answer") {
-            platform_->queueAnswer(c.value);
-        } else if (v == "dwell") {
-            platform_->setDwell(*wholeNumber(*c.value));
-        } else if (v == "hold") {
-            platform_->queueHold(*wholeNumber(*c.value));
-        } else if (v == "file") {
-            writeFile(c.words[0], *game::toCp1250(*c.value));
-        } else if (v == "copy") {
-            copyFile(c.words[0], c.words[1]);
-        } else if (v == "remove") {
-            std::error_code error;
-            std::filesystem::remove_all(folder_ / c.words[0], error);
-            if (error) failure("cannot remove " + excerpt(c.words[0]) + ": " + error.message());
-        } else if (v == "expect-file") {
-            const auto bytes = readFile(folder_ / c.words[0]);
-            const std::string got = bytes ? game::fromCp1250(*bytes) : std::string();
-            expectation(bytes && got == *c.value,
-                        "the file " + c.words[0] + " to read " + quoteValue(*c.value),
-                        bytes ? quoteValue(got) : "no such file");
-        } else if (v == "expect-no-file") {
-            std::error_code error;
-            const bool there = std::filesystem::exists(folder_ / c.words[0], error);
-            expectation(!there, "no file " + c.words[0], "the file is there");
-        } else if (v == "shot") {
-            driver_.shot(*c.value);
-        } else if (v == "expect" || v == "expect-near") {
-            game::Game::Inspection inspection(*game_);
-            const Target t = splitTarget(c.words[0]);
-            const std::string got = readProperty(*game_, t.form, t.control, c.words[1]);
-            if (v == "expect") {
-                expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
-            } else {
-                const auto number = game::parseNumber(got);
-                expectation(number && near(*number, *game::parseNumber(*c.value)),
-                            *c.value + " (within 1e-9)", quoteValue(got));
-            }
-        } else if (v == "expect-state") {
-            game::Game::Inspection inspection(*game_);
-            const auto dot = c.words[0].find('.');
-            const int player = c.words[0][1] - '0';
-            const std::string got = *game_->player(player).field(c.words[0].substr(dot + 1));
-            expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
-        } else if (v == "expect-box") {
-            const auto& boxes = platform_->boxes();
-            if (checkedBoxes_ >= boxes.size()) {
-                expectation(false, "message box " + quoteValue(*c.value), "no message box");
-            } else {
-                const std::string& got = boxes[checkedBoxes_++].text;
-                expectation(got == *c.value, "message box " + quoteValue(*c.value),
-                            quoteValue(got));
-            }
-        } else if (v == "expect-box-title") {
-            if (checkedBoxes_ == 0) {
-                expectation(false, "box title " + quoteValue(*c.value), "no box checked yet");
-            } else {
-                const std::string& got = platform_->boxes()[checkedBoxes_ - 1].title;
-                expectation(got == *c.value, "box title " + quoteValue(*c.value), quoteValue(got));
-            }
-        } else if (v == "expect-no-box") {
-            const auto& boxes = platform_->boxes();
-            expectation(checkedBoxes_ >= boxes.size(), "no unchecked message box",
-                        checkedBoxes_ < boxes.size()
-                            ? "message box " + quoteValue(boxes[checkedBoxes_].text)
-                            : "");
-        } else if (v == "expect-beeps") {
-            const std::string got = std::to_string(platform_->beeps());
-            expectation(got == *c.value, *c.value + " beeps", got);
-        } else if (v == "expect-launch") {
-            const auto& launch = platform_->lastLaunch();
-            expectation(launch && *launch == *c.value, "program start " + quoteValue(*c.value),
-                        launch ? quoteValue(*launch) : "no program start");
-        } else if (v == "expect-exit") {
-            expectation(platform_->exited(), "the program to have ended", "it still runs");
-        }
-    }
-
-    void writeFile(const std::string& path, const std::string& bytes) {
-        const std::filesystem::path file = folder_ / path;
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        // A pipe there is replaced, not written into (and waited for).
-        const auto status = std::filesystem::symlink_status(file, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-            !std::filesystem::is_directory(status))
-            std::filesystem::remove(file, error);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.close();
-        if (!out) failure("cannot write the file " + excerpt(path));
-    }
-
-    void copyFile(const std::string& from, const std::string& to) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(folder_ / from, error))
-            return failure("cannot copy " + excerpt(from) + ": there is no such file");
-        std::filesystem::create_directories((folder_ / to).parent_path(), error);
-        std::filesystem::copy_file(folder_ / from, folder_ / to,
-                                   std::filesystem::copy_options::overwrite_existing, error);
-        if (error)
-            failure("cannot copy " + excerpt(from) + " to " + excerpt(to) + ": " + error.message());
-    }
-
     std::string file_;
     const RunOptions& options_;
     Driver& driver_;
     RunTotals& totals_;
     ProgramFolder folder_;
     int line_ = 0;
+    bool stopped_ = false;
     forms::Scheduler scheduler_;
     std::unique_ptr<RecordingPlatform> platform_;
     std::unique_ptr<game::Game> game_;
@@ -791,7 +559,348 @@ class FileRun {
     std::size_t countedFaults_ = 0;
 };
 
+// ------------------------------------------------------------- the verbs --
+
+// Every verb of a scenario file: its name, how many arguments come before
+// its VALUE and whether it takes a VALUE, what its line must say beyond
+// that (checked before the file runs), what the line does in a run, and
+// for the verbs of a person's actions which action it is. docs/scenarios.md
+// describes them for the people who write the files.
+enum class Value { None, Optional, Required };
+
+struct Verb {
+    std::string_view name;
+    int words;  // arguments before VALUE
+    Value value;
+    Check check;
+    void (FileRun::*run)(const Command&);
+    std::optional<Act> action;
+};
+
+const Verb kVerbs[] = {
+    {"start", 0, Value::Optional, nullptr, &FileRun::start, {}},
+    {"wait", 0, Value::Required, checkTime, &FileRun::wait, {}},
+    {"click", 1, Value::None, checkControl, &FileRun::act, Act::Click},
+    {"type", 1, Value::Required, checkTextBox, &FileRun::act, Act::Type},
+    {"select", 1, Value::Required, checkListItem, &FileRun::act, Act::Choose},
+    {"drag", 2, Value::None, checkDrag, &FileRun::act, Act::Drag},
+    {"hover", 1, Value::None, checkControl, &FileRun::act, Act::Hover},
+    {"answer", 0, Value::Optional, nullptr, &FileRun::answer, {}},
+    {"dwell", 0, Value::Required, checkTime, &FileRun::dwell, {}},
+    {"hold", 0, Value::Required, checkTime, &FileRun::hold, {}},
+    {"expect", 2, Value::Required, checkProperty, &FileRun::expect, {}},
+    {"expect-near", 2, Value::Required, checkNearProperty, &FileRun::expectNear, {}},
+    {"expect-state", 1, Value::Required, checkStateField, &FileRun::expectState, {}},
+    {"expect-box", 0, Value::Required, nullptr, &FileRun::expectBox, {}},
+    {"expect-box-title", 0, Value::Required, nullptr, &FileRun::expectBoxTitle, {}},
+    {"expect-no-box", 0, Value::None, nullptr, &FileRun::expectNoBox, {}},
+    {"expect-beeps", 0, Value::Required, checkNumber, &FileRun::expectBeeps, {}},
+    {"expect-launch", 0, Value::Required, nullptr, &FileRun::expectLaunch, {}},
+    {"expect-exit", 0, Value::None, nullptr, &FileRun::expectExit, {}},
+    {"shot", 0, Value::Required, checkShotName, &FileRun::shot, {}},
+    {"file", 1, Value::Required, checkFiles, &FileRun::file, {}},
+    {"copy", 2, Value::None, checkFiles, &FileRun::copy, {}},
+    {"remove", 1, Value::None, checkFiles, &FileRun::remove, {}},
+    {"expect-file", 1, Value::Required, checkFiles, &FileRun::expectFile, {}},
+    {"expect-no-file", 1, Value::None, checkFiles, &FileRun::expectNoFile, {}},
+};
+
+const Verb* verbNamed(std::string_view name) {
+    for (const Verb& verb : kVerbs)
+        if (verb.name == name) return &verb;
+    return nullptr;
+}
+
 }  // namespace
+
+std::optional<forms::Action> personsAction(const Command& command, Control& control,
+                                           Control* target) {
+    const Verb* verb = verbNamed(command.verb);
+    if (!verb || !verb->action) return std::nullopt;
+    forms::Action action;
+    action.kind = *verb->action;
+    action.control = &control;
+    action.form = &control.form();
+    if (action.kind == Act::Drag) action.target = target;
+    if (action.kind == Act::Type) action.text = *command.value;
+    // An index beyond any list is no item of this one.
+    if (action.kind == Act::Choose)
+        action.index = static_cast<int>(std::min<long long>(*wholeNumber(*command.value), INT_MAX));
+    return action;
+}
+
+std::optional<std::string> lineOf(const forms::Action& action) {
+    for (const Verb& verb : kVerbs) {
+        if (verb.action != action.kind) continue;
+        auto target = [](const Control& c) { return c.form().name() + "." + c.name(); };
+        std::string line = std::string(verb.name) + " " + target(*action.control);
+        if (action.kind == Act::Drag) line += " " + target(*action.target);
+        if (action.kind == Act::Type) line += " " + quoteValue(action.text);
+        if (action.kind == Act::Choose) line += " " + std::to_string(action.index);
+        return line;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> verbs() {
+    std::vector<std::string> names;
+    for (const Verb& verb : kVerbs)
+        names.emplace_back(verb.name);
+    return names;
+}
+
+std::string malformed(const std::string& message) {
+    return message + " (scenario files: " + std::string(kScenarioGuide) + ")";
+}
+
+namespace {
+
+// ---------------------------------------------------------------- a run --
+
+bool FileRun::step(const Command& c) {
+    line_ = c.line;
+    if (!isExpectation(c.verb) && platform_ && platform_->exited()) {
+        stop("the program has ended; " + c.verb + " is not possible after the end");
+        return false;
+    }
+    (this->*verbNamed(c.verb)->run)(c);
+    if (stopped_) return false;
+    if (platform_ && platform_->clockPassed()) {
+        stop("a box's hold or dwell took the clock past a hundred years of game time");
+        return false;
+    }
+    countFaults();
+    if (options_.invariants && game_)
+        for (const std::string& broken : options_.invariants(*game_))
+            failure(broken);
+    return true;
+}
+
+void FileRun::start(const Command& c) {
+    platform_ =
+        std::make_unique<RecordingPlatform>(scheduler_, folder_.path(), c.value.value_or(""));
+    platform_->setTrace(options_.trace);
+    game_ = std::make_unique<game::Game>(*platform_, scheduler_);
+    driver_.attach(*game_, *platform_);
+    game_->start();
+    driver_.settle();
+}
+
+void FileRun::wait(const Command& c) {
+    const long long ms = *wholeNumber(*c.value);
+    if (!scheduler_.canAdvance(ms)) return stop(clockPassed(c.verb));
+    scheduler_.advance(ms);
+    driver_.settle();
+}
+
+// A person's action, when it can happen; else --trace says why not.
+void FileRun::act(const Command& c) {
+    Control& first = control(c.words[0]);
+    Control* second = c.words.size() > 1 ? &control(c.words[1]) : nullptr;
+    const forms::Action action = *personsAction(c, first, second);
+    switch (forms::Person::refusal(action)) {
+        case forms::Refusal::None:
+            driver_.act(game_->person(), action);
+            break;
+        case forms::Refusal::Hidden:
+        case forms::Refusal::Disabled:
+            platform_->note(c.verb + " " + c.words[0] +
+                            " does nothing: " + (action.control->shown() ? "disabled" : "hidden"));
+            break;
+        case forms::Refusal::NoItem:
+            platform_->note("select: " + action.control->name() + " has no item " + *c.value);
+            break;
+        case forms::Refusal::NoDrag:
+            platform_->note("drag " + c.words[0] + " to " + c.words[1] + " does nothing");
+            break;
+    }
+    driver_.settle();
+}
+
+void FileRun::file(const Command& c) {
+    const std::string& path = c.words[0];
+    const std::filesystem::path file = folder_ / path;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    // A pipe there is replaced, not written into (and waited for).
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status))
+        std::filesystem::remove(file, error);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << *game::toCp1250(*c.value);
+    out.close();
+    if (!out) failure("cannot write the file " + excerpt(path));
+}
+
+void FileRun::copy(const Command& c) {
+    const std::string& from = c.words[0];
+    const std::string& to = c.words[1];
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(folder_ / from, error))
+        return failure("cannot copy " + excerpt(from) + ": there is no such file");
+    std::filesystem::create_directories((folder_ / to).parent_path(), error);
+    std::filesystem::copy_file(folder_ / from, folder_ / to,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        failure("cannot copy " + excerpt(from) + " to " + excerpt(to) + ": " + error.message());
+}
+
+void FileRun::remove(const Command& c) {
+    std::error_code error;
+    std::filesystem::remove_all(folder_ / c.words[0], error);
+    if (error) failure("cannot remove " + excerpt(c.words[0]) + ": " + error.message());
+}
+
+void FileRun::expect(const Command& c) {
+    const Target t = splitTarget(c.words[0]);
+    const std::string got = readProperty(*game_, t.form, t.control, c.words[1]);
+    expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
+}
+
+void FileRun::expectNear(const Command& c) {
+    const Target t = splitTarget(c.words[0]);
+    const std::string got = readProperty(*game_, t.form, t.control, c.words[1]);
+    const auto number = game::parseNumber(got);
+    expectation(number && near(*number, *game::parseNumber(*c.value)), *c.value + " (within 1e-9)",
+                quoteValue(got));
+}
+
+void FileRun::expectState(const Command& c) {
+    game::Game::Inspection inspection(*game_);
+    const auto dot = c.words[0].find('.');
+    const int player = c.words[0][1] - '0';
+    const std::string got = *game_->player(player).field(c.words[0].substr(dot + 1));
+    expectation(got == *c.value, quoteValue(*c.value), quoteValue(got));
+}
+
+void FileRun::expectBox(const Command& c) {
+    const auto& boxes = platform_->boxes();
+    if (checkedBoxes_ >= boxes.size())
+        return expectation(false, "message box " + quoteValue(*c.value), "no message box");
+    const std::string& got = boxes[checkedBoxes_++].text;
+    expectation(got == *c.value, "message box " + quoteValue(*c.value), quoteValue(got));
+}
+
+void FileRun::expectBoxTitle(const Command& c) {
+    if (checkedBoxes_ == 0)
+        return expectation(false, "box title " + quoteValue(*c.value), "no box checked yet");
+    const std::string& got = platform_->boxes()[checkedBoxes_ - 1].title;
+    expectation(got == *c.value, "box title " + quoteValue(*c.value), quoteValue(got));
+}
+
+void FileRun::expectNoBox(const Command&) {
+    const auto& boxes = platform_->boxes();
+    expectation(
+        checkedBoxes_ >= boxes.size(), "no unchecked message box",
+        checkedBoxes_ < boxes.size() ? "message box " + quoteValue(boxes[checkedBoxes_].text) : "");
+}
+
+void FileRun::expectBeeps(const Command& c) {
+    const std::string got = std::to_string(platform_->beeps());
+    expectation(got == *c.value, *c.value + " beeps", got);
+}
+
+void FileRun::expectLaunch(const Command& c) {
+    const auto& launch = platform_->lastLaunch();
+    expectation(launch && *launch == *c.value, "program start " + quoteValue(*c.value),
+                launch ? quoteValue(*launch) : "no program start");
+}
+
+void FileRun::expectExit(const Command&) {
+    expectation(platform_->exited(), "the program to have ended", "it still runs");
+}
+
+void FileRun::expectFile(const Command& c) {
+    const auto bytes = readFile(folder_ / c.words[0]);
+    const std::string got = bytes ? game::fromCp1250(*bytes) : std::string();
+    expectation(bytes && got == *c.value,
+                "the file " + c.words[0] + " to read " + quoteValue(*c.value),
+                bytes ? quoteValue(got) : "no such file");
+}
+
+void FileRun::expectNoFile(const Command& c) {
+    std::error_code error;
+    const bool there = std::filesystem::exists(folder_ / c.words[0], error);
+    expectation(!there, "no file " + c.words[0], "the file is there");
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ the reader --
+
+CommandReader::CommandReader(std::string_view source)
+    : source_(source), names_(std::make_unique<NameChecker>()) {}
+
+CommandReader::~CommandReader() = default;
+
+std::optional<Command> CommandReader::fail(std::string message) {
+    error_ = Malformed{line_, std::move(message)};
+    ended_ = true;
+    return std::nullopt;
+}
+
+std::optional<Command> CommandReader::next() {
+    // A byte-order mark some editors put at the start of a UTF-8 file.
+    if (line_ == 0 && at_ == 0 && source_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+    while (!ended_ && at_ < source_.size()) {
+        const std::size_t end = std::min(source_.find('\n', at_), source_.size());
+        std::string_view view = source_.substr(at_, end - at_);
+        at_ = end + 1;
+        ++line_;
+        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
+        if (view.empty() || view[0] == '#') continue;
+        const std::string line(view);
+        Command c;
+        c.line = line_;
+        std::size_t at = line.find(' ');
+        c.verb = line.substr(0, at);
+        const Verb* verb = verbNamed(c.verb);
+        if (!verb) return fail("unknown command " + excerpt(c.verb));
+        for (int w = 0; w < verb->words; ++w) {
+            if (at == std::string::npos) return fail(c.verb + " needs more arguments");
+            const std::size_t next = line.find(' ', at + 1);
+            c.words.push_back(
+                line.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+            if (c.words.back().empty()) return fail("empty argument of " + c.verb);
+            at = next;
+        }
+        if (at != std::string::npos) {
+            if (verb->value == Value::None) return fail(c.verb + " takes no further argument");
+            const std::string rest = line.substr(at + 1);
+            if (!rest.empty() && rest.front() == '"') {
+                c.value = unquote(rest);
+                if (!c.value) return fail("bad quoted text " + excerpt(rest));
+            } else {
+                c.value = rest;
+            }
+        } else if (verb->value == Value::Required) {
+            return fail(c.verb + " needs a value");
+        }
+        if (!started_ && c.verb != "start") return fail("the first command must be start");
+        if (started_ && c.verb == "start")
+            return fail("start must be the first command and only once");
+        if (verb->check)
+            if (auto e = verb->check(c, *names_)) return fail(*e);
+        started_ = true;
+        return c;
+    }
+    if (!ended_ && !started_) {
+        line_ = 0;
+        return fail("no start command");
+    }
+    ended_ = true;
+    return std::nullopt;
+}
+
+ParsedScenario parseScenario(std::string_view source) {
+    ParsedScenario parsed;
+    CommandReader reader(source);
+    while (auto command = reader.next())
+        parsed.commands.push_back(std::move(*command));
+    parsed.error = reader.error();
+    return parsed;
+}
 
 struct Playthrough::Impl {
     FileRun run;
@@ -838,7 +947,8 @@ void runScenarioFile(const std::filesystem::path& file, const RunOptions& option
         while (check.next()) {
         }
         if (const auto& error = check.error()) {
-            *options.out << file.string() << ":" << error->line << ": " << error->message << "\n";
+            *options.out << file.string() << ":" << error->line << ": " << malformed(error->message)
+                         << "\n";
             totals.malformed = true;
             return;
         }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Scenario files: a person's actions on the game's windows, on the virtual
-// clock, and the expectations on what the windows then show. See the
-// developers' documentation of the file format; the runner keeps it exactly.
+// clock, and the expectations on what the windows then show. The format is
+// docs/scenarios.md; the runner keeps it exactly, and its table of verbs
+// (Scenario.cpp) is the one place that knows each verb.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,24 @@ class CommandReader {
     std::unique_ptr<NameChecker> names_;
     std::optional<Malformed> error_;
 };
+
+// Where the format of scenario files is described: the runner's messages
+// about a malformed line point there.
+inline constexpr const char* kScenarioGuide = "docs/scenarios.md";
+// A message about a line that breaks the format, pointing to the guide.
+std::string malformed(const std::string& message);
+
+// The verbs of scenario lines, in the order of the guide.
+std::vector<std::string> verbs();
+
+// The person's action a line of click, type, select, drag or hover is, on
+// the control it names (and, for a drag, the target); nothing for a line
+// of another verb. The line has been checked.
+std::optional<forms::Action> personsAction(const Command& command, forms::Control& control,
+                                           forms::Control* target = nullptr);
+// The scenario line of a click, typing, list choice, drag or pointer's
+// move; nothing for other actions (a drag passing over, the keys that quit).
+std::optional<std::string> lineOf(const forms::Action& action);
 
 // A VALUE as a scenario line writes it: in double quotes, C-style.
 std::string quoteValue(std::string_view value);

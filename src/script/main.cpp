@@ -11,6 +11,15 @@
 
 #include "script/Scenario.h"
 
+namespace {
+
+const std::string kUsage =
+    "usage: zarvokan-script [--program-dir DIR] [--trace] FILE...\n"
+    "(scenario files: " +
+    std::string(script::kScenarioGuide) + ")\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     script::RunOptions options;
     options.out = &std::cout;
@@ -25,14 +34,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--program-dir" && i + 1 < argc) {
             options.programDir = argv[++i];
         } else if (arg.rfind("--", 0) == 0) {
-            std::cerr << "usage: zarvokan-script [--program-dir DIR] [--trace] FILE...\n";
+            std::cerr << kUsage;
             return 2;
         } else {
             files.emplace_back(arg);
         }
     }
     if (files.empty()) {
-        std::cerr << "usage: zarvokan-script [--program-dir DIR] [--trace] FILE...\n";
+        std::cerr << kUsage;
         return 2;
     }
     script::Driver headless;

@@ -48,8 +48,8 @@ TutorialPanel::TutorialPanel(Game& game)
     withHint(Command12, game,
              "Zde si můžeš založi svého generála, ten ti bude, při vyších levelech poskytovat "
              "různá zvýhodnění vojáku aj. Můžeš také načíst již vytvořeného generála.");
-    Command7.onClick = [this] {
-        ShowMsg(this->game(), "Diplomacie se používá ke komunikaci dvou hráčů.");
+    Command7.onClick = [&game] {
+        ShowMsg(game, "Diplomacie se používá ke komunikaci dvou hráčů.");
     };
     Command13.onClick = [this] { Command13_Click(); };
 }
@@ -77,9 +77,9 @@ void TutorialPanel::passTurn() {
 
 // "Ukončit Tutorial": the menu starts a new game again.
 void TutorialPanel::Command13_Click() {
-    game().mainMenu().resetToNewGame();
+    game().window<MainMenuForm>().resetToNewGame();
     hide();
-    game().mainMenu().show();
+    game().window<MainMenuForm>().show();
 }
 
 }  // namespace game

@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
+#include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "forms/Scheduler.h"
 #include "generals/GeneralWindow.h"
@@ -76,20 +78,19 @@ struct ProgramRun {
         game.start();
         clock.advance(3000);
     }
-    void newGame() {
-        forms::Person& person = game.person();
-        person.click(game.window<game::MainMenuForm>("frmMain").Command1);
-        auto& dialog = game.window<game::NewGameForm>("frmNewGame");
-        person.type(dialog.txtName1, "Čechy");
-        person.type(dialog.txtName2, "Morava");
-        person.choose(dialog.List1, 0);
-        person.choose(dialog.List2, 1);
-        person.click(dialog.Command1);
-    }
+    void newGame() { startNewGame(game, 0, 1); }
+    // Player 1's general window, opened from his panel: a game is started
+    // first if none runs.
     game::GeneralWindow& general() {
-        auto& window = game.window<game::GeneralWindow>("p1General");
-        window.show();
+        auto& window = game.window<game::GeneralWindow>(1);
+        if (window.visible()) return window;
+        if (!game.existing("p1")) newGame();
+        click(game.window<game::PlayerPanel>(1).Command12);
         return window;
+    }
+    void click(forms::Control& control) { ::click(game, control); }
+    void type(forms::TextBox& box, const std::string& text) {
+        EXPECT_TRUE(game.person().type(box, text));
     }
 };
 
@@ -109,15 +110,15 @@ TEST(Installed, TheGeneralsOfAPlainUserGoToHisOwnFolder) {
         EXPECT_EQ(run.platform.programDir(), program);
         EXPECT_EQ(run.platform.dataDir(), user);
         run.newGame();
-        const auto& picture = run.game.window<game::UnitScreen>("p1Units").pct(1).picture();
+        const auto& picture = run.game.window<game::UnitScreen>(1).row(1).icon.picture();
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->path.rfind("Pictures/", 0), 0u) << picture->path;
         game::GeneralWindow& general = run.general();
         EXPECT_EQ(general.Command2.tooltip(), where);
-        general.Text1.type("Karel");
-        general.Command1.click();
+        run.type(general.Text1, "Karel");
+        run.click(general.Command1);
         EXPECT_EQ(general.lblHodnost.text(), "Kapitán");
-        general.Command2.click();
+        run.click(general.Command2);
         EXPECT_EQ(boxes.texts, (std::vector<std::string>{kNoPicture, "Váš generál byl uložen"}));
         EXPECT_EQ(bytesOf(user / "data.ini"), kKarel);
     }
@@ -125,17 +126,17 @@ TEST(Installed, TheGeneralsOfAPlainUserGoToHisOwnFolder) {
         // A new general of the next run joins him.
         ProgramRun run;
         game::GeneralWindow& general = run.general();
-        general.Text1.type("Novák");
-        general.Command3.click();
-        general.Command2.click();
+        run.type(general.Text1, "Novák");
+        run.click(general.Command3);
+        run.click(general.Command2);
         EXPECT_EQ(boxes.texts.back(), "Váš generál byl uložen");
     }
     EXPECT_EQ(bytesOf(user / "data.ini"), kKarel + "[Nov\xE1k]\r\nbodu=0\r\nname=Nov\xE1k\r\n");
     {
         ProgramRun run;
         game::GeneralWindow& general = run.general();
-        general.Text1.type("Novák");
-        general.Command1.click();
+        run.type(general.Text1, "Novák");
+        run.click(general.Command1);
         EXPECT_EQ(general.lblJmeno.text(), "Novák");
         EXPECT_FALSE(general.Text1.visible());
     }

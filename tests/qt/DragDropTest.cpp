@@ -57,7 +57,7 @@ struct Stack {
 std::vector<Stack> stacks(game::Game& g) {
     std::vector<Stack> all;
     for (int n = 1; n <= 10; ++n) {
-        const forms::Image& s = g.battle().stack(n);
+        const forms::Image& s = g.window<game::BattleScreen>().stack(n);
         all.push_back(
             {game::BattleScreen::strengthOf(s), game::BattleScreen::countOf(s), s.visible()});
     }
@@ -83,7 +83,7 @@ class BattleDrag : public ::testing::Test {
         ASSERT_FALSE(battle().stack(6).draggable());
     }
 
-    game::BattleScreen& battle() { return session_->game.battle(); }
+    game::BattleScreen& battle() { return session_->game.window<game::BattleScreen>(); }
     QWidget& stackWidget(int n) { return *session_->binder->widget(battle().stack(n)); }
     QWindow* window() { return handleOf(stackWidget(1)); }
 
@@ -106,8 +106,8 @@ TEST_F(BattleDrag, ReleaseOnAnEnemyStackAttacksItAsTheBattleRulesSay) {
     qttest::Session reference(dir_.path().toStdString(), false);
     reference.newGame("animalite", "alieni");
     reference.battle();
-    reference.game.battle().stack(6).dragOver(reference.game.battle().stack(1));
-    reference.game.battle().stack(6).dragDrop(reference.game.battle().stack(1));
+    game::BattleScreen& headless = reference.game.window<game::BattleScreen>();
+    EXPECT_TRUE(reference.game.person().drag(headless.stack(1), headless.stack(6)));
 
     const auto before = stacks(session_->game);
     pressAndMove(centreOf(stackWidget(1)), centreOf(stackWidget(6)));
@@ -115,7 +115,7 @@ TEST_F(BattleDrag, ReleaseOnAnEnemyStackAttacksItAsTheBattleRulesSay) {
 
     EXPECT_NE(stacks(session_->game), before);
     EXPECT_EQ(stacks(session_->game), stacks(reference.game));
-    EXPECT_EQ(battle().PendingTurn, reference.game.battle().PendingTurn);
+    EXPECT_EQ(battle().PendingTurn, reference.game.window<game::BattleScreen>().PendingTurn);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(dragImage(), nullptr);
 }

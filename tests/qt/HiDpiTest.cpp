@@ -100,7 +100,8 @@ TEST(HiDpi, TheStacksAndTheTitlePictureAreSharpOnThisScreen) {
 
     s.newGame("animalite", "alieni");
     s.battle();
-    auto* stack = static_cast<QLabel*>(s.binder->widget(s.game.battle().stack(1)));
+    auto* stack =
+        static_cast<QLabel*>(s.binder->widget(s.game.window<game::BattleScreen>().stack(1)));
     const QPixmap shown = stack->pixmap();
     EXPECT_EQ(shown.devicePixelRatio(), ratio);
     EXPECT_EQ(shown.size(), (QSizeF(32, 32) * ratio).toSize());

@@ -59,7 +59,7 @@ TEST(Input, ACheckBoxClickTogglesItsControlOnce) {
 TEST(Input, AListChoosesByClickAndByKeysAndShowsOnlyWhatItsControlHolds) {
     qttest::Session s;
     s.wait(3000);
-    s.control("frmMain", "Command1").click();
+    s.click("frmMain", "Command1");
     auto& list = s.game.form("frmNewGame").listBox("List1");
     auto& view = static_cast<QListWidget&>(s.widget("frmNewGame", "List1"));
     QWidget& area = *view.viewport();
@@ -92,7 +92,7 @@ TEST(Input, AListChoosesByClickAndByKeysAndShowsOnlyWhatItsControlHolds) {
 TEST(Input, TypingChangesTheTextBoxAndTheGameWritesBack) {
     qttest::Session s;
     s.wait(3000);
-    s.control("frmMain", "Command1").click();
+    s.click("frmMain", "Command1");
     auto& box = s.game.form("frmNewGame").textBox("txtName1");
     auto& edit = static_cast<QLineEdit&>(s.widget("frmNewGame", "txtName1"));
     int changes = 0;

@@ -50,9 +50,9 @@ std::unique_ptr<Session> gameWith(std::initializer_list<const char*> buttons) {
     auto s = std::make_unique<Session>();
     s->newGame("animalite", "alieni");
     s->wait(1000);
-    s->control("frmMsg", "Command1").click();
+    s->click("frmMsg", "Command1");
     for (const char* button : buttons)
-        s->control("p1", button).click();
+        s->click("p1", button);
     s->settle();
     return s;
 }
@@ -127,14 +127,10 @@ TEST(Keyboard, TheMenusEscapeResumesAndItsCloseBoxAsksAsCtrlQDoes) {
     press(s, "frmMain", Qt::Key_Return);
     ASSERT_TRUE(visible(s, "frmNewGame"));
     EXPECT_FALSE(visible(s, "frmMain"));
-    forms::Form& dialog = s.game.form("frmNewGame");
-    dialog.textBox("txtName1").type("Čechy");
-    dialog.textBox("txtName2").type("Morava");
-    dialog.listBox("List1").choose(0);
-    dialog.listBox("List2").choose(1);
+    fillNewGame(s.game, 0, 1);
     press(s, "frmNewGame", Qt::Key_Return);
     ASSERT_TRUE(visible(s, "p1"));
-    s.control("p1", "lblNazevZeme").click();  // the menu during the game
+    s.click("p1", "lblNazevZeme");  // the menu during the game
     s.settle();
     ASSERT_TRUE(visible(s, "frmMain"));
     press(s, "frmMain", Qt::Key_Escape);  // "Resume"
@@ -175,7 +171,7 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
 TEST(Keyboard, AWindowThatAsksForTextOpensWithItsTextBoxReady) {
     Session s;
     s.wait(3000);
-    s.control("frmMain", "Command1").click();
+    s.click("frmMain", "Command1");
     s.settle();
     QWidget& newGame = *s.binder->window(s.game.form("frmNewGame"));
     EXPECT_EQ(newGame.focusWidget(), &s.widget("frmNewGame", "txtName1"));
@@ -234,7 +230,7 @@ struct Snapshot {
 Snapshot snapshot(Session& s) {
     Snapshot shot;
     for (int n = 1; n <= 10; ++n) {
-        const forms::Image& stack = s.game.battle().stack(n);
+        const forms::Image& stack = s.game.window<game::BattleScreen>().stack(n);
         shot.strengths.push_back(game::BattleScreen::strengthOf(stack));
         shot.counts.push_back(game::BattleScreen::countOf(stack));
         shot.visible.push_back(stack.visible());
@@ -246,14 +242,14 @@ Snapshot snapshot(Session& s) {
 // Triffovolt (10) and a Catterburn (20). Player 1 attacks in his second turn.
 void armies(Session& s) {
     s.newGame("animalite", "alieni");
-    s.game.units(1).p(2).setText("2");
-    s.game.units(2).p(2).setText("1");
+    s.game.window<game::UnitScreen>(1).row(2).owned.setText("2");
+    s.game.window<game::UnitScreen>(2).row(2).owned.setText("1");
     s.battle();
     s.wait(500);  // the quiet tick: the empty stacks go
 }
 
 const QFrame* markFrame(Session& s, const char* name) {
-    auto* frame = s.binder->window(s.game.battle())->findChild<QFrame*>(name);
+    auto* frame = s.binder->window(s.game.window<game::BattleScreen>())->findChild<QFrame*>(name);
     return frame && frame->isVisible() ? frame : nullptr;
 }
 
@@ -264,7 +260,7 @@ QRect onScreen(const QWidget& w) {
 // The mark is drawn around the stack.
 bool markOn(Session& s, const char* name, int stack) {
     const QFrame* frame = markFrame(s, name);
-    const QWidget* w = s.binder->widget(s.game.battle().stack(stack));
+    const QWidget* w = s.binder->widget(s.game.window<game::BattleScreen>().stack(stack));
     return frame && onScreen(*frame).adjusted(4, 4, -4, -4) == onScreen(*w);
 }
 
@@ -295,17 +291,17 @@ TEST(KeyboardBattle, AWholeBattleIsWonByKeysWithTheDropsOfTheMouse) {
         EXPECT_EQ(markFrame(keys, "_keyMark"), nullptr);
         EXPECT_EQ(markFrame(keys, "_keySource"), nullptr);
 
-        game::BattleScreen& battle = reference.game.battle();
-        battle.stack(move.to).dragDrop(battle.stack(move.from));
+        game::BattleScreen& battle = reference.game.window<game::BattleScreen>();
+        EXPECT_TRUE(reference.game.person().drag(battle.stack(move.from), battle.stack(move.to)));
         EXPECT_EQ(snapshot(keys), snapshot(reference));
-        EXPECT_EQ(keys.game.battle().PendingTurn, battle.PendingTurn);
+        EXPECT_EQ(keys.game.window<game::BattleScreen>().PendingTurn, battle.PendingTurn);
         keys.wait(500);
         reference.wait(500);
     }
     keys.wait(500);
     reference.wait(500);
-    EXPECT_FALSE(keys.game.battle().visible());
-    EXPECT_EQ(keys.game.messageWindow().lblText.text(), "Hráč 1 vítězí!!!");
+    EXPECT_FALSE(keys.game.window<game::BattleScreen>().visible());
+    EXPECT_EQ(keys.game.window<game::MessageForm>().lblText.text(), "Hráč 1 vítězí!!!");
     EXPECT_EQ(keys.game.player(1).Territory, reference.game.player(1).Territory);
     EXPECT_EQ(keys.game.player(2).Territory, reference.game.player(2).Territory);
     EXPECT_EQ(keys.game.player(1).UnitsOwned(2), reference.game.player(1).UnitsOwned(2));
@@ -335,8 +331,8 @@ TEST(KeyboardBattle, OnlyTheSideOnTurnIsPickedAndEscapeStepsBack) {
     press(s, "Form1", Qt::Key_Escape);
     EXPECT_EQ(markFrame(s, "_keyMark"), nullptr);
     EXPECT_EQ(snapshot(s), before);
-    EXPECT_EQ(s.game.battle().PendingTurn, "");
-    EXPECT_TRUE(s.game.battle().visible());
+    EXPECT_EQ(s.game.window<game::BattleScreen>().PendingTurn, "");
+    EXPECT_TRUE(s.game.window<game::BattleScreen>().visible());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(PauseScreen, CoversTheGameWithTheMessageWindowAndAfterTheLogoTheMenuAboveIt
     ASSERT_TRUE(message->isVisible());  // the hint on the country name
     // As the game's message window does in the app.
     front::QtPlatform("").makeTopmost(s.game.form("frmMsg"));
-    s.control("p1", "lblNazevZeme").click();
+    s.click("p1", "lblNazevZeme");
     s.settle();
 
     auto& pauza = static_cast<QCheckBox&>(s.widget("frmMain", "Option1"));

@@ -66,7 +66,10 @@ TEST(QtPlatform, TheCreditsLinkOpensTheGuideBesideTheProgramInTheDefaultBrowser)
     front::QtPlatform platform("");
     forms::Scheduler clock;
     game::Game game(platform, clock);
-    game.window<game::CreditsForm>("frmCredits").Label4.click();
+    game.start();
+    clock.advance(3000);
+    click(game, game.window<game::MainMenuForm>().Command5);
+    click(game, game.window<game::CreditsForm>().Label4);
     const QString guide = QDir(QCoreApplication::applicationDirPath()).filePath("zarvokan.html");
     ASSERT_TRUE(QFileInfo(guide).isFile()) << "the build puts the guide beside the program";
     ASSERT_TRUE(browser.opened.has_value());

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Play.h"
 #include "app/Game.h"
 #include "forms/Scheduler.h"
 #include "qt/Binder.h"
@@ -46,23 +47,23 @@ struct Session {
         return *binder->widget(control(form, name));
     }
 
-    // Through the controls themselves: the way to the screen under test.
+    // What a person does, through the game's person as the widgets pass it
+    // on: the way to the screen under test.
+    void click(const std::string& form, const std::string& name) {
+        ::click(game, control(form, name));
+        settle();
+    }
     void newGame(const std::string& race1, const std::string& race2) {
         wait(3000);
-        control("frmMain", "Command1").click();
-        game.form("frmNewGame").textBox("txtName1").type("Čechy");
-        game.form("frmNewGame").textBox("txtName2").type("Morava");
-        game.form("frmNewGame").listBox("List1").choose(raceIndex(race1));
-        game.form("frmNewGame").listBox("List2").choose(raceIndex(race2));
-        control("frmNewGame", "Command1").click();
+        startNewGame(game, raceIndex(race1), raceIndex(race2));
         settle();
     }
     // Both players end a turn, then player 1 attacks: his stacks are on turn.
     void battle() {
-        control("p1", "Command1").click();
-        control("p2", "Command1").click();
+        click("p1", "Command1");
+        click("p2", "Command1");
         wait(1000);
-        control("p1", "Command3").click();
+        click("p1", "Command3");
         wait(600);
     }
 

@@ -6,15 +6,20 @@
 // widget is a control's.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
+#include <vector>
 
 #include "Session.h"
 #include "qt/Views.h"
@@ -163,45 +168,90 @@ TEST(Views, EveryControlHasAWidgetOfItsKindAndEveryNamedWidgetIsAControl) {
     }
 }
 
-// What a view file itself says of a control, before any binding: its
-// caption, text or title.
-std::optional<QString> designedText(const QWidget& w) {
-    if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) return edit->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(&w)) return group->title();
-    return std::nullopt;
+// The named widgets of a view, and its buttons in the order Tab reaches them.
+std::set<std::string> namedWidgets(const QWidget& view) {
+    std::set<std::string> names;
+    for (const QWidget* w : view.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            names.insert(w->objectName().toStdString());
+    return names;
+}
+std::vector<std::string> tabOrder(QWidget& view) {
+    std::vector<std::string> buttons;
+    for (QWidget* w = view.nextInFocusChain(); w && w != &view; w = w->nextInFocusChain())
+        if (qobject_cast<QPushButton*>(w)) buttons.push_back(w->objectName().toStdString());
+    return buttons;
 }
 
-// The captions of the views are the game's own: every text a view file
-// gives a control is the design-time text of that control. Where the two
-// windows of a pair start with different texts, the view's is one of them.
-TEST(Views, EveryCaptionOfAViewFileIsTheDesignTimeTextOfItsControl) {
+// The tutorial's panel is player 1's panel and what the tutorial adds: every
+// widget of the panel stands in it under its name, and "Ukončit Tutorial"
+// comes right after "Generál" for Tab.
+TEST(Views, TheTutorialsPanelIsThePlayersPanelAndWhatTheTutorialAdds) {
     qttest::Session session({}, false);
-    std::map<std::string, std::vector<forms::Form*>> byView;
-    for (const std::string& name : game::Game::formNames())
-        byView[std::string(game::Game::viewOf(name))].push_back(session.game.inspect(name));
-    for (const auto& [view, forms] : byView) {
-        SCOPED_TRACE(view);
-        const std::unique_ptr<QWidget> widgets = front::makeView(*forms.front());
-        for (const forms::Control* control : forms.front()->controls()) {
-            if (control->kind() == Kind::Timer || control->kind() == Kind::Image) continue;
-            SCOPED_TRACE(control->name());
-            const auto* w = widgets->findChild<QWidget*>(qs(control->name()));
-            ASSERT_NE(w, nullptr);
-            const auto designed = designedText(*w);
-            if (!designed) continue;
-            // A view file cannot hold a text of blanks only (it reads back
-            // empty); the game's " " is written there as " " all the same.
-            std::set<QString> texts;
-            for (const forms::Form* form : forms) {
-                const QString text = qs(form->control(control->name()).text());
-                texts.insert(text.trimmed().isEmpty() ? QString() : text);
+    const std::unique_ptr<QWidget> panel = front::makeView(*session.game.inspect("p1"));
+    const std::unique_ptr<QWidget> tutorial = front::makeView(*session.game.inspect("frmTut"));
+    std::set<std::string> added;
+    const std::set<std::string> had = namedWidgets(*panel);
+    for (const std::string& name : namedWidgets(*tutorial))
+        if (!had.count(name)) added.insert(name);
+    EXPECT_EQ(added,
+              (std::set<std::string>{"Command13", "Label13", "Line1", "Line2", "Line3", "Shape7"}));
+    for (const std::string& name : had)
+        EXPECT_NE(tutorial->findChild<QWidget*>(qs(name)), nullptr) << name;
+    // The panel's money takes a click (the cheats), the tutorial's none.
+    EXPECT_EQ(panel->findChild<QWidget*>("lblpenez")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(tutorial->findChild<QWidget*>("lblpenez")->testAttribute(Qt::WA_SetCursor));
+    std::vector<std::string> expected = tabOrder(*panel);
+    const auto general = std::find(expected.begin(), expected.end(), "Command12");
+    ASSERT_NE(general, expected.end());
+    expected.insert(general + 1, "Command13");
+    EXPECT_EQ(tabOrder(*tutorial), expected);
+}
+
+// A view file says what its widgets are and where they stand; a control's
+// caption is the game window's (makeView gives it), and fonts, sizes and
+// colours are the look's (Look.cpp), named by the property "look". No view
+// file writes any of them again, which the sweep above would not notice.
+TEST(Views, AViewFileHoldsNoCaptionOfAControlAndNoLookOfItsOwn) {
+    const QDir views(QStringLiteral(ZARVOKAN_VIEWS_DIR));
+    const QStringList files = views.entryList({QStringLiteral("*.ui")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    const QSet<QString> looks = {"font", "minimumSize", "maximumSize", "styleSheet", "palette"};
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(views.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        // The widget each open element belongs to: the innermost widget.
+        std::vector<std::pair<QString, int>> widgets;  // its name, its depth
+        int depth = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement()) {
+                if (!widgets.empty() && widgets.back().second == depth) widgets.pop_back();
+                --depth;
+                continue;
             }
-            EXPECT_TRUE(texts.count(*designed))
-                << "the view says \"" << designed->toStdString() << "\", the game \""
-                << texts.begin()->toStdString() << "\"";
+            if (!xml.isStartElement()) continue;
+            ++depth;
+            const QString element = xml.name().toString();
+            if (element == QLatin1String("widget")) {
+                widgets.emplace_back(xml.attributes().value("name").toString(), depth);
+                continue;
+            }
+            // Only a widget's own properties: its direct children.
+            if (element != QLatin1String("property") || widgets.empty() ||
+                widgets.back().second != depth - 1)
+                continue;
+            const QString widget = widgets.back().first;
+            const QString property = xml.attributes().value("name").toString();
+            EXPECT_FALSE(looks.contains(property))
+                << widget.toStdString() << " sets its own " << property.toStdString();
+            const bool control = !widget.startsWith('_');
+            EXPECT_FALSE(control && (property == "text" || property == "title"))
+                << "the view gives the control " << widget.toStdString() << " a caption";
         }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     }
 }
 

@@ -34,13 +34,7 @@ struct AppGame {
     AppGame() {
         game.start();
         clock.advance(3000);
-        game.form("frmMain").control("Command1").click();
-        forms::Form& dialog = game.form("frmNewGame");
-        dialog.textBox("txtName1").type("Čechy");
-        dialog.textBox("txtName2").type("Morava");
-        dialog.listBox("List1").choose(0);
-        dialog.listBox("List2").choose(1);
-        dialog.control("Command1").click();
+        startNewGame(game, 0, 1);
         QCoreApplication::processEvents();
     }
     QWidget& widget(const std::string& form, const std::string& name) {
@@ -132,12 +126,12 @@ TEST(PlayersWindows, BelongToHisPanelOpenBesideItAndLeaveAndComeBackWithHisTurn)
     Session s;
     s.newGame("animalite", "alieni");
     s.wait(1000);
-    s.control("frmMsg", "Command1").click();
+    s.click("frmMsg", "Command1");
     const char* const buttons[] = {"Command2", "Command4", "Command7"};
     const char* const own[] = {"p1Units", "p1Doly", "p1Diplomacie"};
     for (const char* button : buttons)
         clickAt(s.widget("p1", button), s.widget("p1", button).rect().center());
-    s.control("p1", "Command11").click();  // the race encyclopedia, shared
+    s.click("p1", "Command11");  // the race encyclopedia, shared
     s.settle();
 
     QWidget* panel = s.binder->window(s.game.form("p1"));
@@ -199,7 +193,7 @@ TEST(GameWindow, EveryOtherWindowBelongsToTheOneThatStandsForTheGame) {
         return s.binder->window(s.game.form(form))->windowHandle();
     };
     auto owner = [&](const char* form) { return handle(form)->transientParent(); };
-    s.control("frmMain", "Command2").click();  // the unit encyclopedia, before any game
+    s.click("frmMain", "Command2");  // the unit encyclopedia, before any game
     s.settle();
     EXPECT_EQ(owner("frmMain"), nullptr);
     EXPECT_EQ(owner("frmUnits"), handle("frmMain"));
@@ -209,12 +203,12 @@ TEST(GameWindow, EveryOtherWindowBelongsToTheOneThatStandsForTheGame) {
     EXPECT_EQ(owner("p1"), nullptr);
     EXPECT_EQ(owner("frmUnits"), handle("p1"));
     EXPECT_EQ(owner("frmMsg"), handle("p1"));
-    s.control("p1", "lblNazevZeme").click();  // the menu over the game
+    s.click("p1", "lblNazevZeme");  // the menu over the game
     s.settle();
     EXPECT_EQ(owner("frmMain"), handle("p1"));
-    s.control("frmMain", "Command1").click();  // "Resume"
+    s.click("frmMain", "Command1");  // "Resume"
 
-    s.control("p1", "Command1").click();  // player 2's turn
+    s.click("p1", "Command1");  // player 2's turn
     s.settle();
     EXPECT_EQ(owner("p2"), nullptr);
     EXPECT_EQ(owner("frmUnits"), handle("p2"));
@@ -244,9 +238,9 @@ TEST(PlayersWindows, AHiddenWindowKeepsNoPixelsAndComesBackPaintedWhole) {
     Session s;
     s.newGame("animalite", "alieni");
     s.wait(1000);
-    s.control("frmMsg", "Command1").click();
-    s.control("p1", "Command2").click();   // his units
-    s.control("p1", "Command11").click();  // the race encyclopedia
+    s.click("frmMsg", "Command1");
+    s.click("p1", "Command2");   // his units
+    s.click("p1", "Command11");  // the race encyclopedia
     s.settle();
     QWidget& units = *s.binder->window(s.game.form("p1Units"));
     QWidget& races = *s.binder->window(s.game.form("frmRasy"));
@@ -262,16 +256,16 @@ TEST(PlayersWindows, AHiddenWindowKeepsNoPixelsAndComesBackPaintedWhole) {
         return kept.width() * kept.height();
     };
 
-    s.control("frmRasy", "Command1").click();  // "OK"
-    s.control("p1", "Command1").click();       // player 2's turn
+    s.click("frmRasy", "Command1");  // "OK"
+    s.click("p1", "Command1");       // player 2's turn
     s.settle();
     ASSERT_FALSE(units.isVisible());
     ASSERT_FALSE(races.isVisible());
     EXPECT_LE(pixelsKept(units), 1);
     EXPECT_LE(pixelsKept(races), 1);
 
-    s.control("p2", "Command1").click();  // player 1 again, his units with him
-    s.control("p1", "Command11").click();
+    s.click("p2", "Command1");  // player 1 again, his units with him
+    s.click("p1", "Command11");
     s.settle();
     for (QWidget* window : {&units, &races}) {
         ASSERT_TRUE(window->isVisible());

@@ -36,15 +36,15 @@ const ShareCase kCases[] = {
 void playOut(TestGame& t, const ShareCase& c) {
     game::Game& g = t.game;
     t.newGame(0, 0);
-    g.units(2).p(1).setText("0");
+    g.window<game::UnitScreen>(2).row(1).owned.setText("0");
     t.clock.advance(1000);
-    g.panel(1).Command1.click();
-    g.panel(2).Command1.click();
+    click(g, g.window<game::PlayerPanel>(1).Command1);
+    click(g, g.window<game::PlayerPanel>(2).Command1);
     t.clock.advance(1000);
     ASSERT_TRUE(g.player(1).AttackEnabled());
-    g.panel(1).Command3.click();
+    click(g, g.window<game::PlayerPanel>(1).Command3);
     t.clock.advance(1);
-    game::BattleScreen& battle = g.battle();
+    game::BattleScreen& battle = g.window<game::BattleScreen>();
     EXPECT_EQ(battle.StartStrength[0], 15);
     battle.StartStrength[0] = static_cast<game::int16>(c.startStrength);
     g.player(1).Territory = static_cast<game::int16>(c.winnerLand);
@@ -53,7 +53,7 @@ void playOut(TestGame& t, const ShareCase& c) {
     g.player(2).GeneralPoints = static_cast<game::int16>(c.loserPoints);
     t.clock.advance(999);
     ASSERT_FALSE(battle.visible());
-    ASSERT_EQ(g.messageWindow().lblText.text(), "Hráč 1 vítězí!!!");
+    ASSERT_EQ(g.window<game::MessageForm>().lblText.text(), "Hráč 1 vítězí!!!");
     EXPECT_EQ(g.player(1).Territory, c.expectWinnerLand);
     EXPECT_EQ(g.player(2).Territory, c.expectLoserLand);
     EXPECT_EQ(g.player(1).GeneralPoints, c.expectWinnerPoints);
@@ -66,6 +66,24 @@ TEST(BattleOutcome, TerritorySharesAndPoints) {
         TestGame t;
         playOut(t, c);
     }
+}
+
+// A battle as the players come to one: both end a turn (and player 1 one
+// more for player 2 to attack), then `attacker` attacks, and the first turn
+// tick gives his side the turn. Every stack still stands.
+game::BattleScreen& attack(TestGame& t, int attacker) {
+    game::Game& g = t.game;
+    auto panel = [&](int player) -> game::PlayerPanel& {
+        return g.window<game::PlayerPanel>(player);
+    };
+    t.newGame(0, 0);
+    click(g, panel(1).Command1);
+    click(g, panel(2).Command1);
+    if (attacker == 2) click(g, panel(1).Command1);
+    t.clock.advance(1000);
+    click(g, panel(attacker).Command3);
+    t.clock.advance(501);
+    return g.window<game::BattleScreen>();
 }
 
 struct TurnCase {
@@ -95,9 +113,7 @@ TEST(BattleTurns, WhoMovesNext) {
     for (const TurnCase& c : kTurnCases) {
         SCOPED_TRACE(c.name);
         TestGame t;
-        t.newGame(0, 0);
-        game::BattleScreen& battle = t.game.battle();
-        t.clock.advance(1);
+        game::BattleScreen& battle = attack(t, c.attacker);
         const int defender = 3 - c.attacker;
         t.game.player(c.attacker).Race = c.attackerRace;
         t.game.player(defender).Race = c.defenderRace;
@@ -108,7 +124,7 @@ TEST(BattleTurns, WhoMovesNext) {
         target.setTag("10");
         target.setTooltip("1");
         battle.BonusMoveUsed = c.bonusBefore;
-        target.dragDrop(source);
+        EXPECT_TRUE(t.game.person().drag(source, target));
         EXPECT_EQ(battle.PendingTurn, c.expectTurn);
         EXPECT_EQ(battle.BonusMoveUsed, c.expectBonus);
         EXPECT_EQ(game::BattleScreen::strengthOf(source), "20");
@@ -124,16 +140,13 @@ TEST(BattleTurns, EmptyStacksTakeNoPart) {
             SCOPED_TRACE(std::string(empty[0]) + "/" + empty[1] +
                          (emptySource ? " source" : " target"));
             TestGame t;
-            t.newGame(0, 0);
-            game::BattleScreen& battle = t.game.battle();
-            t.clock.advance(1);
+            game::BattleScreen& battle = attack(t, 1);
             forms::Image& source = battle.stack(1, 1);
             forms::Image& target = battle.stack(2, 1);
             forms::Image& hollow = emptySource ? source : target;
             hollow.setTag(empty[0]);
             hollow.setTooltip(empty[1]);
-            battle.PendingTurn = "";
-            target.dragDrop(source);
+            EXPECT_TRUE(t.game.person().drag(source, target));
             EXPECT_EQ(battle.PendingTurn, "");
             EXPECT_TRUE(source.visible());
             EXPECT_TRUE(target.visible());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Play.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
 #include "economy/PlayerPanel.h"
@@ -17,19 +18,6 @@
 #include "forms/Scheduler.h"
 #include "model/NewGame.h"
 #include "script/RecordingPlatform.h"
-
-// From the menu, as a person does it: both countries named (Čechy and
-// Morava), races chosen by list position, "Začít hru".
-inline void startNewGame(game::Game& game, int race1, int race2) {
-    forms::Person& person = game.person();
-    person.click(game.mainMenu().Command1);
-    game::NewGameForm& dialog = game.newGame();
-    person.type(dialog.txtName1, "Čechy");
-    person.type(dialog.txtName2, "Morava");
-    person.choose(dialog.List1, race1);
-    person.choose(dialog.List2, race2);
-    person.click(dialog.Command1);
-}
 
 struct TestGame {
     forms::Scheduler clock;
@@ -56,4 +44,5 @@ class GameFixture : public ::testing::Test {
     script::RecordingPlatform& platform = test.platform;
     game::Game& game = test.game;
     void newGame(int race1, int race2) { test.newGame(race1, race2); }
+    void click(forms::Control& control) { ::click(game, control); }
 };

@@ -78,20 +78,30 @@ struct ProgramRun {
         std::ofstream(ini(), std::ios::binary) << game::toCp1250(text).value();
     }
     std::string iniBytes() const { return testfiles::readBytes(ini()); }
+    // His general window, opened as he opens it: from his panel, in a game,
+    // at his turn.
     game::GeneralWindow& general(int player) {
-        game::GeneralWindow& window = game.general(player);
-        window.show();
+        game::GeneralWindow& window = game.window<game::GeneralWindow>(player);
+        if (window.visible()) return window;
+        if (!game.existing("p1")) newGame();
+        game::PlayerPanel& panel = game.window<game::PlayerPanel>(player);
+        if (!panel.visible()) click(game.window<game::PlayerPanel>(3 - player).Command1);
+        click(panel.Command12);
         return window;
     }
+    void click(forms::Control& control) { ::click(game, control); }
+    void type(forms::TextBox& box, const std::string& text) {
+        EXPECT_TRUE(game.person().type(box, text));
+    }
     void load(int player, const std::string& name) {
-        general(player).Text1.type(name);
-        general(player).Command1.click();
+        type(general(player).Text1, name);
+        click(general(player).Command1);
     }
     // A new general of that name, saved.
     void saveNew(int player, const std::string& name) {
-        general(player).Text1.type(name);
-        general(player).Command3.click();
-        general(player).Command2.click();
+        type(general(player).Text1, name);
+        click(general(player).Command3);
+        click(general(player).Command2);
     }
     std::vector<std::string> strengths(int player) {
         std::vector<std::string> all;
@@ -105,7 +115,7 @@ struct ProgramRun {
             texts.push_back(box.text);
         return texts;
     }
-    std::string message() { return game.messageWindow().lblText.text(); }
+    std::string message() { return game.window<game::MessageForm>().lblText.text(); }
 };
 
 std::vector<std::string> plus(const std::vector<int>& base, int bonus) {
@@ -235,27 +245,27 @@ TEST(Generals, ANewGeneralIsPromotedByAWonBattle) {
     run.newGame();
     game::Game& g = run.game;
     g.player(1).GeneralPoints = 5;
-    run.general(1).Text1.type("Suvorov");
-    run.general(1).Command3.click();
+    run.type(run.general(1).Text1, "Suvorov");
+    run.click(run.general(1).Command3);
     EXPECT_EQ(g.player(1).GeneralPoints, 0);
     EXPECT_EQ(run.general(1).lblBodu.text(), "0");
     EXPECT_EQ(run.general(1).lblPovys.text(), "10");
     EXPECT_EQ(run.general(1).lblHodnost.text(), "Podporučík");
     EXPECT_TRUE(run.general(1).Label7.visible());
     EXPECT_FALSE(fs::exists(run.ini()));
-    run.general(1).Command4.click();
+    run.click(run.general(1).Command4);
     EXPECT_FALSE(g.existing("p1General")->visible());
 
     // Nine won battles later, player 2 without an army is attacked.
     g.player(1).GeneralPoints = 9;
-    g.units(2).p(1).setText("0");
+    g.window<game::UnitScreen>(2).row(1).owned.setText("0");
     run.clock.advance(1000);
-    g.panel(1).Command1.click();
-    g.panel(2).Command1.click();
+    run.click(g.window<game::PlayerPanel>(1).Command1);
+    run.click(g.window<game::PlayerPanel>(2).Command1);
     run.clock.advance(1000);
-    g.panel(1).Command3.click();
+    run.click(g.window<game::PlayerPanel>(1).Command3);
     run.clock.advance(1000);
-    ASSERT_FALSE(g.battle().visible());
+    ASSERT_FALSE(g.window<game::BattleScreen>().visible());
     ASSERT_EQ(g.player(1).GeneralPoints, 10);
     run.clock.advance(500);
     EXPECT_EQ(run.general(1).lblHodnost.text(), "Poručík");
@@ -322,8 +332,8 @@ TEST(Generals, NamesTheFileCannotKeepAreRefused) {
         SCOPED_TRACE(c.name);
         ProgramRun run;
         game::GeneralWindow& g = run.general(1);
-        g.Text1.type(c.name);
-        g.Command3.click();
+        run.type(g.Text1, c.name);
+        run.click(g.Command3);
         EXPECT_EQ(run.message(), c.message);
         EXPECT_EQ(g.lblJmeno.text(), "?");
         EXPECT_TRUE(g.Text1.visible());
@@ -434,7 +444,7 @@ TEST(Generals, AFailedSaveSaysWhyAndChangesNothing) {
         EXPECT_EQ(names, std::set<std::string>{"data.ini"});
         // Once the disk is well, the same save goes through.
         run.platform.disk.failing = Call::None;
-        run.general(1).Command2.click();
+        run.click(run.general(1).Command2);
         EXPECT_EQ(run.boxes().back(), "Váš generál byl uložen");
         EXPECT_EQ(run.iniBytes(), *game::toCp1250(old + "[Žižka]\r\nbodu=0\r\nname=Žižka\r\n"));
     }
@@ -447,7 +457,7 @@ TEST(Generals, ASaveWaitsForAnotherCopyAndGivesUp) {
     const int held = ::open(run.ini().parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    run.general(1).Command2.click();
+    run.click(run.general(1).Command2);
     ::close(held);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: soubor Data/data.ini právě ukládá "
@@ -512,7 +522,7 @@ TEST(GeneralsAsAPlainUser, ASaveThePermissionsRefuseSaysWhy) {
 TEST(Generals, ASaveNeverReplacesAFileItCouldNotRead) {
     ProgramRun run;
     fs::create_directories(run.ini() / "kept");
-    run.general(1).Command2.click();
+    run.click(run.general(1).Command2);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: místo souboru data.ini je ve "
                                "složce Data jiná složka. Uložení generálové zůstali beze změny."});
@@ -533,12 +543,10 @@ TEST(Generals, TheUsersFolderStartsFromTheProgramsGenerals) {
     EXPECT_EQ(run.general(1).lblHodnost.text(), "Kapitán");
     EXPECT_EQ(run.general(1).Command1.tooltip(), where);
     EXPECT_EQ(run.general(1).Command2.tooltip(), where);
-    run.general(1).Command2.click();
-    run.general(2).Text1.type("Žižka");
-    run.general(2).Command3.click();
-    run.general(2).Command2.click();
+    run.click(run.general(1).Command2);
+    run.saveNew(2, "Žižka");  // at his turn, after player 1's
     EXPECT_EQ(run.boxes(), (std::vector<std::string>{kNoPicture, "Váš generál byl uložen",
-                                                     "Váš generál byl uložen"}));
+                                                     "Hraje hráč 2", "Váš generál byl uložen"}));
     EXPECT_EQ(testfiles::readBytes(user / "data.ini"),
               *game::toCp1250(karel + "[Žižka]\r\nbodu=0\r\nname=Žižka\r\n"));
     EXPECT_EQ(run.iniBytes(), karel);
@@ -600,7 +608,7 @@ TEST(Generals, AMissingDataFolderThatCannotBeMade) {
     fs::remove_all(run.folder.path / "Data");
     run.platform.disk.failing = FaultyDisk::Call::MakeFolder;
     run.platform.disk.code = EACCES;
-    run.general(1).Command2.click();
+    run.click(run.general(1).Command2);
     EXPECT_EQ(run.boxes(), std::vector<std::string>{
                                "Generála se nepodařilo uložit: složku Data nelze vytvořit, chybí "
                                "oprávnění. Uložení generálové zůstali beze změny."});

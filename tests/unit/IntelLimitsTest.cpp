@@ -20,15 +20,15 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
     p1.Money = -32743;  // -32743 - 25 = -32768 still fits
     game::Spy(game, 1);
     EXPECT_EQ(p1.Money, -32768);
-    EXPECT_TRUE(game.espionage(1).visible());
-    game.espionage(1).Command1.click();
+    EXPECT_TRUE(game.window<game::EspionageWindow>(1).visible());
+    click(game.window<game::EspionageWindow>(1).Command1);
 
     p1.Money = -32760;
     const int beeps = platform.beeps();
     game::Spy(game, 1);
     EXPECT_EQ(p1.Money, -32760);
-    EXPECT_FALSE(game.espionage(1).visible());
-    EXPECT_EQ(game.messageWindow().lblText.text(),
+    EXPECT_FALSE(game.window<game::EspionageWindow>(1).visible());
+    EXPECT_EQ(game.window<game::MessageForm>().lblText.text(),
               "Špionáž nelze zaplatit: peníze by klesly pod -32768. Nic nebylo zaplaceno.");
     EXPECT_EQ(platform.beeps(), beeps + 1);
 }
@@ -36,8 +36,8 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
 TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
     newGame(0, 0);
     platform.queueAnswer(std::string(game::kCheatWord));
-    game.panel(1).lblpenez.click();
-    game::CheatMenu& cheats = game.cheats();
+    click(game.window<game::PlayerPanel>(1).lblpenez);
+    game::CheatMenu& cheats = game.window<game::CheatMenu>();
     ASSERT_TRUE(cheats.visible());
 
     const struct {
@@ -67,7 +67,7 @@ TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
         const std::size_t boxes = platform.boxes().size();
 
         me.*c.field = c.last;
-        c.button.click();
+        click(c.button);
         EXPECT_EQ(me.*c.field, c.last + c.added);
         EXPECT_EQ(other.SystemMessage(), "Váš protihráč použil cheaty!!!");
         EXPECT_TRUE(other.NewMessage());
@@ -76,7 +76,7 @@ TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
         other.setNewMessage(false);
         other.setSystemMessage("");
         me.*c.field = static_cast<game::int16>(c.last + 1);
-        c.button.click();
+        click(c.button);
         EXPECT_EQ(me.*c.field, c.reset);
         ASSERT_EQ(platform.boxes().size(), boxes + 1);
         EXPECT_EQ(platform.boxes().back().text, c.box);

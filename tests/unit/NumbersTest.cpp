@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/Form.h"
 #include "model/Numbers.h"
 
 namespace {
@@ -164,6 +165,47 @@ TEST(Numbers, NumberOfTextKeepsFractions) {
     EXPECT_EQ(game::number("1e-3"), 0.001);
     EXPECT_THROW(game::number(""), NumberError);
     EXPECT_THROW(game::number("pět"), NumberError);
+}
+
+// A window with one label that shows a number.
+struct Sheet : forms::Form {
+    Sheet() : forms::Form("sheet") {}
+    game::NumberLabel& label = add<game::NumberLabel>("lblNumber", "12");
+};
+
+// A number label reads its text as it is now, whoever wrote it; showing the
+// number it shows already writes nothing, and anything else is written.
+TEST(Numbers, ANumberLabelReadsItsTextAsItIsNow) {
+    Sheet sheet;
+    game::NumberLabel& label = sheet.label;
+    EXPECT_EQ(game::integer(label), 12);
+    label.setText("2.5");
+    EXPECT_EQ(game::number(label), 2.5);
+    EXPECT_EQ(game::integer(label), 2);
+    label.setText("40000");
+    EXPECT_EQ(game::number(label), 40000);
+    EXPECT_FALSE(game::tryInteger(label).has_value());
+    EXPECT_THROW(game::integer(label), NumberError);
+    label.setText("pět");
+    EXPECT_FALSE(game::parseNumber(label).has_value());
+    EXPECT_THROW(game::number(label), NumberError);
+
+    game::showNumber(label, 3.5);
+    EXPECT_EQ(label.text(), "3.5");
+    EXPECT_EQ(game::integer(label), 4);
+    const auto changes = sheet.changes();
+    game::showNumber(label, 3.5);
+    EXPECT_EQ(sheet.changes(), changes);
+    // A text that reads as the number without being its text is rewritten.
+    label.setText("3.50");
+    game::showNumber(label, 3.5);
+    EXPECT_EQ(label.text(), "3.5");
+    game::showNumber(label, -0.0);
+    EXPECT_EQ(label.text(), "0");
+    EXPECT_FALSE(std::signbit(game::number(label)));
+    game::showNumber(label, 70000);
+    EXPECT_EQ(label.text(), "70000");
+    EXPECT_FALSE(game::tryInteger(label).has_value());
 }
 
 // The same results whatever the player's locale: comma decimals must neither

@@ -19,6 +19,52 @@ using forms::Action;
 using forms::Refusal;
 using Act = forms::Action::Kind;
 
+// Nothing but the person fires a control's events: a test or a tool that
+// could would skip the check whether a player can reach the control.
+template <class T>
+constexpr bool clickable = requires(T& c) {
+    c.click();
+};
+template <class T>
+constexpr bool movable = requires(T& c) {
+    c.mouseMove();
+};
+template <class T>
+constexpr bool typable = requires(T& c) {
+    c.type("");
+};
+template <class T>
+constexpr bool togglable = requires(T& c) {
+    c.toggle();
+};
+template <class T>
+constexpr bool choosable = requires(T& c) {
+    c.choose(0);
+};
+template <class T>
+constexpr bool droppable = requires(T& c, forms::Control& s) {
+    c.dragDrop(s);
+};
+template <class T>
+constexpr bool passable = requires(T& c, forms::Control& s) {
+    c.dragOver(s);
+};
+// What the checks find where the firing is public.
+struct Exposed {
+    void click();
+    void mouseMove();
+    void type(std::string);
+    void toggle();
+    bool choose(int);
+    void dragDrop(forms::Control&);
+    void dragOver(forms::Control&);
+};
+static_assert(clickable<Exposed> && movable<Exposed> && typable<Exposed> && togglable<Exposed> &&
+              choosable<Exposed> && droppable<Exposed> && passable<Exposed>);
+static_assert(!clickable<forms::Button> && !clickable<forms::Label> && !movable<forms::Image>);
+static_assert(!typable<forms::TextBox> && !togglable<forms::CheckBox>);
+static_assert(!choosable<forms::ListBox> && !droppable<forms::Image> && !passable<forms::Image>);
+
 // A window with one control of each kind a person acts on, each logging
 // its events.
 class Window : public forms::Form {

@@ -27,14 +27,14 @@ using ReferenceTest = GameFixture;
 
 TEST_F(ReferenceTest, PauseStepsLookAtTheBoxAnewAfterTheMessageBox) {
     test.startProgram();
-    game::MainMenuForm& menu = game.mainMenu();
+    game::MainMenuForm& menu = game.window<game::MainMenuForm>();
     // The box is cleared while the message box waits: the screen, just
     // shown, goes again and its timer stops.
     platform.setOnBox([&](const script::BoxRecord&) { menu.Option1.setChecked(false); });
-    menu.Option1.toggle();
+    click(menu.Option1);
     platform.setOnBox(nullptr);
     ASSERT_EQ(platform.boxes().size(), 1u);
-    auto& screen = game.window<game::PauseScreen>("frmBack");
+    auto& screen = game.window<game::PauseScreen>();
     EXPECT_FALSE(screen.visible());
     EXPECT_FALSE(screen.Timer1.enabled());
     clock.advance(5000);
@@ -53,21 +53,24 @@ struct Writes : forms::FormObserver {
 
 TEST_F(ReferenceTest, AChoiceWritesTheDescriptionFirstAndThePriceLast) {
     test.startProgram();
+    game::MainMenuForm& menu = game.window<game::MainMenuForm>();
     const struct {
+        forms::Button& opens;  // in the main menu
         const char* form;
         const char* list;
         std::vector<std::string> labels;
     } cases[] = {
-        {"frmUnits", "List2", {"lblPopis", "lblVS", "lblc"}},
-        {"frmBuildings", "List2", {"lblPopis", "lblVS", "lblc"}},
-        {"frmRasy", "List1", {"lblPopis", "lblPlat", "lblPU", "lblCD", "lblVD"}},
+        {menu.Command2, "frmUnits", "List2", {"lblPopis", "lblVS", "lblc"}},
+        {menu.Command3, "frmBuildings", "List2", {"lblPopis", "lblVS", "lblc"}},
+        {menu.Command4, "frmRasy", "List1", {"lblPopis", "lblPlat", "lblPU", "lblCD", "lblVD"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
+        click(c.opens);
         forms::Form& window = game.form(c.form);
         Writes writes;
         window.setObserver(&writes);
-        window.listBox(c.list).choose(1);
+        EXPECT_TRUE(game.person().choose(window.listBox(c.list), 1));
         window.setObserver(nullptr);
         EXPECT_EQ(writes.labels, c.labels);
     }
@@ -82,15 +85,20 @@ const std::map<std::string, std::string> kOwnSpellings = {
 
 TEST_F(ReferenceTest, EveryEntryIsTheCatalogsSlotWithItsStartingFigures) {
     test.startProgram();
-    auto& units = game.window<game::Encyclopedia>("frmUnits");
-    auto& buildings = game.window<game::Encyclopedia>("frmBuildings");
+    click(game.window<game::MainMenuForm>().Command2);
+    click(game.window<game::MainMenuForm>().Command3);
+    auto& units = game.window<game::Encyclopedia>(game::Encyclopedia::Of::Units);
+    auto& buildings = game.window<game::Encyclopedia>(game::Encyclopedia::Of::Buildings);
+    auto choose = [&](forms::ListBox& list, int index) {
+        EXPECT_TRUE(game.person().choose(list, index)) << list.form().name() << "." << list.name();
+    };
     // Each entry has a description of its own.
     std::set<std::string> unitTexts, buildingTexts;
     for (int race = 0; race < 4; ++race) {
         const game::RaceEntry& entry = game::RaceCatalog::entries()[static_cast<std::size_t>(race)];
         SCOPED_TRACE(entry.displayName);
-        units.List1.choose(race);
-        buildings.List1.choose(race);
+        choose(units.List1, race);
+        choose(buildings.List1, race);
         EXPECT_EQ(units.raceKey(), entry.key);
         ASSERT_EQ(units.List2.items().size(), 5u);
         ASSERT_EQ(buildings.List2.items().size(), 5u);
@@ -100,14 +108,14 @@ TEST_F(ReferenceTest, EveryEntryIsTheCatalogsSlotWithItsStartingFigures) {
                 auto own = kOwnSpellings.find(name);
                 return own == kOwnSpellings.end() ? name : own->second;
             };
-            units.List2.choose(slot - 1);
+            choose(units.List2, slot - 1);
             EXPECT_EQ(units.List2.items()[static_cast<std::size_t>(slot - 1)],
                       named(entry.unit(slot).name));
             EXPECT_EQ(units.lblVS.text(), game::text(entry.unit(slot).strength));
             EXPECT_EQ(units.lblc.text(), game::text(entry.unit(slot).price));
             unitTexts.insert(units.lblPopis.text());
 
-            buildings.List2.choose(slot - 1);
+            choose(buildings.List2, slot - 1);
             EXPECT_EQ(buildings.List2.items()[static_cast<std::size_t>(slot - 1)],
                       named(entry.building(slot).name));
             EXPECT_EQ(buildings.lblVS.text(), game::text(entry.building(slot).territory));
@@ -140,12 +148,15 @@ TEST(SecretQuiz, OnlyTheFiveAnswersExactlyAsWrittenPass) {
         SCOPED_TRACE(c.what);
         TestGame t;
         t.startProgram();
-        auto& quiz = t.game.window<game::SecretQuiz>("frmSecret");
-        quiz.show();
+        // The quiz behind the credits' first line.
+        click(t.game, t.game.window<game::MainMenuForm>().Command5);
+        click(t.game, t.game.window<game::CreditsForm>().Label2);
+        auto& quiz = t.game.window<game::SecretQuiz>();
         forms::TextBox* boxes[] = {&quiz.Text1, &quiz.Text2, &quiz.Text3, &quiz.Text4, &quiz.Text5};
         for (int i = 0; i < 5; ++i)
-            boxes[i]->type(i == c.box ? c.answer : right[static_cast<std::size_t>(i)]);
-        quiz.Command1.click();
+            EXPECT_TRUE(t.game.person().type(
+                *boxes[i], i == c.box ? c.answer : right[static_cast<std::size_t>(i)]));
+        click(t.game, quiz.Command1);
         EXPECT_EQ(t.platform.boxes().size(), c.passes ? 9u : 1u);
         EXPECT_FALSE(quiz.Frame1.visible());
         EXPECT_EQ(quiz.Frame1.tag(), c.passes ? "" : "1");
@@ -166,7 +177,10 @@ TEST(Credits, AStartedBrowserLeavesNoBox) {
     forms::Scheduler clock;
     BrowserThere platform(clock, {}, "");
     game::Game game(platform, clock);
-    game.window<game::CreditsForm>("frmCredits").Label4.click();
+    game.start();
+    clock.advance(3000);
+    click(game, game.window<game::MainMenuForm>().Command5);
+    click(game, game.window<game::CreditsForm>().Label4);
     ASSERT_TRUE(platform.lastLaunch().has_value());
     EXPECT_EQ(*platform.lastLaunch(), std::string(game::kBrowserPath) + " " + game::kGuidePage);
     EXPECT_TRUE(platform.boxes().empty());

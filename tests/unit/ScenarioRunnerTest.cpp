@@ -258,7 +258,7 @@ TEST_F(RunnerTest, TheClockHoldsAHundredYears) {
 
 // A message about a line quotes at most 80 characters of it, with control
 // characters and bytes that are no UTF-8 escaped: one short line, whatever
-// the file holds.
+// the file holds, ending with where the format is described.
 TEST_F(RunnerTest, MessagesQuoteShortEscapedExcerpts) {
     const std::string longWord(1 << 20, 'x');
     std::string accents;
@@ -281,9 +281,24 @@ TEST_F(RunnerTest, MessagesQuoteShortEscapedExcerpts) {
         SCOPED_TRACE(c.said);
         out_.str("");
         EXPECT_EQ(run({"start\n" + c.line + "\n"}), 2);
-        EXPECT_EQ(out_.str(),
-                  (root_ / "s0.scenario").string() + ":2: " + c.said + "\n0 passed, 0 failed\n");
+        EXPECT_EQ(out_.str(), (root_ / "s0.scenario").string() + ":2: " + c.said +
+                                  " (scenario files: docs/scenarios.md)\n0 passed, 0 failed\n");
     }
+}
+
+// The guide to the format names every verb the runner knows, and no other,
+// in the order of the runner's table: a verb added to one is added to both.
+TEST(ScenarioGuide, NamesExactlyTheRunnersVerbs) {
+    std::istringstream guide(
+        testfiles::readBytes(fs::path(ZARVOKAN_SOURCE_DIR) / "docs" / "scenarios.md"));
+    std::vector<std::string> named;
+    bool inCommands = false;
+    for (std::string line; std::getline(guide, line);) {
+        if (line.rfind("### ", 0) == 0) inCommands = line == "### Commands";
+        if (!inCommands || line.rfind("| `", 0) != 0) continue;
+        named.push_back(line.substr(3, line.find_first_of(" `", 3) - 3));
+    }
+    EXPECT_EQ(named, script::verbs());
 }
 
 // Some editors begin a UTF-8 file with a byte-order mark.

@@ -17,8 +17,8 @@ using SetupTest = GameFixture;
 
 TEST_F(SetupTest, SystemMessagesGoOnlyToAPlayerKey) {
     newGame(0, 0);
-    game.panel(1).lblNew.hide();
-    game.panel(2).lblNew.hide();
+    game.window<game::PlayerPanel>(1).lblNew.hide();
+    game.window<game::PlayerPanel>(2).lblNew.hide();
     for (const char* key : {"", "p3", "P1", "p1 ", "1"}) {
         SCOPED_TRACE(key);
         game::PostSystemMessage(game, "x", key);
@@ -54,8 +54,8 @@ TEST_F(SetupTest, PanelsComeBeforeTheRaces) {
 // flags keep what they held.
 TEST_F(SetupTest, ANewGameKeepsWhatItDoesNotSet) {
     test.startProgram();
-    game.units(1).p(1).setText("7");
-    game.units(1).buy(3).enable();
+    game.window<game::UnitScreen>(1).row(1).owned.setText("7");
+    game.window<game::UnitScreen>(1).row(3).buy.enable();
     game.player(1).GeneralPoints = 4;
     newGame(0, 0);
     EXPECT_EQ(game.player(1).UnitsOwned(1), "7");
@@ -109,14 +109,9 @@ TEST(SetupWithHostileIcons, TheGameStartsWholeWithoutTheirPictures) {
         game::Game game(platform, clock);
         game.start();
         clock.advance(3000);
-        game.mainMenu().Command1.click();
-        game.newGame().txtName1.type("Čechy");
-        game.newGame().txtName2.type("Morava");
-        game.newGame().List1.choose(0);
-        game.newGame().List2.choose(1);
-        game.newGame().Command1.click();
-        EXPECT_FALSE(game.newGame().visible());
-        EXPECT_TRUE(game.panel(1).visible());
+        startNewGame(game, 0, 1);
+        EXPECT_FALSE(game.window<game::NewGameForm>().visible());
+        EXPECT_TRUE(game.window<game::PlayerPanel>(1).visible());
         for (int p = 1; p <= 2; ++p) {
             EXPECT_EQ(game.player(p).Money, 50);
             EXPECT_EQ(game.player(p).UnitName(5), p == 1 ? "Medvěd" : "Dvojčák");
@@ -125,7 +120,7 @@ TEST(SetupWithHostileIcons, TheGameStartsWholeWithoutTheirPictures) {
         EXPECT_NE(game.player(1).UnitIcon(2), nullptr);
         EXPECT_EQ(game.player(2).UnitIcon(2), nullptr);
         EXPECT_NE(game.player(2).UnitIcon(1), nullptr);
-        EXPECT_NE(game.messageWindow().lblText.text(), "Chyba");
+        EXPECT_NE(game.window<game::MessageForm>().lblText.text(), "Chyba");
     }
     fs::remove_all(dir);
 }

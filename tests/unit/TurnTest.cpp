@@ -15,14 +15,14 @@ TEST_F(TurnTest, NeitherPanelIsVisibleWhileTheHandOverBoxWaits) {
     int boxes = 0;
     platform.setOnBox([&](const script::BoxRecord& box) {
         ++boxes;
-        EXPECT_FALSE(game.panel(1).visible()) << box.text;
-        EXPECT_FALSE(game.panel(2).visible()) << box.text;
+        EXPECT_FALSE(game.window<game::PlayerPanel>(1).visible()) << box.text;
+        EXPECT_FALSE(game.window<game::PlayerPanel>(2).visible()) << box.text;
     });
     clock.advance(2000);
-    game.panel(1).Command1.click();
-    EXPECT_TRUE(game.panel(2).visible());
-    game.panel(2).Command1.click();
-    EXPECT_TRUE(game.panel(1).visible());
+    click(game.window<game::PlayerPanel>(1).Command1);
+    EXPECT_TRUE(game.window<game::PlayerPanel>(2).visible());
+    click(game.window<game::PlayerPanel>(2).Command1);
+    EXPECT_TRUE(game.window<game::PlayerPanel>(1).visible());
     EXPECT_EQ(boxes, 2);
 }
 
@@ -31,13 +31,13 @@ TEST_F(TurnTest, NeitherPanelIsVisibleWhileTheHandOverBoxWaits) {
 // just advanced, reads the same text; until then nothing enables the attack.
 TEST_F(TurnTest, PeaceEndsInItsYearAndOnlyByEquality) {
     newGame(0, 0);
-    game::PlayerPanel& p1 = game.panel(1);
-    game::PlayerPanel& p2 = game.panel(2);
+    game::PlayerPanel& p1 = game.window<game::PlayerPanel>(1);
+    game::PlayerPanel& p2 = game.window<game::PlayerPanel>(2);
     auto endRound = [&] {
         clock.advance(1000);
-        p1.Command1.click();
+        click(p1.Command1);
         clock.advance(1000);
-        p2.Command1.click();
+        click(p2.Command1);
     };
     endRound();
     endRound();
@@ -71,9 +71,9 @@ TEST_F(TurnTest, PeaceEndsInItsYearAndOnlyByEquality) {
 // has no 16-bit limit.
 TEST_F(TurnTest, YearCounterPassesSixteenBits) {
     newGame(0, 0);
-    game.panel(1).lbllet.setText("32767");
+    game.window<game::PlayerPanel>(1).lbllet.setText("32767");
     clock.advance(1000);
-    game.panel(1).Command1.click();
+    click(game.window<game::PlayerPanel>(1).Command1);
     EXPECT_EQ(game.player(1).YearsElapsed(), "32768");
 }
 
@@ -104,15 +104,15 @@ TEST_F(TurnTest, APlayersOwnWindowsLeaveWithHisTurnAndComeBackWithHisPanel) {
             EXPECT_FALSE(game.form(name).visible()) << name << " during " << box.text;
         EXPECT_TRUE(game.form("frmRasy").visible()) << box.text;
     });
-    game.panel(1).Command1.click();
+    click(game.window<game::PlayerPanel>(1).Command1);
     ASSERT_EQ(boxes, 1);
     for (const std::string& name : own)
         EXPECT_FALSE(game.form(name).visible()) << name;
     EXPECT_TRUE(game.form("frmRasy").visible());
 
     clock.advance(1000);
-    game.panel(2).Command1.click();
-    EXPECT_TRUE(game.panel(1).visible());
+    click(game.window<game::PlayerPanel>(2).Command1);
+    EXPECT_TRUE(game.window<game::PlayerPanel>(1).visible());
     EXPECT_FALSE(game.form(own.front()).visible()) << own.front();
     for (std::size_t i = 1; i < own.size(); ++i)
         EXPECT_TRUE(game.form(own[i]).visible()) << own[i];
@@ -122,17 +122,17 @@ TEST_F(TurnTest, APlayersOwnWindowsLeaveWithHisTurnAndComeBackWithHisPanel) {
 // attack already made this turn, a peace.
 TEST_F(TurnTest, TheAttackButtonSaysWhyItIsDisabled) {
     newGame(0, 1);
-    game::PlayerPanel& p1 = game.panel(1);
+    game::PlayerPanel& p1 = game.window<game::PlayerPanel>(1);
     clock.advance(1000);
     ASSERT_FALSE(p1.Command3.enabled());
     EXPECT_EQ(p1.Command3.whyDisabled(), "V prvním roce se útočit nedá.");
     for (int round = 0; round < 2; ++round) {
-        p1.Command1.click();
-        game.panel(2).Command1.click();
+        click(p1.Command1);
+        click(game.window<game::PlayerPanel>(2).Command1);
     }
     clock.advance(1000);
     ASSERT_TRUE(p1.Command3.enabled());
-    p1.Command3.click();
+    click(p1.Command3);
     ASSERT_FALSE(p1.Command3.enabled());
     EXPECT_EQ(p1.Command3.whyDisabled(), "V tomto tahu už jste útočil.");
     p1.beginPeace("5");

@@ -16,21 +16,24 @@ using TutorialTest = GameFixture;
 
 constexpr const char* kWarning = "A nyní by jste prohrál";
 
-// Through the menu and the introduction, the way a player opens it.
+// Through the menu and the introduction, the way a player opens it; from
+// the tutorial itself its title brings the menu.
 game::TutorialPanel& openTutorial(game::Game& game) {
-    game.mainMenu().Command8.click();
-    game.intro().Command1.click();
-    return game.window<game::TutorialPanel>("frmTut");
+    if (const forms::Form* open = game.existing("frmTut"); open && open->visible())
+        click(game, game.window<game::TutorialPanel>().lblNazevZeme);
+    click(game, game.window<game::MainMenuForm>().Command8);
+    click(game, game.window<game::IntroForm>().Command1);
+    return game.window<game::TutorialPanel>();
 }
 
 // The creation writes the Animalite screens and fields, then the hint; it
 // leaves counts, buildings, flags and the race as they were, and runs once.
 TEST_F(TutorialTest, CreationWritesTheAnimaliteValuesAndNothingElse) {
     test.startProgram();
-    game.units(1).p(2).setText("3");
-    game.units(1).buy(4).enable();
-    game.buildings(1).p(5).setText("2");
-    game.buildings(1).buy(1).disable();
+    game.window<game::UnitScreen>(1).row(2).owned.setText("3");
+    game.window<game::UnitScreen>(1).row(4).buy.enable();
+    game.window<game::BuildingScreen>(1).row(5).owned.setText("2");
+    game.window<game::BuildingScreen>(1).row(1).buy.disable();
     game.player(1).GeneralPoints = 6;
     game.player(1).Race = "insecti";
     platform.setOnBox([&](const script::BoxRecord&) {
@@ -78,7 +81,7 @@ TEST_F(TutorialTest, EachDefeatConditionWarnsEverySecond) {
     EXPECT_EQ(platform.beeps(), before);
     clock.advance(3000);
     EXPECT_EQ(platform.beeps(), before + 6);
-    EXPECT_EQ(game.messageWindow().lblText.text(), kWarning);
+    EXPECT_EQ(game.window<game::MessageForm>().lblText.text(), kWarning);
     game.player(1).Money = -10;
     clock.advance(2000);
     EXPECT_EQ(platform.beeps(), before + 6 + 2 + 1);  // one tick still shows -11
@@ -90,7 +93,7 @@ TEST_F(TutorialTest, EachDefeatConditionWarnsEverySecond) {
 TEST_F(TutorialTest, TheHiddenTickWarnsDuringALaterGame) {
     test.startProgram();
     game::TutorialPanel& tutorial = openTutorial(game);
-    tutorial.Command13.click();
+    click(tutorial.Command13);
     ASSERT_FALSE(tutorial.visible());
     newGame(1, 0);
     clock.advance(2000);
@@ -98,10 +101,10 @@ TEST_F(TutorialTest, TheHiddenTickWarnsDuringALaterGame) {
     EXPECT_EQ(tutorial.lblpenez.text(), "50");
     game.player(1).Territory = 90;
     clock.advance(3000);
-    EXPECT_TRUE(game.winner().visible());
-    EXPECT_EQ(game.winner().lblWinner.text(), "Morava je vítězná země!!!");
+    EXPECT_TRUE(game.window<game::WinnerForm>().visible());
+    EXPECT_EQ(game.window<game::WinnerForm>().lblWinner.text(), "Morava je vítězná země!!!");
     EXPECT_EQ(platform.beeps(), before + 2);  // shown at the first tick, warned at two
-    EXPECT_EQ(game.messageWindow().lblText.text(), kWarning);
+    EXPECT_EQ(game.window<game::MessageForm>().lblText.text(), kWarning);
     EXPECT_FALSE(tutorial.visible());
 }
 

@@ -9,6 +9,10 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "combat/BattleScreen.h"
+#include "economy/UnitScreen.h"
+#include "reference/Encyclopedia.h"
+#include "tutorial/TutorialPanel.h"
 
 namespace {
 
@@ -28,6 +32,31 @@ TEST(WindowTable, EveryWindowHasALookAndControlsOfDistinctNames) {
         }
     }
     EXPECT_EQ(test.game.inspect("frmNikde"), nullptr);
+}
+
+// A window reached by its class is the one of the table's name; a class or
+// a player the table has no window for is an error, not another window.
+TEST(WindowTable, AWindowIsReachedByItsClass) {
+    TestGame test;
+    game::Game& g = test.game;
+    using game::Encyclopedia;
+    const std::pair<forms::Form*, const char*> reached[] = {
+        {&g.window<game::UnitScreen>(1), "p1Units"},
+        {&g.window<game::UnitScreen>(2), "p2Units"},
+        {&g.window<game::PlayerPanel>(2), "p2"},
+        {&g.window<game::TutorialPanel>(), "frmTut"},
+        {&g.window<game::BattleScreen>(), "Form1"},
+        {&g.window<Encyclopedia>(Encyclopedia::Of::Units), "frmUnits"},
+        {&g.window<Encyclopedia>(Encyclopedia::Of::Buildings), "frmBuildings"},
+    };
+    for (const auto& [form, name] : reached) {
+        EXPECT_EQ(form->name(), name);
+        EXPECT_EQ(form, g.existing(name));
+    }
+    EXPECT_THROW(g.window<game::UnitScreen>(), std::out_of_range);
+    EXPECT_THROW(g.window<game::UnitScreen>(3), std::out_of_range);
+    EXPECT_THROW(g.window<game::PlayerPanel>(-1), std::out_of_range);
+    EXPECT_THROW(g.window<game::BattleScreen>(1), std::out_of_range);
 }
 
 }  // namespace

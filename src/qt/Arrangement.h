@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the game's windows stand on the screen and which is in front.
+//
+// A player's own windows belong to his panel and open beside it, cascaded;
+// both panels open at one place; a window that covers the game (the pause
+// screen) is centred on the panel and stays above the game's windows while
+// it is up. A box that waits is never covered, and the windows kept on top
+// (the message window) stay usable beside it. The desktop lists the game
+// once: every other window belongs to the game's window.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "forms/Form.h"
+
+class QWindow;
+
+namespace game {
+class Game;
+}
+
+namespace front {
+
+class FormWindow;
+
+// Every window of the game the screen shows, by its form.
+using Windows = std::map<const forms::Form*, std::unique_ptr<FormWindow>>;
+
+class Arrangement : public QObject {
+  public:
+    // `windows` is the binder's, read as it grows.
+    Arrangement(const game::Game& game, const Windows& windows);
+
+    // The window of `form` in front, opened where it belongs the first time.
+    void present(const forms::Form& form);
+    // The window of `form` off the screen.
+    void withdraw(const forms::Form& form);
+    // Keeps the window of `form` above every other window from now on.
+    void keepOnTop(const forms::Form& form);
+    // A box that waits has blocked the window of `form`.
+    void blocked(const forms::Form& form);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Stacking.
+    QWindow* gameWindow(const forms::Form& other) const;
+    void entrust();
+
+    // Places.
+    FormWindow* panelWindowOf(const forms::Form& form) const;
+    void adopt(const forms::Form& form, FormWindow& window);
+    QPoint besidePanel(FormWindow& panel, const FormWindow& window) const;
+    QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
+    QPoint coverPlace(const FormWindow& cover) const;
+
+    // Boxes.
+    void admitToBox();
+    void watchBox(QWidget& box);
+
+    const game::Game& game_;
+    const Windows& windows_;
+    // Windows kept on top for good (the message window); the window covering
+    // the game, if it is up; the windows brought above it.
+    std::set<const forms::Form*> topmost_;
+    const forms::Form* cover_ = nullptr;
+    std::set<const forms::Form*> lifted_;
+    // The boxes that wait, watched for their end.
+    std::set<const QObject*> boxes_;
+};
+
+}  // namespace front
