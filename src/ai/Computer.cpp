@@ -850,7 +850,7 @@ class Brain {
 
     // An offer of peace is taken when it reads as whole numbers, ends, costs
     // little, and the computer is not the stronger.
-    bool acceptPeace(const Reading& r, const Country& c) const {
+    bool acceptPeace(const Reading& r, const Country& c) {
         const std::string text = r.text(diplomacy_, "lblSYS");
         const std::string head = "Byl vám nabídnut mír na ";
         const std::string middle = " kol za ";
@@ -868,6 +868,9 @@ class Brain {
         if (*turns < 1 || *turns > kPeaceTurns * 2) return false;
         const double after = c.money + *money;
         if (after > 32767 || after + c.income() < 0 || *money < -c.money / 2) return false;
+        // Not when its army could beat the enemy's now.
+        const Purchases buy(*this, r, c);
+        if (c.attack && c.strength() + buy.strengthFor(buy.spendable()) > enemyNow()) return false;
         return c.strength() <= enemyNext() || *money > 0;
     }
 
