@@ -75,7 +75,4 @@ class Computer {
     std::unique_ptr<Impl> impl_;
 };
 
-// The name the computer's country gets when none is given.
-inline constexpr const char* kComputerCountry = "Počítač";
-
 }  // namespace ai

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "ai/Opponent.h"
 #include "app/Game.h"
 #include "app/Referee.h"
 #include "economy/CheatMenu.h"
@@ -410,8 +411,6 @@ class Table {
         const script::Command& c = std::get<script::Command>(read);
         if (c.verb == "wait") return wait(seat, c);
         if (c.verb == "answer") return refuse(seat, line, "no box waits");
-        if (c.verb == "end" && mode == Mode::Battle)
-            return refuse(seat, line, "a battle is on: the turn goes on after it");
         act(seat, mode, line, c);
     }
 
@@ -421,25 +420,9 @@ class Table {
     }
 
     void act(int seat, Mode mode, const std::string& line, const script::Command& c) {
-        // `end` is the click on his panel's "Nový tah".
-        const std::vector<std::string> words =
-            c.verb == "end" ? std::vector<std::string>{game::playerKey(seat) + ".Command1"}
-                            : c.words;
-        std::vector<Control*> controls;
-        for (const std::string& word : words) {
-            const auto dot = word.find('.');
-            const std::string form = word.substr(0, dot);
-            if (!game::seesWindow(seat, form))
-                return refuse(seat, line, "the window of the other player");
-            Control* control = find(form, word.substr(dot + 1));
-            // A window that was never shown has nothing to act on.
-            if (!control) return refuse(seat, line, "hidden");
-            controls.push_back(control);
-        }
-        const forms::Action action =
-            *script::personsAction(c.verb == "end" ? script::makeCommand("click", words) : c,
-                                   *controls[0], controls.size() > 1 ? controls[1] : nullptr);
-        if (const auto why = game::refusal(seat, mode, action)) return refuse(seat, line, *why);
+        const auto judged = ai::actionOf(game_, seat, mode, c);
+        if (const auto* why = std::get_if<std::string>(&judged)) return refuse(seat, line, *why);
+        const forms::Action& action = std::get<forms::Action>(judged);
 
         // A drop that fights ends the battle move: the arena runs the clock
         // to the battle's next turn tick, which hands the move over. A fight
@@ -447,8 +430,7 @@ class Table {
         const bool drop = mode == Mode::Battle && action.kind == Act::Drag;
         auto stack = [](const Control& s) { return s.tooltip() + (s.visible() ? "+" : "-"); };
         const std::string target = drop ? stack(*action.target) : std::string();
-        handOver_ = action.kind == Act::Click && game::Game::isPanel(action.form->name()) &&
-                    action.control->name() == "Command1";
+        handOver_ = ai::handsOver(action);
         acting_ = seat;
         const std::uint64_t shown = changes();
         const std::vector<long> before = values();

@@ -28,17 +28,34 @@ class WatchedBox {
     bool input_;
 };
 
+// Counts a box as open while it waits.
+class OpenBox {
+  public:
+    explicit OpenBox(int& open) : open_(open) { ++open_; }
+    ~OpenBox() { --open_; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+  private:
+    int& open_;
+};
+
 }  // namespace
 
 void Platform::messageBox(const std::string& text, const std::string& title) {
     WatchedBox box(boxWatcher_, false, text, title);
+    const OpenBox open(boxesOpen_);
+    std::optional<std::string> none;
+    if (boxStandIn_ && boxStandIn_->answer(false, text, title, none)) return;
     showMessageBox(text, title);
 }
 
 std::string Platform::inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) {
     WatchedBox box(boxWatcher_, true, prompt, title);
-    box.answer = showInputBox(prompt, title, defaultText);
+    const OpenBox open(boxesOpen_);
+    if (!boxStandIn_ || !boxStandIn_->answer(true, prompt, title, box.answer))
+        box.answer = showInputBox(prompt, title, defaultText);
     return box.answer.value_or("");
 }
 

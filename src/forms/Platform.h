@@ -31,6 +31,17 @@ class BoxWatcher {
     virtual void boxClosed(bool input, const std::optional<std::string>& answer) = 0;
 };
 
+// Answers a box in the stead of the person at the screen, when the box is
+// its to answer (the computer opponent answers those its own actions open).
+class BoxStandIn {
+  public:
+    virtual ~BoxStandIn() = default;
+    // Whether it answers the box; an input box's answer goes in `answer`
+    // (nothing: cancelled).
+    virtual bool answer(bool input, const std::string& text, const std::string& title,
+                        std::optional<std::string>& answer) = 0;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -44,6 +55,12 @@ class Platform {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText);
     void setBoxWatcher(BoxWatcher* watcher) { boxWatcher_ = watcher; }
+    // A box its stand-in answers is not shown to the person; the watcher is
+    // told of it all the same.
+    void setBoxStandIn(BoxStandIn* standIn) { boxStandIn_ = standIn; }
+    BoxStandIn* boxStandIn() const { return boxStandIn_; }
+    // Boxes open now, waiting for an answer.
+    int boxesOpen() const { return boxesOpen_; }
     // Starts a program in a maximised window with the focus; false when it
     // cannot be started.
     virtual bool launch(const std::string& program, const std::string& commandLine) = 0;
@@ -111,6 +128,8 @@ class Platform {
 
     PictureFiles pictures_;
     BoxWatcher* boxWatcher_ = nullptr;
+    BoxStandIn* boxStandIn_ = nullptr;
+    int boxesOpen_ = 0;
 };
 
 }  // namespace forms

@@ -3,10 +3,12 @@
 
 // zarvokan: the game.
 //
-//   zarvokan [--record FILE] [ARGUMENTS...]
+//   zarvokan [--record FILE] [--pace MS] [ARGUMENTS...]
 //       plays; the game sees ARGUMENTS as its command line. --record writes
 //       the game as it is played into FILE, a scenario file that
-//       zarvokan-script plays again.
+//       zarvokan-script plays again (the computer opponent's actions too).
+//       --pace: the computer opponent's actions come MS milliseconds apart
+//       (300).
 //   zarvokan --script FILE [--shots DIR] [--record FILE]
 //       plays a scenario file through the real widgets, offscreen, on the
 //       virtual clock; --record records that game as a person's.
@@ -22,6 +24,7 @@
 #include "forms/Scheduler.h"
 #include "qt/Allocator.h"
 #include "qt/Binder.h"
+#include "qt/ComputerTurn.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
 #include "qt/RealTimeClock.h"
@@ -32,13 +35,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zarvokan [--record FILE] [ARGUMENTS...]\n"
+    "usage: zarvokan [--record FILE] [--pace MS] [ARGUMENTS...]\n"
     "       zarvokan --script FILE [--shots DIR] [--record FILE]\n";
 
 struct Args {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shots;
     std::optional<std::filesystem::path> record;
+    int pace = front::ComputerTurn::kPace;
     // Everything after the program's name and its own options, as the person
     // typed it: taken before Qt removes the options it knows.
     std::string commandLine;
@@ -51,6 +55,17 @@ std::optional<Args> parseArgs(int argc, char** argv) {
     int i = 1;
     for (; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--pace") {
+            if (i + 1 >= argc) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                args.pace = std::stoi(argv[++i], &used);
+                if (argv[i][used] != '\0' || args.pace < 0) return std::nullopt;
+            } catch (const std::logic_error&) {
+                return std::nullopt;
+            }
+            continue;
+        }
         std::optional<std::filesystem::path>* slot = option == "--script"   ? &args.script
                                                      : option == "--shots"  ? &args.shots
                                                      : option == "--record" ? &args.record
@@ -89,6 +104,7 @@ int play(int argc, char** argv, const Args& args) {
     }
     front::Binder binder(game);
     front::RealTimeClock clock(scheduler);
+    front::ComputerTurn computer(game, binder, clock, args.pace);
     game.start();
     const int status = app.exec();
     if (recorder) {

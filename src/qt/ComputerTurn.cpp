@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/ComputerTurn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/PlayerView.h"
+#include "app/Referee.h"
+#include "qt/Binder.h"
+#include "qt/RealTimeClock.h"
+
+namespace front {
+
+namespace {
+
+// What a person does with the mouse and the keys.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ComputerTurn::ComputerTurn(game::Game& game, Binder& binder, RealTimeClock& clock, int pace)
+    : game_(game), binder_(binder), clock_(clock), opponent_(game), pace_(std::max(0, pace)) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+    timer_.start(pace_);
+    qApp->installEventFilter(this);
+}
+
+ComputerTurn::~ComputerTurn() {
+    qApp->removeEventFilter(this);
+}
+
+void ComputerTurn::step() {
+    std::int64_t wait = 0;
+    if (opponent_.onMove()) {
+        clock_.catchUp();
+        wait = opponent_.step().value_or(0);
+    }
+    if (!game_.ended())
+        timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, pace_, 60000)));
+}
+
+bool ComputerTurn::computersWindow(const QWidget& widget) const {
+    const int seat = opponent_.seat();
+    if (seat == 0 || game::whoActs(game_).seat != seat) return false;
+    const QWidget* window = widget.window();
+    for (const std::string& name : game::Game::formNames()) {
+        if (!game::seesWindow(seat, name)) continue;
+        const forms::Form* form = game_.existing(name);
+        if (form && binder_.window(*form) == window) return true;
+    }
+    return false;
+}
+
+bool ComputerTurn::eventFilter(QObject* watched, QEvent* event) {
+    if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+    return computersWindow(*static_cast<QWidget*>(watched));
+}
+
+}  // namespace front
