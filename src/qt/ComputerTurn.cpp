@@ -54,14 +54,15 @@ ComputerTurn::~ComputerTurn() {
     qApp->removeEventFilter(this);
 }
 
+// The next action is due `pace` after the last on the game's clock, or
+// later when the computer waits for the game's timers.
 void ComputerTurn::step() {
-    std::int64_t wait = 0;
-    if (opponent_.onMove()) {
-        clock_.catchUp();
-        wait = opponent_.step().value_or(0);
-    }
-    if (!game_.ended())
-        timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, pace_, 60000)));
+    if (game_.ended()) return;
+    clock_.catchUp();
+    const std::int64_t now = game_.scheduler().now();
+    if (now >= due_ && opponent_.onMove())
+        due_ = now + std::max<std::int64_t>(pace_, opponent_.step().value_or(0));
+    timer_.start(pace_);
 }
 
 bool ComputerTurn::computersWindow(const QWidget& widget) const {

@@ -35,6 +35,8 @@ class ComputerTurn : public QObject {
     ComputerTurn(const ComputerTurn&) = delete;
     ComputerTurn& operator=(const ComputerTurn&) = delete;
 
+    const ai::Opponent& opponent() const { return opponent_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +50,7 @@ class ComputerTurn : public QObject {
     RealTimeClock& clock_;
     ai::Opponent opponent_;
     int pace_;
+    std::int64_t due_ = 0;  // on the game's clock
     QTimer timer_;
 };
 
