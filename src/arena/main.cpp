@@ -7,7 +7,7 @@
 //                  [--journal DIR] [OPTIONS] A B
 //   zarvokan-arena --play KIND
 //
-// A and B: random, greedy, or exec:COMMAND. One line per game, and last
+// A and B: random, greedy, computer or exec:COMMAND. One line per game, and last
 // "A: W wins, D draws, L losses against B"; the time taken on standard
 // error. --play speaks the protocol on standard input and output as the
 // built-in player KIND does in the arena (a program for exec:).
@@ -40,7 +40,7 @@ const char* const kUsage =
     "                      [--move-actions N] [--move-seconds S] [--timeout SECONDS]\n"
     "                      [--program-dir DIR] [--trace] A B\n"
     "       zarvokan-arena --play KIND\n"
-    "A and B: random, greedy or exec:COMMAND\n";
+    "A and B: random, greedy, computer or exec:COMMAND\n";
 
 // The match cannot be played: why, and the status 2.
 int cannot(const std::string& why) {
