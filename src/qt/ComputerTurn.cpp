@@ -70,7 +70,8 @@ bool ComputerTurn::computersWindow(const QWidget& widget) const {
     if (seat == 0 || game::whoActs(game_).seat != seat) return false;
     const QWidget* window = widget.window();
     for (const std::string& name : game::Game::formNames()) {
-        if (!game::seesWindow(seat, name)) continue;
+        // The person may always answer whether to end the game.
+        if (!game::seesWindow(seat, name) || name == "frmExit") continue;
         const forms::Form* form = game_.existing(name);
         if (form && binder_.window(*form) == window) return true;
     }

@@ -5,8 +5,9 @@
 // to the computer, its turn and its battle moves are played here, one action
 // about every `pace` milliseconds (ai/Opponent.h), on its own panel and
 // windows as a person would, so that the person sees what it does. Meanwhile
-// the person's input to the windows it may act on is ignored; the boxes stay
-// the person's (the one its "Nový tah" opens hands the screen back).
+// the person's input to the windows it may act on is ignored, except the
+// question whether to end the game (a close box asks it); the boxes stay the
+// person's (the one its "Nový tah" opens hands the screen back).
 #pragma once
 
 #include <QObject>

@@ -139,6 +139,63 @@ TEST(ComputerBattle, KeepsItsStrongUnits) {
     EXPECT_EQ(choice.drop, (ai::Drop{2, 6}));
 }
 
+// ------------------------------------------------------------ no peeking --
+
+// The lines of the recorded file from the first `from` on, up to the next
+// `to`.
+std::string linesBetween(const fs::path& file, const std::string& from, const std::string& to) {
+    std::istringstream in(testfiles::readBytes(file));
+    std::string line, taken;
+    bool on = false;
+    while (std::getline(in, line)) {
+        if (!on && line == from) on = true;
+        if (on) taken += line + "\n";
+        if (on && line == to) break;
+    }
+    return taken;
+}
+
+// What the enemy has and his windows show is hidden from the computer: with
+// player 1 ten times as rich, with more land and mines, it plays its first
+// turn action for action as it does against the poorer player 1. Changing
+// its own values (which its panel shows) changes its turn: the comparison
+// sees a difference where there is one.
+TEST(ComputerFairness, PlaysFromItsOwnViewAlone) {
+    testfiles::TempFolder folder("computer-fair");
+    auto firstTurn = [&](const std::string& name, auto change) {
+        const fs::path file = folder.path / name;
+        {
+            Table t(ZARVOKAN_TEST_PROGRAM_DIR, file);
+            game::NewGameForm& d = t.dialog();
+            t.game.person().type(d.txtName1, "Čechy");
+            click(t.game, d.chkComputer);
+            t.game.person().choose(d.List1, 2);
+            t.game.person().choose(d.List2, 3);
+            click(t.game, d.Command1);
+            change(t.game);
+            t.clock.advance(1000);
+            click(t.game, t.game.form("p1").control("Command1"));
+            for (int i = 0; i < 500 && game::panelShown(t.game) != 1; ++i)
+                t.clock.advance(std::max<std::int64_t>(t.opponent->step().value_or(100), 300));
+            EXPECT_EQ(game::panelShown(t.game), 1) << name;
+            t.recorder->finish();
+        }
+        const std::string turn = linesBetween(file, "click p1.Command1", "click p2.Command1");
+        EXPECT_NE(turn.find("click p2.Command1"), std::string::npos) << turn;
+        return turn;
+    };
+    const std::string plain = firstTurn("plain.scenario", [](game::Game&) {});
+    const std::string richEnemy = firstTurn("rich.scenario", [](game::Game& g) {
+        g.player(1).Money = 5000;
+        g.player(1).Territory = 900;
+        g.player(1).Mines = 20;
+    });
+    const std::string richSelf =
+        firstTurn("self.scenario", [](game::Game& g) { g.player(2).Money = 5000; });
+    EXPECT_EQ(plain, richEnemy);
+    EXPECT_NE(plain, richSelf);
+}
+
 // -------------------------------------------- a game against the computer --
 
 // A person at seat 1 plays as the arena's greedy player would, through the
