@@ -16,32 +16,6 @@
 
 namespace front {
 
-namespace {
-
-// What a person does with the mouse and the keys.
-bool isInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 ComputerTurn::ComputerTurn(game::Game& game, Binder& binder, RealTimeClock& clock, int pace)
     : game_(game), binder_(binder), clock_(clock), opponent_(game), pace_(std::max(0, pace)) {
     timer_.setSingleShot(true);
@@ -79,7 +53,7 @@ bool ComputerTurn::computersWindow(const QWidget& widget) const {
 }
 
 bool ComputerTurn::eventFilter(QObject* watched, QEvent* event) {
-    if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+    if (!isPersonsInput(event->type()) || !watched->isWidgetType()) return false;
     return computersWindow(*static_cast<QWidget*>(watched));
 }
 
