@@ -140,8 +140,7 @@ bool Opponent::answer(bool input, const std::string& text, const std::string& ti
     const game::BoxView box{input, title, text};
     for (int tries = 0; tries < kBoxTries; ++tries) {
         Situation s = situation(game::Mode::Box);
-        const script::Command command =
-            computer_->decide(game::viewOf(game_, acting_, box), s);
+        const script::Command command = computer_->decide(game::viewOf(game_, acting_, box), s);
         ++actions_;
         refusedLast_ = false;
         if (command.verb == "answer") {

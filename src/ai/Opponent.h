@@ -78,11 +78,11 @@ class Opponent : public forms::BoxStandIn {
 
     game::Game& game_;
     std::unique_ptr<Computer> computer_;
-    int acting_ = 0;          // the seat whose action is under way
+    int acting_ = 0;            // the seat whose action is under way
     bool handingOver_ = false;  // that action is its "Nový tah"
-    int owner_ = 0;           // whose turn its actions were counted in
-    int mover_ = 0;           // whose battle move
-    int spent_ = 0;           // actions in that turn or battle move
+    int owner_ = 0;             // whose turn its actions were counted in
+    int mover_ = 0;             // whose battle move
+    int spent_ = 0;             // actions in that turn or battle move
     bool refusedLast_ = false;
     long actions_ = 0;
     long refused_ = 0;

@@ -32,8 +32,8 @@ struct Table {
     explicit Table(const fs::path& programDir, const std::optional<fs::path>& record = {})
         : platform(clock, programDir, ""), game(platform, clock) {
         if (record)
-            recorder = std::make_unique<script::Recorder>(game, *record,
-                                                          "tests/unit/ComputerTest.cpp");
+            recorder =
+                std::make_unique<script::Recorder>(game, *record, "tests/unit/ComputerTest.cpp");
         opponent = std::make_unique<ai::Opponent>(game);
         game.start();
         clock.advance(3000);
@@ -66,7 +66,8 @@ TEST(ComputerChoice, TheBoxNamesTheComputersCountryOnlyWhenNoNameIsWritten) {
         forms::Person& person = t.game.person();
         person.type(d.txtName1, "Čechy");
         if (!c.written.empty()) person.type(d.txtName2, c.written);
-        for (int i = 0; i < c.clicks; ++i) click(t.game, d.chkComputer);
+        for (int i = 0; i < c.clicks; ++i)
+            click(t.game, d.chkComputer);
         EXPECT_EQ(d.txtName2.text(), c.name) << c.clicks << " clicks on " << c.written;
         if (c.name.empty()) person.type(d.txtName2, "Morava");
         person.choose(d.List1, 0);
@@ -92,9 +93,11 @@ ai::BattlePosition position(std::initializer_list<std::pair<double, double>> sid
                             std::initializer_list<std::pair<double, double>> side2) {
     ai::BattlePosition p;
     int n = 1;
-    for (const auto& [strength, perUnit] : side1) p.stack(n++) = {strength, perUnit};
+    for (const auto& [strength, perUnit] : side1)
+        p.stack(n++) = {strength, perUnit};
     n = 6;
-    for (const auto& [strength, perUnit] : side2) p.stack(n++) = {strength, perUnit};
+    for (const auto& [strength, perUnit] : side2)
+        p.stack(n++) = {strength, perUnit};
     return p;
 }
 
