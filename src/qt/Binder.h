@@ -98,6 +98,7 @@ class Binder : public QObject, public forms::FormObserver {
     PointerDrag pointer_;
     KeyboardBattle keys_;
     bool closing_ = false;
+    bool bindingExisting_ = false;  // the windows that exist are shown once all are bound
 };
 
 }  // namespace front
