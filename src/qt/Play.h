@@ -49,7 +49,7 @@ class Play {
         bool resume = false;
         std::optional<std::filesystem::path> record;  // --record
         bool sync = true;                             // JournalOptions::sync
-        int pace = ComputerTurn::kPace;  // ms between the computer opponent's actions
+        int pace = ComputerTurn::kPace;               // ms between the computer opponent's actions
     };
 
     explicit Play(Options options);
