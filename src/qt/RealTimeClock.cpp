@@ -9,10 +9,7 @@
 
 namespace front {
 
-namespace {
-
-// The events by which a person acts on the game.
-bool isInput(QEvent::Type type) {
+bool isPersonsInput(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -36,8 +33,6 @@ bool isInput(QEvent::Type type) {
             return false;
     }
 }
-
-}  // namespace
 
 RealTimeClock::RealTimeClock(forms::Scheduler& scheduler, Elapsed elapsed)
     : scheduler_(scheduler), elapsed_(std::move(elapsed)) {
@@ -69,7 +64,7 @@ void RealTimeClock::catchUp() {
 }
 
 bool RealTimeClock::eventFilter(QObject*, QEvent* event) {
-    if (isInput(event->type())) catchUp();
+    if (isPersonsInput(event->type())) catchUp();
     return false;
 }
 

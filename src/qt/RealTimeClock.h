@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -20,6 +21,10 @@
 #include "forms/Scheduler.h"
 
 namespace front {
+
+// The events by which a person acts on the game: the mouse, the keys, touch,
+// a tablet.
+bool isPersonsInput(QEvent::Type type);
 
 class RealTimeClock : public QObject {
   public:
