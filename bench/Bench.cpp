@@ -15,6 +15,11 @@
 //                               peak memory (bench/memory compares both with
 //                               an empty Qt app) and the memory it holds
 //                               when every window is closed again
+//   zarvokan-bench --play FILE  a scenario file played through the real
+//                               widgets, as a person feels it: each action's
+//                               time from input to painted answer, its
+//                               instructions under callgrind, the peak
+//                               memory (Widgets.h)
 //
 // The headless game is measured as the screen would use it: a stand-in for
 // the front end decodes every picture an image control is given, at the
@@ -31,6 +36,8 @@
 #include <vector>
 
 #include "FirstPaint.h"
+#include "Frames.h"
+#include "Widgets.h"
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
@@ -40,13 +47,6 @@
 #include "qt/QtPlatform.h"
 #include "qt/RealTimeClock.h"
 #include "script/RecordingPlatform.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define ZARVOKAN_CALLGRIND 1
-#else
-#define ZARVOKAN_CALLGRIND 0
-#endif
 
 namespace {
 
@@ -316,8 +316,9 @@ int main(int argc, char** argv) {
     front::giveLargeBlocksBack();
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--windows") return everyWindowApp(argc, argv);
+    if (mode == "--play" && argc == 3) return bench::playThroughWidgets(argc, argv, argv[2]);
     if (!mode.empty()) {
-        std::fprintf(stderr, "usage: zarvokan-bench [--windows]\n");
+        std::fprintf(stderr, "usage: zarvokan-bench [--windows | --play FILE]\n");
         return 2;
     }
     return underCallgrind() ? countInstructions() : measureTime(21);
