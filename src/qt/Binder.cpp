@@ -211,9 +211,9 @@ Binder::Binder(game::Game& game)
       arrangement_(game, windows_),
       pointer_(game.person(), *this),
       keys_(game.person(), *this) {
-    game_.setOnFormCreated([this](forms::Form& form) { bind(form); });
+    game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
     for (const std::string& name : game::Game::formNames())
-        if (forms::Form* form = game_.existing(name)) bind(*form);
+        if (forms::Form* form = game_.existing(name)) watch(*form);
 }
 
 Binder::~Binder() {
@@ -225,8 +225,9 @@ Binder::~Binder() {
     closing_ = true;
     for (auto& [form, window] : windows_)
         if (window->parentWidget()) window->setParent(nullptr, window->windowFlags());
-    for (auto& [form, window] : windows_)
-        if (form->observer() == this) const_cast<forms::Form*>(form)->setObserver(nullptr);
+    for (const std::string& name : game::Game::formNames())
+        if (forms::Form* form = game_.existing(name); form && form->observer() == this)
+            form->setObserver(nullptr);
     windows_.clear();
 }
 
@@ -242,6 +243,13 @@ QWidget* Binder::window(const forms::Form& form) const {
 QWidget* Binder::widget(const Control& control) const {
     auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+// A window that is not shown costs no widgets: the binder follows its form
+// from its creation, and builds its view the first time it is shown.
+void Binder::watch(forms::Form& form) {
+    form.setObserver(this);
+    if (form.visible()) bind(form);
 }
 
 void Binder::bind(forms::Form& form) {
@@ -281,10 +289,9 @@ void Binder::bind(forms::Form& form) {
     // A window opens with its default button ready for Return.
     if (forms::Button* button = form.defaultButton())
         if (QWidget* w = widget(*button)) w->setFocus(Qt::OtherFocusReason);
-    FormWindow& ref = *window;
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
-    ref.adjustSize();
+    // Sized and laid out when it is shown.
     if (form.visible()) present(form);
 }
 
@@ -406,13 +413,14 @@ void Binder::display(const Control& control, Prop prop) {
         keys_.changed(control.form());
 }
 
-// Windows grow with their texts; once per pass of the event loop at most.
+// Windows on the screen grow with their texts; once per pass of the event
+// loop at most. A hidden window is fitted when it shows again.
 void Binder::fitLater(const forms::Form& form) {
-    if (!windows_.count(&form)) return;
+    if (!form.visible() || !windows_.count(&form)) return;
     if (unfitted_.empty())
         QTimer::singleShot(0, this, [this] {
             for (const forms::Form* f : unfitted_)
-                windows_.at(f)->fit();
+                if (f->visible()) windows_.at(f)->fit();
             unfitted_.clear();
         });
     unfitted_.insert(&form);
@@ -424,7 +432,10 @@ void Binder::controlChanged(Control& control, Prop prop) {
 
 void Binder::formVisibilityChanged(forms::Form& form) {
     auto it = windows_.find(&form);
-    if (it == windows_.end()) return;
+    if (it == windows_.end()) {
+        if (form.visible()) bind(form);
+        return;
+    }
     it->second->setWindowTitle(titleOf(form));
     if (form.visible()) {
         present(form);
