@@ -273,8 +273,8 @@ void Binder::bind(forms::Form& form) {
     window->setWindowTitle(titleOf(form));
     // A player's windows wear his colour.
     const int owner = game::Game::ownerOf(form.name());
-    window->setProperty("player", owner);
     if (owner) window->setAccent(accentOf(owner));
+    wearAccent(*window, owner);
     window->onCloseBox = [this, &form] { game_.person().pressCloseBox(form); };
     window->installEventFilter(this);
     windowForms_[window.get()] = &form;
