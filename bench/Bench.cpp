@@ -286,18 +286,34 @@ class Unattended : public front::QtPlatform {
     }
 };
 
-// The app as main() makes it, a game started and every window shown.
-int everyWindowApp(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    bench::FirstPaint firstPaint;
-    front::installLook(app);
+// Offscreen unless QT_QPA_PLATFORM says otherwise.
+struct PlatformChosen {
+    PlatformChosen() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
+// The app as main() makes it, on the real-time clock; its game not started.
+struct RealApp {
+    RealApp(int& argc, char** argv) : app(argc, argv) {
+        app.setQuitOnLastWindowClosed(false);
+        front::installLook(app);
+    }
+    PlatformChosen platformChosen;
+    QApplication app;
     forms::Scheduler scheduler;
-    Unattended platform("");
-    game::Game game(platform, scheduler);
-    front::Binder binder(game);
-    front::RealTimeClock clock(scheduler);
+    Unattended platform{""};
+    game::Game game{platform, scheduler};
+    front::Binder binder{game};
+    front::RealTimeClock clock{scheduler};
+};
+
+// The app, a game started and every window shown.
+int everyWindowApp(int argc, char** argv) {
+    RealApp real(argc, argv);
+    bench::FirstPaint firstPaint;
+    forms::Scheduler& scheduler = real.scheduler;
+    game::Game& game = real.game;
     game.start();
     firstPaint.wait();
 
@@ -320,15 +336,10 @@ int everyWindowApp(int argc, char** argv) {
 // often the program woke for the game's timers, how many distinct instants
 // they were due at, and how often the clock started its Qt timer.
 int idleInBattle(int argc, char** argv, int seconds) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    front::installLook(app);
-    forms::Scheduler scheduler;
-    Unattended platform("");
-    game::Game game(platform, scheduler);
-    front::Binder binder(game);
-    front::RealTimeClock clock(scheduler);
+    RealApp real(argc, argv);
+    forms::Scheduler& scheduler = real.scheduler;
+    game::Game& game = real.game;
+    const front::RealTimeClock& clock = real.clock;
     game.start();
     bench::settle(3100);
     fillNewGame(game);
