@@ -11,6 +11,8 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# The game's journal goes to a data folder of the test's own.
+set(ENV{XDG_DATA_HOME} ${WORK}/data)
 
 execute_process(COMMAND ${ZARVOKAN} --script ${SCENARIO} --record ${WORK}/recorded.scenario
     RESULT_VARIABLE played OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -3,6 +3,7 @@
 
 #include "forms/Person.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "forms/Control.h"
@@ -56,10 +57,26 @@ Refusal Person::refusal(const Action& action) {
 
 bool Person::act(const Action& action) {
     if (refusal(action) != Refusal::None) return false;
-    if (observer_) observer_->acting(action);
+    // An observer may leave while it is told; the others are told still.
+    const std::vector<PersonObserver*> observers = observers_;
+    for (PersonObserver* observer : observers)
+        if (observedBy(observer)) observer->acting(action);
     fire(action);
-    if (observer_) observer_->acted(action);
+    for (PersonObserver* observer : observers)
+        if (observedBy(observer)) observer->acted(action);
     return true;
+}
+
+void Person::addObserver(PersonObserver* observer) {
+    if (observer && !observedBy(observer)) observers_.push_back(observer);
+}
+
+void Person::removeObserver(PersonObserver* observer) {
+    std::erase(observers_, observer);
+}
+
+bool Person::observedBy(const PersonObserver* observer) const {
+    return std::find(observers_.begin(), observers_.end(), observer) != observers_.end();
 }
 
 void Person::fire(const Action& action) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -48,7 +49,8 @@ enum class Refusal {
 
 // Told of every action that happens, before and after its events fire.
 // Actions may nest: keys press buttons, and a person may act while a box
-// waits.
+// waits. A person may have several observers (the journal of the game, a
+// recording, the history of the game), told in the order they were added.
 class PersonObserver {
   public:
     virtual ~PersonObserver() = default;
@@ -81,13 +83,14 @@ class Person {
     void pressCloseBox(Form& form);
     void pressQuit(Form& form);
 
-    PersonObserver* observer() const { return observer_; }
-    void setObserver(PersonObserver* observer) { observer_ = observer; }
+    void addObserver(PersonObserver* observer);
+    void removeObserver(PersonObserver* observer);
+    bool observedBy(const PersonObserver* observer) const;
 
   private:
     void fire(const Action& action);
 
-    PersonObserver* observer_ = nullptr;
+    std::vector<PersonObserver*> observers_;
 };
 
 }  // namespace forms

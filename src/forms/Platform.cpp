@@ -3,20 +3,27 @@
 
 #include "forms/Platform.h"
 
+#include <algorithm>
+#include <system_error>
+
 namespace forms {
 
 namespace {
 
-// Tells the watcher, if any, that a box opened, and that it closed however
-// the box ends (a box that fails is closed too).
+// Tells the watchers that a box opened, and that it closed however the box
+// ends (a box that fails is closed too). Those who watch when it opens are
+// told when it closes.
 class WatchedBox {
   public:
-    WatchedBox(BoxWatcher* watcher, bool input, const std::string& text, const std::string& title)
-        : watcher_(watcher), input_(input) {
-        if (watcher_) watcher_->boxOpened(input_, text, title);
+    WatchedBox(std::vector<BoxWatcher*> watchers, bool input, const std::string& text,
+               const std::string& title)
+        : watchers_(std::move(watchers)), input_(input) {
+        for (BoxWatcher* watcher : watchers_)
+            watcher->boxOpened(input_, text, title);
     }
     ~WatchedBox() {
-        if (watcher_) watcher_->boxClosed(input_, answer);
+        for (BoxWatcher* watcher : watchers_)
+            watcher->boxClosed(input_, answer);
     }
     WatchedBox(const WatchedBox&) = delete;
     WatchedBox& operator=(const WatchedBox&) = delete;
@@ -24,22 +31,43 @@ class WatchedBox {
     std::optional<std::string> answer;
 
   private:
-    BoxWatcher* watcher_;
+    std::vector<BoxWatcher*> watchers_;
     bool input_;
 };
 
 }  // namespace
 
+void Platform::addBoxWatcher(BoxWatcher* watcher) {
+    if (watcher &&
+        std::find(boxWatchers_.begin(), boxWatchers_.end(), watcher) == boxWatchers_.end())
+        boxWatchers_.push_back(watcher);
+}
+
+void Platform::removeBoxWatcher(BoxWatcher* watcher) {
+    std::erase(boxWatchers_, watcher);
+}
+
 void Platform::messageBox(const std::string& text, const std::string& title) {
-    WatchedBox box(boxWatcher_, false, text, title);
+    WatchedBox box(boxWatchers_, false, text, title);
     showMessageBox(text, title);
 }
 
 std::string Platform::inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) {
-    WatchedBox box(boxWatcher_, true, prompt, title);
+    return inputBoxAnswer(prompt, title, defaultText).value_or("");
+}
+
+std::optional<std::string> Platform::inputBoxAnswer(const std::string& prompt,
+                                                    const std::string& title,
+                                                    const std::string& defaultText) {
+    WatchedBox box(boxWatchers_, true, prompt, title);
     box.answer = showInputBox(prompt, title, defaultText);
-    return box.answer.value_or("");
+    return box.answer;
+}
+
+bool Platform::canLaunch(const std::string& program, const std::string&) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(program, error);
 }
 
 std::optional<std::filesystem::path> Platform::standIn(const std::filesystem::path& file) const {

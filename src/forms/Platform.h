@@ -9,8 +9,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/Files.h"
 #include "forms/Picture.h"
@@ -43,14 +45,29 @@ class Platform {
     // A modal input box; returns the typed text, or the empty text on Cancel.
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText);
-    void setBoxWatcher(BoxWatcher* watcher) { boxWatcher_ = watcher; }
+    // The same box: the typed text, or nothing on Cancel.
+    std::optional<std::string> inputBoxAnswer(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText);
+    // Watchers are told in the order they were added.
+    void addBoxWatcher(BoxWatcher* watcher);
+    void removeBoxWatcher(BoxWatcher* watcher);
     // Starts a program in a maximised window with the focus; false when it
     // cannot be started.
     virtual bool launch(const std::string& program, const std::string& commandLine) = 0;
+    // Whether `launch` would start the program, without starting it: by
+    // default, when the program file is there.
+    virtual bool canLaunch(const std::string& program, const std::string& commandLine) const;
     // Ends the program at once: every window closes, nothing is saved.
     virtual void exitProgram() = 0;
     // Keeps the window of `form` above all other windows.
     virtual void makeTopmost(Form& form) = 0;
+    // Shows the history of the game so far (a chart of both players'
+    // figures, year by year) in a window of its own, by what the front end
+    // gave; nothing where it gave nothing (no screen).
+    void showHistory() {
+        if (onHistory_) onHistory_();
+    }
+    void setOnHistory(std::function<void()> show) { onHistory_ = std::move(show); }
 
     // An error that no handler of the game caught, in the window `form`. The
     // players have been told "Chyba"; this keeps the cause. `programFault`:
@@ -94,7 +111,7 @@ class Platform {
                                                 const FileChange& change);
     // The stamp of one of the game's own files as readFile reads it: to tell
     // whether it changed since, without reading it.
-    FileStamp fileStamp(const std::filesystem::path& file) const;
+    virtual FileStamp fileStamp(const std::filesystem::path& file) const;
 
   protected:
     // The boxes themselves, as the machine shows them.
@@ -110,7 +127,8 @@ class Platform {
     std::optional<std::filesystem::path> standIn(const std::filesystem::path& file) const;
 
     PictureFiles pictures_;
-    BoxWatcher* boxWatcher_ = nullptr;
+    std::vector<BoxWatcher*> boxWatchers_;
+    std::function<void()> onHistory_;
 };
 
 }  // namespace forms

@@ -83,9 +83,11 @@ WinnerForm::WinnerForm(Game& game)
       Label16(add<Label>("Label16", "Dolů:")),
       lblDolu1(add<Label>("lblDolu1", "0")),
       lblDolu2(add<Label>("lblDolu2", "0")),
-      Command1(add<Button>("Command1", "OK")) {
+      Command1(add<Button>("Command1", "OK")),
+      cmdPrubeh(add<Button>("cmdPrubeh", "Průběh hry")) {
     setCaption("Konec hry");
     Command1.onClick = [&game] { game.exit(); };
+    cmdPrubeh.onClick = [&game] { game.platform().showHistory(); };
     setDefaultButton(Command1);
 }
 

@@ -55,6 +55,7 @@ class WinnerForm : public GameForm {
     forms::Label& lblDolu1;
     forms::Label& lblDolu2;
     forms::Button& Command1;
+    forms::Button& cmdPrubeh;  // "Průběh hry": the game's history, year by year
 };
 
 }  // namespace game

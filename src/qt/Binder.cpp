@@ -212,8 +212,20 @@ Binder::Binder(game::Game& game)
       pointer_(game.person(), *this),
       keys_(game.person(), *this) {
     game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
+    // The windows shown of a game already under way (continued from its
+    // journal) are all made before any of them is shown: where one opens
+    // depends on the others (a cover on the panel, a player's window beside
+    // his).
+    std::vector<forms::Form*> existing;
     for (const std::string& name : game::Game::formNames())
-        if (forms::Form* form = game_.existing(name)) watch(*form);
+        if (forms::Form* form = game_.existing(name)) existing.push_back(form);
+    {
+        const QScopedValueRollback<bool> later(bindingExisting_, true);
+        for (forms::Form* form : existing)
+            watch(*form);
+    }
+    for (forms::Form* form : existing)
+        if (form->visible()) present(*form);
 }
 
 Binder::~Binder() {
@@ -292,7 +304,7 @@ void Binder::bind(forms::Form& form) {
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
     // Sized and laid out when it is shown.
-    if (form.visible()) present(form);
+    if (form.visible() && !bindingExisting_) present(form);
 }
 
 // Hooks up the widget of a control: how it looks and what it reports.

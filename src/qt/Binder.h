@@ -6,9 +6,10 @@
 // first time one is shown it makes its view (Views.h), finds the widget of
 // every control by the control's name, copies the window's whole state into
 // the widgets and from then on mirrors every change. A window never shown
-// has no widgets; its timers and rules run all the same, in the game. The other way, it hands a
-// person's clicks, typing, list choices, mouse moves and keys over to the game's person, which runs
-// the game's handlers. Nothing of the game's rules is here.
+// has no widgets; its timers and rules run all the same, in the game. The
+// other way, it hands a person's clicks, typing, list choices, mouse moves
+// and keys over to the game's person, which runs the game's handlers.
+// Nothing of the game's rules is here.
 //
 // Where the windows stand is the arrangement's (Arrangement.h); dragging
 // with the mouse is PointerDrag's, and the battle by keys KeyboardBattle's.
@@ -104,6 +105,7 @@ class Binder : public QObject, public forms::FormObserver {
     PointerDrag pointer_;
     KeyboardBattle keys_;
     bool closing_ = false;
+    bool bindingExisting_ = false;  // the windows that exist are shown once all are bound
 };
 
 }  // namespace front

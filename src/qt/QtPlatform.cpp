@@ -93,14 +93,39 @@ void QtPlatform::beep() {
 // Boxes wait for the players, so they come above every window, the pause
 // screen and the message window included; the binder keeps them there and
 // the message window usable beside them.
-void QtPlatform::showMessageBox(const std::string& text, const std::string& title) {
-    Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
+namespace {
+
+// A box over every window, wide enough for its whole title.
+void aboveAll(QMessageBox& box) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
+void QtPlatform::showMessageBox(const std::string& text, const std::string& title) {
+    tell(text, title);
+}
+
+void QtPlatform::tell(const std::string& text, const std::string& title) {
+    Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
+    aboveAll(box);
     box.exec();
+}
+
+bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& yes,
+                     const std::string& no) {
+    Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::NoButton);
+    QPushButton* accept = box.addButton(qs(yes), QMessageBox::AcceptRole);
+    QPushButton* refuse = box.addButton(qs(no), QMessageBox::RejectRole);
+    box.setDefaultButton(accept);
+    box.setEscapeButton(refuse);
+    aboveAll(box);
+    box.exec();
+    return box.clickedButton() == accept;
 }
 
 std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
@@ -115,24 +140,57 @@ std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
     return box.textValue().toStdString();
 }
 
+namespace {
+
+// What a program start of the game comes to on this desktop: the program
+// itself where it is there, else the person's own web browser for the
+// browser the game names by its Windows path, with the address (a page of
+// the program's folder for a relative one); nothing where neither is.
+struct Start {
+    QString program;  // empty: the browser
+    QUrl address;
+    bool possible = false;
+};
+
+Start startOf(const std::string& program, const std::string& commandLine,
+              const std::filesystem::path& programDir) {
+    Start start;
+    const QString path = qs(program);
+    if (QFileInfo(path).isFile()) {
+        start.program = path;
+        start.possible = true;
+        return start;
+    }
+    const QString name = path.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+    if (name.compare(QLatin1String("iexplore.exe"), Qt::CaseInsensitive) != 0) return start;
+    QUrl address(qs(commandLine), QUrl::StrictMode);
+    if (!address.isValid()) return start;
+    if (address.isRelative()) {
+        const QFileInfo page(QDir(qs(programDir.string())).filePath(qs(commandLine)));
+        if (!page.isFile()) return start;
+        address = QUrl::fromLocalFile(page.absoluteFilePath());
+    }
+    start.address = address;
+    start.possible = true;
+    return start;
+}
+
+}  // namespace
+
 // A program that is there is started. A web browser the game names by its
 // Windows path, which is not there on this desktop, is the person's own
 // browser here: it opens the address, a page of the program's folder when
 // the address is a relative one.
 bool QtPlatform::launch(const std::string& program, const std::string& commandLine) {
-    const QString path = qs(program);
-    if (QFileInfo(path).isFile())
-        return QProcess::startDetached(path, QProcess::splitCommand(qs(commandLine)));
-    const QString name = path.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
-    if (name.compare(QLatin1String("iexplore.exe"), Qt::CaseInsensitive) != 0) return false;
-    QUrl address(qs(commandLine), QUrl::StrictMode);
-    if (!address.isValid()) return false;
-    if (address.isRelative()) {
-        const QFileInfo page(QDir(qs(programDir().string())).filePath(qs(commandLine)));
-        if (!page.isFile()) return false;
-        address = QUrl::fromLocalFile(page.absoluteFilePath());
-    }
-    return QDesktopServices::openUrl(address);
+    const Start start = startOf(program, commandLine, programDir());
+    if (!start.possible) return false;
+    if (!start.program.isEmpty())
+        return QProcess::startDetached(start.program, QProcess::splitCommand(qs(commandLine)));
+    return QDesktopServices::openUrl(start.address);
+}
+
+bool QtPlatform::canLaunch(const std::string& program, const std::string& commandLine) const {
+    return startOf(program, commandLine, programDir()).possible;
 }
 
 void QtPlatform::exitProgram() {
@@ -167,10 +225,14 @@ std::filesystem::path dataFolder(
     const std::filesystem::path& where =
         std::filesystem::is_directory(own, error) ? own : programFolder;
     if (!installed && writable(where)) return own;
+    return userFolder() / "Data";
+}
+
+std::filesystem::path userFolder() {
     // ~/.local/share/zarvokan (or $XDG_DATA_HOME/zarvokan), whatever the
     // program is called.
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return std::filesystem::path(user.toStdString()) / "zarvokan" / "Data";
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(data.toStdString()) / "zarvokan";
 }
 
 std::filesystem::path programFolder() {

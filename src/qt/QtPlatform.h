@@ -21,6 +21,11 @@ namespace front {
 // /usr/games where Debian puts games).
 std::filesystem::path programFolder();
 
+// The player's own data folder: $XDG_DATA_HOME/zarvokan, by default
+// ~/.local/share/zarvokan. The journal of every game is kept there, and the
+// generals where the game may not write beside itself.
+std::filesystem::path userFolder();
+
 // The folder of the game's data (the general file): Data/ in `programFolder`
 // where the game may write there (a build folder or an unpacked copy), else,
 // and always for an installed game (`programFolder` is <prefix>/share/zarvokan),
@@ -40,12 +45,21 @@ class QtPlatform : public forms::Platform {
 
     void beep() override;
     bool launch(const std::string& program, const std::string& commandLine) override;
+    bool canLaunch(const std::string& program, const std::string& commandLine) const override;
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
     void reportError(const std::string& form, const std::string& what, bool programFault) override;
     std::filesystem::path programDir() const override { return programDir_; }
     std::filesystem::path dataDir() const override { return dataDir_; }
     std::string commandLine() const override { return commandLine_; }
+
+    // The front end's own boxes, in the look of the game's but none of the
+    // game's (no watcher of the game's boxes hears of them): a message, and
+    // a question with two answers, true for `yes` (the default), false for
+    // `no` or a closed box.
+    void tell(const std::string& text, const std::string& title);
+    bool ask(const std::string& text, const std::string& title, const std::string& yes,
+             const std::string& no);
 
   protected:
     void showMessageBox(const std::string& text, const std::string& title) override;

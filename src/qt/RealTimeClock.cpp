@@ -45,7 +45,12 @@ bool isInput(QEvent::Type type) {
 RealTimeClock::RealTimeClock(forms::Scheduler& scheduler, Elapsed elapsed)
     : scheduler_(scheduler), elapsed_(std::move(elapsed)) {
     started_.start();
-    if (!elapsed_) elapsed_ = [this] { return static_cast<std::int64_t>(started_.elapsed()); };
+    // A game continued from its journal goes on from the time its replay
+    // reached.
+    if (!elapsed_)
+        elapsed_ = [this, from = scheduler_.now()] {
+            return from + static_cast<std::int64_t>(started_.elapsed());
+        };
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
     connect(&wakeUp_, &QTimer::timeout, this, [this] { tick(); });

@@ -27,7 +27,8 @@ namespace front {
 class RealTimeClock : public QObject {
   public:
     // Milliseconds of wall time since a fixed start; the default counts from
-    // the clock's construction.
+    // the clock's construction, at the game's time then (a game continued
+    // from its journal goes on from where its replay ended).
     using Elapsed = std::function<std::int64_t()>;
 
     explicit RealTimeClock(forms::Scheduler& scheduler, Elapsed elapsed = {});

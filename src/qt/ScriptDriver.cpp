@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QWindow>
+#include <set>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -203,14 +204,24 @@ void ScriptDriver::shot(const std::string& name) {
     if (!shotsDir_ || !game_ || !binder_) return;
     settle();
     std::filesystem::create_directories(*shotsDir_);
+    auto save = [&](QWidget& window, const std::string& windowName) {
+        std::string file = name;
+        file.append("-").append(windowName).append(".png");
+        window.grab().save(QString::fromStdString((*shotsDir_ / file).string()));
+    };
+    std::set<const QWidget*> saved;
     for (const std::string& formName : game::Game::formNames()) {
         forms::Form* form = game_->existing(formName);
         QWidget* window = form && form->visible() ? binder_->window(*form) : nullptr;
         if (!window) continue;
-        std::string file = name;
-        file.append("-").append(formName).append(".png");
-        window->grab().save(QString::fromStdString((*shotsDir_ / file).string()));
+        save(*window, formName);
+        saved.insert(window);
     }
+    // The front end's own windows (the history of the game), by their names.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !saved.count(window) && !window->objectName().isEmpty() &&
+            !window->objectName().startsWith(QLatin1String("qt_")))
+            save(*window, window->objectName().toStdString());
 }
 
 }  // namespace front

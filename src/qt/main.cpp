@@ -4,13 +4,23 @@
 // zarvokan: the game.
 //
 //   zarvokan [--record FILE] [ARGUMENTS...]
-//       plays; the game sees ARGUMENTS as its command line. --record writes
-//       the game as it is played into FILE, a scenario file that
-//       zarvokan-script plays again.
-//   zarvokan --script FILE [--shots DIR] [--record FILE]
+//       plays; the game sees ARGUMENTS as its command line. Every game keeps
+//       its journal in the player's data folder ($XDG_DATA_HOME/zarvokan),
+//       and a game that did not end is offered to be continued at the next
+//       start. --record writes the game as it is played into FILE, a
+//       scenario file that zarvokan-script plays again.
+//   zarvokan --continue [--record FILE]
+//       continues the unfinished game of the journal there without asking.
+//   zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]
 //       plays a scenario file through the real widgets, offscreen, on the
-//       virtual clock; --record records that game as a person's.
+//       virtual clock, keeping its journal like a played game; --continue
+//       first continues the game of the journal an interrupted run of FILE
+//       left, and plays FILE on from where that run stopped. --record
+//       records that game as a person's.
+//   zarvokan --chart FILE PICTURE
+//       draws the history of the game of a journal or a recording as a PNG.
 #include <QApplication>
+#include <QDir>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -19,13 +29,15 @@
 #include <string>
 
 #include "app/Game.h"
-#include "forms/Scheduler.h"
 #include "qt/Allocator.h"
-#include "qt/Binder.h"
+#include "qt/HistoryChart.h"
 #include "qt/Look.h"
+#include "qt/Play.h"
 #include "qt/QtPlatform.h"
-#include "qt/RealTimeClock.h"
 #include "qt/ScriptDriver.h"
+#include "script/Continue.h"
+#include "script/History.h"
+#include "script/Journal.h"
 #include "script/Recorder.h"
 #include "script/Scenario.h"
 
@@ -33,12 +45,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zarvokan [--record FILE] [ARGUMENTS...]\n"
-    "       zarvokan --script FILE [--shots DIR] [--record FILE]\n";
+    "       zarvokan --continue [--record FILE]\n"
+    "       zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]\n"
+    "       zarvokan --chart FILE PICTURE\n";
 
 struct Args {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shots;
     std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> chart;
+    std::optional<std::filesystem::path> picture;
+    bool resume = false;
     // Everything after the program's name and its own options, as the person
     // typed it: taken before Qt removes the options it knows.
     std::string commandLine;
@@ -51,20 +68,36 @@ std::optional<Args> parseArgs(int argc, char** argv) {
     int i = 1;
     for (; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--continue") {
+            if (args.resume) return std::nullopt;
+            args.resume = true;
+            continue;
+        }
         std::optional<std::filesystem::path>* slot = option == "--script"   ? &args.script
                                                      : option == "--shots"  ? &args.shots
                                                      : option == "--record" ? &args.record
+                                                     : option == "--chart"  ? &args.chart
                                                                             : nullptr;
         if (!slot) break;
         if (i + 1 >= argc || *slot) return std::nullopt;
         *slot = argv[++i];
+        if (slot == &args.chart) {
+            if (i + 1 >= argc) return std::nullopt;
+            args.picture = argv[++i];
+        }
     }
     for (int first = i; i < argc; ++i) {
         if (i > first) args.commandLine += ' ';
         args.commandLine += argv[i];
     }
-    // A scenario brings its own command line; pictures come from scenarios.
-    if (args.script ? !args.commandLine.empty() : args.shots.has_value()) return std::nullopt;
+    if (args.chart)
+        return args.script || args.shots || args.record || args.resume || !args.commandLine.empty()
+                   ? std::nullopt
+                   : std::optional<Args>(args);
+    // A scenario, or a continued game, brings its own command line; pictures
+    // come from scenarios.
+    if ((args.script || args.resume) ? !args.commandLine.empty() : args.shots.has_value())
+        return std::nullopt;
     return args;
 }
 
@@ -75,31 +108,14 @@ int play(int argc, char** argv, const Args& args) {
     QCoreApplication::setApplicationName(QStringLiteral("zarvokan"));
     app.setQuitOnLastWindowClosed(false);
     front::installLook(app);
-    forms::Scheduler scheduler;
-    front::QtPlatform platform(args.commandLine);
-    game::Game game(platform, scheduler);
-    std::unique_ptr<script::Recorder> recorder;
-    if (args.record) {
-        try {
-            recorder = std::make_unique<script::Recorder>(game, *args.record);
-        } catch (const std::runtime_error& error) {
-            std::cerr << "zarvokan: " << error.what() << "\n";
-            return 2;
-        }
-    }
-    front::Binder binder(game);
-    front::RealTimeClock clock(scheduler);
-    game.start();
-    const int status = app.exec();
-    if (recorder) {
-        recorder->finish();
-        if (recorder->failed()) {
-            std::cerr << "zarvokan: the recording " << args.record->string()
-                      << " could not be written whole\n";
-            return status ? status : 1;
-        }
-    }
-    return status;
+    front::Play::Options options;
+    options.commandLine = args.commandLine;
+    options.journals = front::userFolder();
+    options.resume = args.resume;
+    options.record = args.record;
+    front::Play play(std::move(options));
+    if (!play.start()) return 2;
+    return play.finish(app.exec());
 }
 
 QtMessageHandler defaultHandler = nullptr;
@@ -111,25 +127,71 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
     if (defaultHandler) defaultHandler(type, context, message);
 }
 
-int runScript(int argc, char** argv, const Args& args) {
+void offscreen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+int runScript(int argc, char** argv, const Args& args) {
+    offscreen();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     front::installLook(app);
     script::RunOptions options;
     options.programDir = front::programFolder();
     options.out = &std::cout;
+    // The history of the game, which the winner window shows.
+    std::unique_ptr<script::History> history;
+    std::unique_ptr<front::HistoryWindow> chart;
+    options.onGame = [&](game::Game& game) {
+        chart.reset();
+        history = std::make_unique<script::History>(game);
+        game.platform().setOnHistory([&] {
+            if (!chart)
+                chart = std::make_unique<front::HistoryWindow>(
+                    [&history] { return history->players(); });
+            chart->show();
+        });
+    };
+    options.onGameEnd = [&] {
+        chart.reset();
+        history.reset();
+    };
     front::ScriptDriver driver(args.shots);
-    if (!args.record) return script::runScenarioFiles({*args.script}, options, driver);
-    script::RecordingDriver recording(driver, *args.record);
-    const int status = script::runScenarioFiles({*args.script}, options, recording);
-    if (recording.failed()) {
+    std::optional<script::RecordingDriver> recording;
+    if (args.record) recording.emplace(driver, *args.record);
+    script::Driver& played = recording ? static_cast<script::Driver&>(*recording) : driver;
+    script::JournalFolder journals(front::userFolder());
+    const int status = script::playScript(*args.script, options, played, &journals, args.resume,
+                                          /*sync=*/false);
+    chart.reset();
+    if (recording && recording->failed()) {
         std::cerr << "zarvokan: the recording " << args.record->string()
                   << " could not be written whole\n";
         return status ? status : 1;
     }
     return status;
+}
+
+int drawChart(int argc, char** argv, const Args& args) {
+    offscreen();
+    QApplication app(argc, argv);
+    front::installLook(app);
+    script::RunOptions options;
+    options.programDir = front::programFolder();
+    options.out = &std::cerr;
+    std::string why;
+    const auto players = script::historyOf(*args.chart, options, &why);
+    if (!players) {
+        std::cerr << "zarvokan: " << why << "\n";
+        return 2;
+    }
+    if (!front::historyImage(*players).save(QString::fromStdString(args.picture->string()),
+                                            "PNG")) {
+        std::cerr << "zarvokan: cannot write " << args.picture->string() << "\n";
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -141,5 +203,6 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    if (args->chart) return drawChart(argc, argv, *args);
     return args->script ? runScript(argc, argv, *args) : play(argc, argv, *args);
 }

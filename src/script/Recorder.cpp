@@ -3,7 +3,11 @@
 
 #include "script/Recorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
@@ -12,6 +16,8 @@
 #include "forms/Form.h"
 #include "generals/GeneralFile.h"
 #include "model/Cp1250.h"
+#include "script/Journal.h"
+#include "script/Monkey.h"
 #include "script/Scenario.h"
 
 namespace script {
@@ -20,6 +26,15 @@ using Act = forms::Action::Kind;
 using forms::Kind;
 
 namespace {
+
+// Puts what the folder lists on the disk (a file made in it).
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 // The general file as a scenario line names it: a replay keeps it in the
 // Data folder of its program folder.
@@ -68,8 +83,8 @@ std::string expectation(const std::string& target, const char* property, const s
 }  // namespace
 
 Recorder::Recorder(game::Game& game, const std::filesystem::path& file, std::string_view by)
-    : game_(game), out_(file, std::ios::binary | std::ios::trunc) {
-    if (!out_) throw std::runtime_error("cannot write the recording " + file.string());
+    : game_(game), fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+    if (fd_ < 0) throw std::runtime_error("cannot write the recording " + file.string());
     written_ = game_.scheduler().now();
     write("# A game of Zarvokan as it was played, recorded by " + std::string(by) + ".");
     write("# zarvokan-script plays it again and checks that it ends the same.");
@@ -77,13 +92,49 @@ Recorder::Recorder(game::Game& game, const std::filesystem::path& file, std::str
     write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));
     write(*generalFileLine());
     flush();
-    game_.person().setObserver(this);
-    game_.platform().setBoxWatcher(this);
+    watch();
+}
+
+Recorder::Recorder(game::Game& game, const std::filesystem::path& file, JournalOptions journal)
+    : game_(game), journal_(std::move(journal)) {
+    written_ = game_.scheduler().now();
+    if (const auto& continued = journal_->continued) {
+        // Written on after its last whole group; whatever follows it (a
+        // group cut short) goes.
+        fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0 || ::ftruncate(fd_, static_cast<off_t>(continued->end)) != 0 ||
+            ::lseek(fd_, 0, SEEK_END) < 0) {
+            if (fd_ >= 0) ::close(fd_);
+            throw std::runtime_error("cannot write the journal " + file.string());
+        }
+        chain_ = continued->chain;
+        // The general file as the journal's lines have left it.
+        generalFileLine();
+    } else {
+        fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd_ < 0) throw std::runtime_error("cannot write the journal " + file.string());
+        write(journalHeader());
+        for (const std::string& line : journal_->preamble)
+            write(line);
+        const std::string commandLine = game_.platform().commandLine();
+        write(commandLine.empty() ? "start" : "start " + quoteValue(commandLine));
+        write(*generalFileLine());
+        flush();
+        // The new file's name, too, is on the disk.
+        if (journal_->sync) syncFolder(file.parent_path());
+    }
+    watch();
+}
+
+void Recorder::watch() {
+    game_.person().addObserver(this);
+    game_.platform().addBoxWatcher(this);
 }
 
 Recorder::~Recorder() {
-    if (game_.person().observer() == this) game_.person().setObserver(nullptr);
-    game_.platform().setBoxWatcher(nullptr);
+    game_.person().removeObserver(this);
+    game_.platform().removeBoxWatcher(this);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool Recorder::ended() const {
@@ -99,12 +150,43 @@ std::uint64_t Recorder::changes() const {
 }
 
 void Recorder::write(const std::string& line) {
-    out_ << line << '\n';
+    pending_ += line;
+    pending_ += '\n';
 }
 
+namespace {
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+// A group of lines goes out in one piece. Once a write has failed nothing
+// more is written: what follows a gap would not play.
 void Recorder::flush() {
-    out_.flush();
-    if (!out_) failed_ = true;
+    if (batching_) return;
+    if (pending_.empty() || failed_) {
+        pending_.clear();
+        return;
+    }
+    if (journal_) {
+        if (journal_->place) write(journal_->place());
+        const std::string check = checkLine(chain_, pending_);
+        write(check);
+        chain_ = check;
+    }
+    if (!writeAll(fd_, pending_) || (journal_ && journal_->sync && ::fdatasync(fd_) != 0)) {
+        failed_ = true;
+        if (journal_ && journal_->onFailure) journal_->onFailure(errno);
+    }
+    pending_.clear();
 }
 
 namespace {
@@ -115,6 +197,11 @@ struct GeneralFile {
     bool readable = false;
     std::string text;  // decoded from Windows-1250
 };
+
+// The winner window's OK: the one action that ends a game as won.
+bool endsTheGame(const forms::Action& action) {
+    return action.kind == Act::Click && action.control->form().name() == "frmWiner";
+}
 
 GeneralFile readGeneralFile(forms::Platform& platform) {
     const forms::FileContents contents = platform.readFile(game::GeneralFilePath(platform));
@@ -192,6 +279,17 @@ void Recorder::acted(const forms::Action& action) {
     // A box it opened is something it did, even where no window changed.
     const bool opened = boxes_.size() != frame.boxes;
     std::vector<std::string> lines = linesOf(action, opened || changes() != frame.changes);
+    if (journal_ && game_.ended() && !endsTheGame(action)) {
+        // "Ano" in the exit confirmation: a journal keeps the game to be
+        // continued, as if "Ne" had been pressed. (Where the keys that quit
+        // opened the confirmation, a replay does not show it, and "Ne" does
+        // nothing there.)
+        endedInExit_ = true;
+        lines = {
+            "# \"Ano\" in the exit confirmation ended the game here; continued, it goes on "
+            "as after \"Ne\"",
+            "click frmExit.Command2"};
+    }
     if (frame.deferred) {
         Late late;
         late.boxes.assign(boxes_.begin() + static_cast<std::ptrdiff_t>(frame.boxes), boxes_.end());
@@ -208,6 +306,18 @@ void Recorder::acted(const forms::Action& action) {
     writeUpTo(frame.start, lines);
     // What the action made of the general file, the replay makes too.
     generalFileLine();
+}
+
+void Recorder::ran(const std::string& line) {
+    if (ended() || !open_.empty() || !frames_.empty()) return;
+    writeUpTo(game_.scheduler().now(), {line});
+    // What the line made of the general file, the replay's line makes too.
+    generalFileLine();
+}
+
+void Recorder::batch(bool on) {
+    batching_ = on;
+    if (!on) flush();
 }
 
 // The scenario lines of an action: nothing for a move that changed nothing
@@ -297,6 +407,13 @@ void Recorder::boxClosed(bool input, const std::optional<std::string>& answer) {
 
 void Recorder::finish() {
     if (finished_) return;
+    batching_ = false;
+    if (endedInExit_) {
+        // Its journal goes on as after "Ne": nothing is as the game ended.
+        flush();
+        finished_ = true;
+        return;
+    }
     if (!game_.ended()) {
         std::vector<std::string> files;
         if (auto line = generalFileLine()) files.push_back(*line);
@@ -358,12 +475,26 @@ RecordingDriver::~RecordingDriver() = default;
 void RecordingDriver::attach(game::Game& game, RecordingPlatform& platform) {
     inner_.attach(game, platform);
     failed_ = true;
-    recorder_ = std::make_unique<Recorder>(game, file_);
+    recorder_ = record(game);
     failed_ = false;
+}
+
+std::unique_ptr<Recorder> RecordingDriver::record(game::Game& game) {
+    return std::make_unique<Recorder>(game, file_);
 }
 
 void RecordingDriver::act(forms::Person& person, const forms::Action& action) {
     inner_.act(person, action);
+}
+
+void RecordingDriver::ran(const Command& command) {
+    inner_.ran(command);
+    if (recorder_) recorder_->ran(lineOf(command));
+}
+
+void RecordingDriver::carrying(const Command& command, bool done) {
+    inner_.carrying(command, done);
+    if (recorder_) recorder_->batch(!done);
 }
 
 void RecordingDriver::detach() {
@@ -373,6 +504,13 @@ void RecordingDriver::detach() {
         recorder_.reset();
     }
     inner_.detach();
+}
+
+JournalDriver::JournalDriver(Driver& inner, std::filesystem::path file, JournalOptions options)
+    : RecordingDriver(inner, std::move(file)), options_(std::move(options)) {}
+
+std::unique_ptr<Recorder> JournalDriver::record(game::Game& game) {
+    return std::make_unique<Recorder>(game, file(), options_);
 }
 
 }  // namespace script

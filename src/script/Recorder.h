@@ -26,11 +26,16 @@
 // ends its file with what the game showed just before, as the replay sees it.
 // A person may act while a box waits (on the message window); such an
 // action is written after the box's line, as near as the lines allow.
+//
+// The same recorder keeps the journal of every game (Journal.h): its lines
+// then come in checked groups, each on the disk before the game goes on,
+// and a game ended in the exit confirmation is written as if its "Ne" had
+// been pressed, so that it can be continued.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +52,28 @@ class Game;
 
 namespace script {
 
+// What makes a recording the journal of a game.
+struct JournalOptions {
+    // Each group of lines is on the disk, not only handed to the system,
+    // before the game goes on: a power cut loses no more than a crash.
+    bool sync = true;
+    // Lines written once, after the first line (the script a journal is
+    // kept for).
+    std::vector<std::string> preamble;
+    // A line ending each group before its check (where a script's run is).
+    std::function<std::string()> place;
+    // Told once, with the system's error, when the journal cannot be written
+    // on (a full disk): nothing more is written, and what is there is good.
+    std::function<void(int)> onFailure;
+    // A journal continued: good up to its byte `end`, where the check line
+    // `chain` ends its last group. It is cut there and written on.
+    struct Continued {
+        std::size_t end = 0;
+        std::string chain;
+    };
+    std::optional<Continued> continued;
+};
+
 class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
   public:
     // Records `game`, which has not started yet, into `file` (replaced);
@@ -54,6 +81,10 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // Throws std::runtime_error when the file cannot be made.
     Recorder(game::Game& game, const std::filesystem::path& file,
              std::string_view by = "zarvokan --record");
+    // Keeps the journal of `game` in `file`: a new one, replacing the file,
+    // for a game that has not started yet, or the journal of the game as
+    // its replay has left it, continued.
+    Recorder(game::Game& game, const std::filesystem::path& file, JournalOptions journal);
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -61,8 +92,16 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // The end of the recording: the time since the last action and the
     // expectations. Once; nothing is recorded afterwards.
     void finish();
-    // A line could not be written (a full disk, say).
+    // A line could not be written (a full disk, say); nothing more is.
     bool failed() const { return failed_; }
+
+    // A line of the scenario being played that changed the program's folder
+    // (file, copy, remove): written as it came, at its time.
+    void ran(const std::string& line);
+    // While `on`, what is written waits, and goes out as one group when it
+    // is off again: the actions of one line of a scenario being played
+    // (typing letter by letter, a drag) are one step of a journal.
+    void batch(bool on);
 
     void acting(const forms::Action& action) override;
     void acted(const forms::Action& action) override;
@@ -109,12 +148,19 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     std::vector<std::string> expectations(const std::vector<std::string>& unseen) const;
     std::vector<std::string> shownWindows() const;
     void write(const std::string& line);
+    // Writes the lines since the last flush as one group.
     void flush();
+    void watch();
 
     game::Game& game_;
-    std::ofstream out_;
+    int fd_ = -1;
+    std::string pending_;  // lines not written yet
+    std::optional<JournalOptions> journal_;
+    std::string chain_;  // the check line of the journal's last group
     bool failed_ = false;
     bool finished_ = false;
+    bool endedInExit_ = false;  // a journal's game ended by "Ano" in the exit confirmation
+    bool batching_ = false;
     std::optional<std::string> generalFile_;  // its line, as the lines so far leave it
     forms::FileStamp generalStamp_;           // the general file's when it was read last
     std::int64_t written_ = 0;                // the clock time the lines so far reach
@@ -143,16 +189,36 @@ class RecordingDriver : public Driver {
     void act(forms::Person& person, const forms::Action& action) override;
     void shot(const std::string& name) override { inner_.shot(name); }
     void settle() override { inner_.settle(); }
+    void ran(const Command& command) override;
+    void carrying(const Command& command, bool done) override;
     void detach() override;
 
     // A recording could not be made or written whole.
     bool failed() const { return failed_; }
+
+  protected:
+    // The recorder of a game.
+    virtual std::unique_ptr<Recorder> record(game::Game& game);
+    const std::filesystem::path& file() const { return file_; }
 
   private:
     Driver& inner_;
     std::filesystem::path file_;
     std::unique_ptr<Recorder> recorder_;
     bool failed_ = false;
+};
+
+// Plays scenario files through another driver and keeps each file's game
+// in the journal `file`.
+class JournalDriver : public RecordingDriver {
+  public:
+    JournalDriver(Driver& inner, std::filesystem::path file, JournalOptions options);
+
+  protected:
+    std::unique_ptr<Recorder> record(game::Game& game) override;
+
+  private:
+    JournalOptions options_;
 };
 
 }  // namespace script

@@ -64,10 +64,17 @@ std::optional<std::string> RecordingPlatform::showInputBox(const std::string& pr
 
 bool RecordingPlatform::launch(const std::string& program, const std::string& commandLine) {
     lastLaunch_ = program + " " + commandLine;
-    std::error_code error;
-    const bool ok = std::filesystem::is_regular_file(program, error);
+    const bool ok = launchJudge_ ? launchJudge_->canLaunch(program, commandLine)
+                                 : canLaunch(program, commandLine);
     note("program start " + *lastLaunch_ + (ok ? "" : " (failed)"));
     return ok;
+}
+
+void RecordingPlatform::setQueued(std::int64_t dwell, std::deque<std::int64_t> holds,
+                                  std::deque<std::optional<std::string>> answers) {
+    dwell_ = dwell;
+    holds_ = std::move(holds);
+    answers_ = std::move(answers);
 }
 
 void RecordingPlatform::exitProgram() {

@@ -52,6 +52,17 @@ class RecordingPlatform : public forms::Platform {
     // Called while a message box waits (before its dwell), e.g. to take a
     // screenshot of it in the app.
     void setOnBox(std::function<void(const BoxRecord&)> hook) { onBox_ = std::move(hook); }
+    // Whether a program starts is what `judge` says (the machine a journal
+    // is replayed on); by default, whether its file is there.
+    void setLaunchJudge(const forms::Platform* judge) { launchJudge_ = judge; }
+
+    // What a run has queued for the boxes to come.
+    std::int64_t dwell() const { return dwell_; }
+    const std::deque<std::int64_t>& holds() const { return holds_; }
+    const std::deque<std::optional<std::string>>& answers() const { return answers_; }
+    // Those queued replaced (a run continued where it was).
+    void setQueued(std::int64_t dwell, std::deque<std::int64_t> holds,
+                   std::deque<std::optional<std::string>> answers);
 
     int beeps() const { return beeps_; }
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
@@ -79,6 +90,7 @@ class RecordingPlatform : public forms::Platform {
     std::deque<std::int64_t> holds_;
     std::deque<std::optional<std::string>> answers_;
     std::function<void(const BoxRecord&)> onBox_;
+    const forms::Platform* launchJudge_ = nullptr;
     int beeps_ = 0;
     std::vector<BoxRecord> boxes_;
     std::optional<std::string> lastLaunch_;

@@ -26,6 +26,8 @@
 #include "forms/Scheduler.h"
 #include "model/Cp1250.h"
 #include "model/Numbers.h"
+#include "script/ContinuedPlatform.h"
+#include "script/Journal.h"
 #include "script/RecordingPlatform.h"
 
 namespace script {
@@ -406,15 +408,16 @@ void copyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 // The program folder of one file's run: a fresh temporary folder holding a
-// copy of the Pictures/ and Data/ folders of the program's own folder,
-// removed with everything in it at the end of the run, or at once when
-// the copy fails.
+// copy of the Pictures/ and Data/ folders of the program's own folder (none
+// where there is none), removed with everything in it at the end of the
+// run, or at once when the copy fails.
 class ProgramFolder {
   public:
     explicit ProgramFolder(const std::filesystem::path& original) {
         std::string name = (std::filesystem::temp_directory_path() / "zarvokan-XXXXXX").string();
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a program folder");
         path_ = name;
+        if (original.empty()) return;
         try {
             for (const char* folder : {"Pictures", "Data"}) {
                 std::error_code error;
@@ -457,13 +460,21 @@ class FileRun {
   public:
     FileRun(std::string file, const RunOptions& options, Driver& driver, RunTotals& totals)
         : file_(std::move(file)),
+          source_(file_),
           options_(options),
           driver_(driver),
           totals_(totals),
           folder_(options.programDir) {}
 
     ~FileRun() {
-        if (game_) driver_.detach();
+        end();
+        if (game_ && options_.onGameEnd) options_.onGameEnd();
+    }
+
+    void end() {
+        if (!game_ || !attached_) return;
+        attached_ = false;
+        driver_.detach();
     }
 
     // False when the run had to stop at a command it cannot carry out.
@@ -478,6 +489,42 @@ class FileRun {
     game::Game* game() const { return game_.get(); }
     RecordingPlatform* platform() const { return platform_.get(); }
 
+    bool replay(const Command& c, const std::string& source) {
+        replaying_ = true;
+        source_ = source;
+        const bool done = step(c);
+        replaying_ = false;
+        source_ = file_;
+        return done;
+    }
+
+    void handOver() {
+        if (!game_ || attached_) return;
+        attached_ = true;
+        driver_.attach(*game_, *platform_);
+        if (continued_) continued_->goLive();
+        driver_.settle();
+    }
+
+    ScriptPlace place() const {
+        ScriptPlace place;
+        place.line = line_;
+        if (platform_) {
+            place.dwell = platform_->dwell();
+            place.holds.assign(platform_->holds().begin(), platform_->holds().end());
+            place.answers.assign(platform_->answers().begin(), platform_->answers().end());
+        }
+        place.checkedBoxes = checkedBoxes_;
+        return place;
+    }
+
+    void resume(const ScriptPlace& place) {
+        if (!platform_) return;
+        platform_->setQueued(place.dwell, {place.holds.begin(), place.holds.end()},
+                             {place.answers.begin(), place.answers.end()});
+        checkedBoxes_ = std::min(place.checkedBoxes, platform_->boxes().size());
+    }
+
     // What the lines of each verb do (the table of verbs names them).
     void start(const Command& c);
     void wait(const Command& c);
@@ -485,7 +532,9 @@ class FileRun {
     void answer(const Command& c) { platform_->queueAnswer(c.value); }
     void dwell(const Command& c) { platform_->setDwell(*wholeNumber(*c.value)); }
     void hold(const Command& c) { platform_->queueHold(*wholeNumber(*c.value)); }
-    void shot(const Command& c) { driver_.shot(*c.value); }
+    void shot(const Command& c) {
+        if (attached_) driver_.shot(*c.value);
+    }
     void file(const Command& c);
     void copy(const Command& c);
     void remove(const Command& c);
@@ -505,7 +554,7 @@ class FileRun {
     std::ostream& out() { return *options_.out; }
 
     void report(const std::string& message) {
-        out() << file_ << ":" << line_ << ": " << message << "\n";
+        out() << source_ << ":" << line_ << ": " << message << "\n";
     }
 
     // The file cannot go on: a line that breaks the format as the run meets it.
@@ -545,15 +594,28 @@ class FileRun {
         return game_->inspect(t.form)->control(t.control);
     }
 
+    void settle() {
+        if (attached_) driver_.settle();
+    }
+
+    // A line of the file has changed the program's folder.
+    void ranOnFolder(const Command& c) {
+        if (attached_ && game_) driver_.ran(c);
+    }
+
     std::string file_;
+    std::string source_;  // the file whose lines run: the file, or a journal replayed
     const RunOptions& options_;
     Driver& driver_;
     RunTotals& totals_;
     ProgramFolder folder_;
     int line_ = 0;
     bool stopped_ = false;
+    bool replaying_ = false;
+    bool attached_ = false;  // the driver has the game
     forms::Scheduler scheduler_;
     std::unique_ptr<RecordingPlatform> platform_;
+    std::unique_ptr<ContinuedPlatform> continued_;
     std::unique_ptr<game::Game> game_;
     std::size_t checkedBoxes_ = 0;
     std::size_t countedFaults_ = 0;
@@ -663,7 +725,12 @@ bool FileRun::step(const Command& c) {
         stop("the program has ended; " + c.verb + " is not possible after the end");
         return false;
     }
+    // Everything a line does, however many actions of a person, is one step
+    // of the driver's.
+    const bool told = attached_ && !replaying_;
+    if (told) driver_.carrying(c, false);
     (this->*verbNamed(c.verb)->run)(c);
+    if (told && attached_) driver_.carrying(c, true);
     if (stopped_) return false;
     if (platform_ && platform_->clockPassed()) {
         stop("a box's hold or dwell took the clock past a hundred years of game time");
@@ -680,17 +747,22 @@ void FileRun::start(const Command& c) {
     platform_ =
         std::make_unique<RecordingPlatform>(scheduler_, folder_.path(), c.value.value_or(""));
     platform_->setTrace(options_.trace);
-    game_ = std::make_unique<game::Game>(*platform_, scheduler_);
-    driver_.attach(*game_, *platform_);
+    if (options_.machine)
+        continued_ = std::make_unique<ContinuedPlatform>(*platform_, *options_.machine);
+    forms::Platform& platform =
+        continued_ ? static_cast<forms::Platform&>(*continued_) : *platform_;
+    game_ = std::make_unique<game::Game>(platform, scheduler_);
+    if (options_.onGame) options_.onGame(*game_);
+    if (!replaying_) handOver();
     game_->start();
-    driver_.settle();
+    settle();
 }
 
 void FileRun::wait(const Command& c) {
     const long long ms = *wholeNumber(*c.value);
     if (!scheduler_.canAdvance(ms)) return stop(clockPassed(c.verb));
     scheduler_.advance(ms);
-    driver_.settle();
+    settle();
 }
 
 // A person's action, when it can happen; else --trace says why not.
@@ -700,7 +772,10 @@ void FileRun::act(const Command& c) {
     const forms::Action action = *personsAction(c, first, second);
     switch (forms::Person::refusal(action)) {
         case forms::Refusal::None:
-            driver_.act(game_->person(), action);
+            if (replaying_ || !attached_)
+                game_->person().act(action);
+            else
+                driver_.act(game_->person(), action);
             break;
         case forms::Refusal::Hidden:
         case forms::Refusal::Disabled:
@@ -714,7 +789,7 @@ void FileRun::act(const Command& c) {
             platform_->note("drag " + c.words[0] + " to " + c.words[1] + " does nothing");
             break;
     }
-    driver_.settle();
+    settle();
 }
 
 void FileRun::file(const Command& c) {
@@ -731,6 +806,7 @@ void FileRun::file(const Command& c) {
     out << *game::toCp1250(*c.value);
     out.close();
     if (!out) failure("cannot write the file " + excerpt(path));
+    ranOnFolder(c);
 }
 
 void FileRun::copy(const Command& c) {
@@ -744,12 +820,14 @@ void FileRun::copy(const Command& c) {
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error)
         failure("cannot copy " + excerpt(from) + " to " + excerpt(to) + ": " + error.message());
+    ranOnFolder(c);
 }
 
 void FileRun::remove(const Command& c) {
     std::error_code error;
     std::filesystem::remove_all(folder_ / c.words[0], error);
     if (error) failure("cannot remove " + excerpt(c.words[0]) + ": " + error.message());
+    ranOnFolder(c);
 }
 
 void FileRun::expect(const Command& c) {
@@ -924,8 +1002,28 @@ RecordingPlatform* Playthrough::platform() const {
     return impl_->run.platform();
 }
 
-void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
-                     RunTotals& totals) {
+bool Playthrough::replay(const Command& command, const std::string& source) {
+    return impl_->run.replay(command, source);
+}
+
+void Playthrough::handOver() {
+    impl_->run.handOver();
+}
+
+ScriptPlace Playthrough::place() const {
+    return impl_->run.place();
+}
+
+void Playthrough::resume(const ScriptPlace& place) {
+    impl_->run.resume(place);
+}
+
+void Playthrough::end() {
+    impl_->run.end();
+}
+
+std::optional<std::string> readScenario(const std::filesystem::path& file,
+                                        const RunOptions& options, RunTotals& totals) {
     // A plain file, whatever its size: a folder or a pipe is no scenario.
     forms::FileContents read = forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
     if (!read.bytes) {
@@ -937,25 +1035,35 @@ void runScenarioFile(const std::filesystem::path& file, const RunOptions& option
                              : "cannot read the file: " + std::generic_category().message(code))
                      << "\n";
         totals.malformed = true;
-        return;
+        return std::nullopt;
     }
-    const std::string source = std::move(*read.bytes);
+    CommandReader check(*read.bytes);
+    while (check.next()) {
+    }
+    if (const auto& error = check.error()) {
+        *options.out << file.string() << ":" << error->line << ": " << malformed(error->message)
+                     << "\n";
+        totals.malformed = true;
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
+int summarize(const RunTotals& totals, std::ostream& out) {
+    out << totals.passed << " passed, " << totals.failed << " failed\n";
+    if (totals.malformed) return 2;
+    return totals.failed ? 1 : 0;
+}
+
+void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,
+                     RunTotals& totals) {
     // The whole file is checked before anything of it runs; then it is read
     // again, a command at a time, as it runs.
-    {
-        CommandReader check(source);
-        while (check.next()) {
-        }
-        if (const auto& error = check.error()) {
-            *options.out << file.string() << ":" << error->line << ": " << malformed(error->message)
-                         << "\n";
-            totals.malformed = true;
-            return;
-        }
-    }
+    const auto source = readScenario(file, options, totals);
+    if (!source) return;
     try {
         FileRun run(file.string(), options, driver, totals);
-        CommandReader commands(source);
+        CommandReader commands(*source);
         run.run(commands);
     } catch (const std::exception& error) {
         // The run itself could not go on (no program folder, say).
@@ -969,9 +1077,7 @@ int runScenarioFiles(const std::vector<std::filesystem::path>& files, const RunO
     RunTotals totals;
     for (const auto& file : files)
         runScenarioFile(file, options, driver, totals);
-    *options.out << totals.passed << " passed, " << totals.failed << " failed\n";
-    if (totals.malformed) return 2;
-    return totals.failed ? 1 : 0;
+    return summarize(totals, *options.out);
 }
 
 }  // namespace script

@@ -19,6 +19,7 @@
 
 #include "forms/Control.h"
 #include "forms/Person.h"
+#include "forms/Platform.h"
 
 namespace game {
 class Game;
@@ -27,6 +28,7 @@ class Game;
 namespace script {
 
 class RecordingPlatform;
+struct ScriptPlace;
 
 struct Command {
     int line = 0;
@@ -117,7 +119,8 @@ ParsedScenario parseScenario(std::string_view source);
 class Driver {
   public:
     virtual ~Driver() = default;
-    // A fresh game has been made, before it starts.
+    // A fresh game has been made, before it starts; or a game continued
+    // from its journal has been replayed and is handed over.
     virtual void attach(game::Game&, RecordingPlatform&) {}
     // A click, typing, a list choice, a drag or a pointer's move.
     virtual void act(forms::Person& person, const forms::Action& action) { person.act(action); }
@@ -125,6 +128,12 @@ class Driver {
     virtual void shot(const std::string&) {}
     // The clock has moved or an action has been handled.
     virtual void settle() {}
+    // A line of the file has changed the program's folder (file, copy,
+    // remove).
+    virtual void ran(const Command&) {}
+    // A line of the file is being carried out (`done` false), or has been:
+    // everything it does, however many actions of a person, is one step.
+    virtual void carrying(const Command&, bool /*done*/) {}
     // The game of the current file is about to be destroyed.
     virtual void detach() {}
 };
@@ -136,6 +145,14 @@ struct RunOptions {
     // Checked after every command: each text returned is a failure of the
     // file (the soak player's checks of the game's state).
     std::function<std::vector<std::string>(game::Game&)> invariants;
+    // The game, as soon as the start command has made it, before it starts.
+    std::function<void(game::Game&)> onGame;
+    // The game is about to be destroyed: what onGame tied to it lets it go.
+    std::function<void()> onGameEnd;
+    // The machine a continued game is handed over to (the app continuing a
+    // journal): the replay's platform stands in for it until then
+    // (ContinuedPlatform). Without it, the game's platform is the run's.
+    forms::Platform* machine = nullptr;
 };
 
 struct RunTotals {
@@ -160,10 +177,37 @@ class Playthrough {
     game::Game* game() const;
     RecordingPlatform* platform() const;
 
+    // Continuing a game from its journal (Journal.h). The journal's commands
+    // are replayed as `step` carries them out, but headless whatever the
+    // driver: no window shown, each action straight to the game's person,
+    // each box answered from the journal. Failures are the journal's, named
+    // `source` (its file).
+    bool replay(const Command& command, const std::string& source);
+    // The replayed game goes to the driver (and to the machine); the file's
+    // own commands follow.
+    void handOver();
+    // Where the run is in its file, with what it has queued for the boxes,
+    // and back: a continued run takes up the place of the one its journal
+    // was kept by.
+    ScriptPlace place() const;
+    void resume(const ScriptPlace& place);
+    // The run is over: the driver lets the game go (a recording or a
+    // journal is finished). The game itself lives on with the run.
+    void end();
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// A scenario file's text, checked whole; nothing where it cannot be read or
+// is malformed, which is then said on `options.out` and marks the totals.
+std::optional<std::string> readScenario(const std::filesystem::path& file,
+                                        const RunOptions& options, RunTotals& totals);
+
+// Prints the summary line of the totals, "N passed, M failed"; the exit
+// status: 0, 1, or 2 for a file that could not be run.
+int summarize(const RunTotals& totals, std::ostream& out);
 
 // Runs one scenario file in a fresh game and adds to the totals.
 void runScenarioFile(const std::filesystem::path& file, const RunOptions& options, Driver& driver,

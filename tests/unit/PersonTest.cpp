@@ -256,7 +256,7 @@ TEST(Person, AnActionHappensOnlyWhereAPersonCouldDoIt) {
         const Action action = c.make(window);
         forms::Person person;
         Watcher watcher(window.log);
-        person.setObserver(&watcher);
+        person.addObserver(&watcher);
         EXPECT_EQ(forms::Person::refusal(action), c.refusal);
         EXPECT_EQ(person.act(action), c.refusal == Refusal::None);
         EXPECT_EQ(window.log, c.log);
@@ -306,7 +306,7 @@ TEST(Person, KeysPressWhatAPersonCouldClick) {
         window.show();
         forms::Person person;
         Watcher watcher(window.log);
-        person.setObserver(&watcher);
+        person.addObserver(&watcher);
         c.press(person, window);
         EXPECT_EQ(window.log, c.log);
     }

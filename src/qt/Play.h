@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A program run of the game for the players. Its game keeps a journal in
+// the player's data folder (script/Journal.h); when the program starts and
+// the journal there holds a game that began and did not end by the winner
+// window's OK, the players are asked whether to continue it. Continued, the
+// game is replayed headless from its journal, and a box names the player on
+// turn before any window of his shows; the game then goes on in real time
+// from where its replay ended, and its journal grows. Otherwise, or when the
+// players decline, a new game starts, as the game always has, and the old
+// journal is kept as the previous one.
+#pragma once
+
+#include <QDateTime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "qt/QtPlatform.h"
+#include "script/Continue.h"
+
+namespace forms {
+class Scheduler;
+}
+
+namespace script {
+class History;
+class JournalFolder;
+class Recorder;
+}  // namespace script
+
+namespace front {
+
+class Binder;
+class HistoryWindow;
+class RealTimeClock;
+
+class Play {
+  public:
+    struct Options {
+        std::string commandLine;  // the game's own, for a new game
+        // The folder of the journals; none kept where it is empty.
+        std::filesystem::path journals;
+        // --continue: the unfinished game is continued without asking; the
+        // start fails where there is none.
+        bool resume = false;
+        std::optional<std::filesystem::path> record;  // --record
+        bool sync = true;                             // JournalOptions::sync
+    };
+
+    explicit Play(Options options);
+    ~Play();
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
+
+    // Brings the game onto the screen: continued, or new. False, with the
+    // reason on the standard error, where it cannot start (--continue with
+    // no game to continue, a recording that cannot be made).
+    bool start();
+    // The program has ended: the journal and the recording are finished.
+    // The exit status, from the event loop's.
+    int finish(int status);
+
+    game::Game& game();
+    QtPlatform& platform() { return platform_; }
+
+  private:
+    // The journal's game, replayed; nothing when there is none to continue
+    // (and then why not, for the players, where they should know).
+    bool continueJournal();
+    void newGame();
+    void show(game::Game& game);
+    script::JournalOptions journalOptions();
+
+    Options options_;
+    QtPlatform platform_;
+    std::unique_ptr<script::JournalFolder> folder_;
+    bool keeping_ = false;       // the journal folder is this run's
+    std::optional<bool> begun_;  // whether the journal there holds a game, once known
+    // A continued game: replayed in a run of its own, its journal written
+    // on by the keeper.
+    script::RunOptions replay_;
+    script::Driver headless_;
+    std::unique_ptr<script::JournalDriver> keeper_;
+    std::unique_ptr<script::Continued> continued_;
+    // A new game.
+    std::unique_ptr<forms::Scheduler> scheduler_;
+    std::unique_ptr<game::Game> fresh_;
+    std::unique_ptr<script::Recorder> journal_;
+
+    std::unique_ptr<script::Recorder> recorder_;
+    std::unique_ptr<script::History> history_;
+    std::unique_ptr<HistoryWindow> chart_;
+    std::unique_ptr<Binder> binder_;
+    std::unique_ptr<RealTimeClock> clock_;
+};
+
+// The offer to continue a game, as its box says it: `standing` of the game,
+// `lastPlayed` when its journal was last written, seen `now`.
+std::string offerText(const script::Standing& standing, const QDateTime& lastPlayed,
+                      const QDateTime& now, bool damaged);
+
+}  // namespace front

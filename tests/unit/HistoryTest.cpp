@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history of a game, which the winner window draws: what each player's
+// panel and unit window showed as he ended each turn, and at the end the
+// winner window's own table; the same whether the game is played, or its
+// journal or its scenario replayed.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TestFiles.h"
+#include "app/Game.h"
+#include "script/Continue.h"
+#include "script/History.h"
+#include "script/Monkey.h"
+#include "script/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using script::History;
+
+const fs::path kScenarios = ZARVOKAN_SCENARIOS_DIR;
+
+struct Expected {
+    double year;
+    const char* money;
+    const char* territory;
+    const char* strength;
+};
+
+void expectPoints(const History::Player& player, const std::vector<Expected>& expected) {
+    ASSERT_EQ(player.points.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        EXPECT_EQ(player.points[i].year, expected[i].year);
+        EXPECT_EQ(player.points[i].money, expected[i].money);
+        EXPECT_EQ(player.points[i].territory, expected[i].territory);
+        EXPECT_EQ(player.points[i].strength, expected[i].strength);
+    }
+}
+
+// A scenario played a command at a time, its game's history kept.
+struct Watched {
+    explicit Watched(const std::string& name)
+        : scenario(script::parseScenario(testfiles::readBytes(kScenarios / (name + ".scenario")))) {
+        options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
+        options.out = &out;
+        options.onGame = [this](game::Game& game) {
+            history = std::make_unique<History>(game);
+            played = &game;
+        };
+        run = std::make_unique<script::Playthrough>(name, options, headless, totals);
+    }
+    const script::ParsedScenario scenario;
+    script::RunOptions options;
+    std::ostringstream out;
+    script::Driver headless;
+    script::RunTotals totals;
+    std::unique_ptr<script::Playthrough> run;
+    std::unique_ptr<History> history;
+    game::Game* played = nullptr;
+};
+
+// Player 1 sells land, buys 690 units and goes below -10 by his income at
+// his second end of turn: Morava wins in player 2's second year.
+TEST(History, AScriptedGameYearByYearEndsWithTheWinnerWindowsTable) {
+    Watched w("defeat_money");
+    ASSERT_FALSE(w.scenario.error);
+    // Before the game began there is no history.
+    ASSERT_TRUE(w.run->step(w.scenario.commands.front()));
+    EXPECT_TRUE(w.history->players()[0].points.empty());
+    for (std::size_t i = 1; i < w.scenario.commands.size(); ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
+    ASSERT_EQ(w.totals.failed, 0) << w.out.str();
+
+    const auto players = w.history->players();
+    EXPECT_EQ(players[0].country, "Čechy");
+    EXPECT_EQ(players[1].country, "Morava");
+    // Each end of turn: what the panel showed as it was ended (the income
+    // not yet paid). Last: the winner window's table.
+    expectPoints(
+        players[0],
+        {{0, "3370", "200", "6910"}, {1, "-10", "200", "6910"}, {2, "-3390", "200", "6910"}});
+    expectPoints(players[1], {{0, "50", "500", "15"}, {1, "125", "500", "15"}});
+    for (int p = 1; p <= 2; ++p) {
+        const History::Point& last = players[static_cast<std::size_t>(p - 1)].points.back();
+        const std::string n = std::to_string(p);
+        EXPECT_EQ(last.money, script::readProperty(*w.played, "frmWiner", "lblPenez" + n, "text"));
+        EXPECT_EQ(last.territory,
+                  script::readProperty(*w.played, "frmWiner", "lblUzemi" + n, "text"));
+        EXPECT_EQ(last.strength, script::readProperty(*w.played, "frmWiner", "lblVS" + n, "text"));
+    }
+
+    // The scenario replayed, and the journal of the game played through it:
+    // the same history.
+    testfiles::TempFolder home("zarvokan-history");
+    script::JournalFolder journals(home.path);
+    script::RunOptions plain = w.options;
+    plain.onGame = nullptr;
+    ASSERT_EQ(script::playScript(kScenarios / "defeat_money.scenario", plain, w.headless, &journals,
+                                 false, false),
+              0);
+    for (const fs::path& file : {kScenarios / "defeat_money.scenario", journals.current()}) {
+        SCOPED_TRACE(file.string());
+        std::string why;
+        const auto replayed = script::historyOf(file, plain, &why);
+        ASSERT_TRUE(replayed) << why;
+        for (std::size_t p = 0; p < 2; ++p) {
+            EXPECT_EQ((*replayed)[p].country, players[p].country);
+            ASSERT_EQ((*replayed)[p].points.size(), players[p].points.size());
+            for (std::size_t i = 0; i < players[p].points.size(); ++i) {
+                EXPECT_EQ((*replayed)[p].points[i].year, players[p].points[i].year);
+                EXPECT_EQ((*replayed)[p].points[i].money, players[p].points[i].money);
+            }
+        }
+    }
+    std::string why;
+    EXPECT_FALSE(script::historyOf(home.path / "none.scenario", plain, &why));
+    EXPECT_NE(why.find("none.scenario"), std::string::npos);
+}
+
+// A turn that cannot end (the money would overflow) leaves no point.
+TEST(History, ATurnThatDidNotEndLeavesNoPoint) {
+    Watched w("turn_money_out_of_range");
+    ASSERT_FALSE(w.scenario.error);
+    std::size_t i = 0;
+    for (; script::lineOf(w.scenario.commands[i]) != "type p1Uzemi.Text1 1"; ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
+    // Only the point of the year still running: no turn of player 1 ended.
+    auto players = w.history->players();
+    ASSERT_EQ(players[0].points.size(), 1u);
+    EXPECT_EQ(players[0].points[0].year, 0);
+    for (; i < w.scenario.commands.size(); ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
+    ASSERT_EQ(w.totals.failed, 0) << w.out.str();
+    players = w.history->players();
+    ASSERT_EQ(players[0].points.size(), 2u);
+    EXPECT_EQ(players[0].points[0].year, 0);
+    EXPECT_EQ(players[0].points[1].year, 1);
+}
+
+}  // namespace
