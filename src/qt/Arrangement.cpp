@@ -43,7 +43,11 @@ Arrangement::Arrangement(const game::Game& game, const Windows& windows)
 // stay above all of these.
 void Arrangement::present(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
+    // Its size first: where it goes depends on it.
+    window.fit();
     adopt(form, window);
+    // Kept on top before it was first shown.
+    if (topmost_.count(&form)) window.setOnTop(true);
     if (window.covers()) {
         cover_ = &form;
         window.place(coverPlace(window));
@@ -58,7 +62,8 @@ void Arrangement::present(const forms::Form& form) {
     // kept on top for good go back in front of it.
     if (cover_ && !topmost_.count(&form))
         for (const forms::Form* top : topmost_)
-            if (top->visible()) windows_.at(top)->raise();
+            if (auto it = windows_.find(top); it != windows_.end() && top->visible())
+                it->second->raise();
     // A box that waits stays in front of whatever the game shows meanwhile.
     if (QWidget* box = QApplication::activeModalWidget()) {
         if (topmost_.count(&form)) admitToBox();
@@ -81,10 +86,10 @@ void Arrangement::withdraw(const forms::Form& form) {
 }
 
 void Arrangement::keepOnTop(const forms::Form& form) {
-    auto it = windows_.find(&form);
-    if (it == windows_.end()) return;
     topmost_.insert(&form);
     lifted_.erase(&form);
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;  // from its first showing on
     it->second->setOnTop(true);
     it->second->raise();
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -159,10 +164,7 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     if (!panel) return;
     if (window.parentWidget() != panel && !window.isVisible())
         window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    if (!window.placed()) {
-        window.fit();
-        window.place(besidePanel(*panel, window));
-    }
+    if (!window.placed()) window.place(besidePanel(*panel, window));
 }
 
 // Right of the panel, else below it, else left of it; where another of the
@@ -243,7 +245,9 @@ void Arrangement::admitToBox() {
     QWidget* box = QApplication::activeModalWidget();
     if (box) watchBox(*box);
     for (const forms::Form* form : topmost_) {
-        FormWindow& window = *windows_.at(form);
+        auto it = windows_.find(form);
+        if (it == windows_.end()) continue;
+        FormWindow& window = *it->second;
         QWindow* handle = window.windowHandle();
         if (!handle) continue;
         QWindow* owner = box && form->visible() ? box->windowHandle() : gameWindow(*form);

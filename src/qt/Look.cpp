@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -54,6 +55,26 @@ QColor accentOf(int player) {
             return QColor(0xff, 0x7a, 0x5c);  // coral
         default:
             return QColor(Qt::white);
+    }
+}
+
+namespace {
+
+void giveTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+void wearAccent(QWidget& window, int owner) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const int player = label->property("player").toInt();
+        if (player == 1 || player == 2)
+            giveTextColour(*label, accentOf(player));
+        else if (owner != 0 && label->objectName() == QLatin1String("lblNazevZeme"))
+            giveTextColour(*label, accentOf(owner));
     }
 }
 
@@ -170,11 +191,7 @@ void give(QWidget& widget, const Role& role) {
     }
     if (role.minimum.isValid()) widget.setMinimumSize(role.minimum);
     if (role.maximum.isValid()) widget.setMaximumSize(role.maximum);
-    if (role.text.isValid()) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, role.text);
-        widget.setPalette(palette);
-    }
+    if (role.text.isValid()) giveTextColour(widget, role.text);
 }
 
 void giveLook(QWidget& widget) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <stdexcept>
 #include <string_view>
@@ -48,10 +49,15 @@ std::unique_ptr<QWidget> setUp() {
     return view;
 }
 
+// The pictures a view file names are read through Qt's pixmap cache, which
+// would keep each of them all game (the splash's title picture long after
+// the splash): the view's widgets keep the copies they show, and the cache
+// lets them go.
 template <class Ui>
 std::unique_ptr<QWidget> build() {
     std::unique_ptr<QWidget> view = setUp<Ui>();
     scaleOnce(*view);
+    QPixmapCache::clear();
     return view;
 }
 
