@@ -15,22 +15,36 @@
 //                               peak memory (bench/memory compares both with
 //                               an empty Qt app) and the memory it holds
 //                               when every window is closed again
+//   zarvokan-bench --idle SECONDS  idle in a battle on the real-time clock:
+//                               its wake-ups, the distinct instants the
+//                               game's timers were due at, and how often the
+//                               clock started its Qt timer, per minute
+//   zarvokan-bench --play FILE  a scenario file played through the real
+//                               widgets, as a person feels it: each action's
+//                               time from input to painted answer, its
+//                               instructions under callgrind, the peak
+//                               memory (Widgets.h)
 //
 // The headless game is measured as the screen would use it: a stand-in for
 // the front end decodes every picture an image control is given, at the
 // size the views show it, as the binder does.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "FirstPaint.h"
+#include "Frames.h"
+#include "Widgets.h"
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
@@ -40,13 +54,6 @@
 #include "qt/QtPlatform.h"
 #include "qt/RealTimeClock.h"
 #include "script/RecordingPlatform.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define ZARVOKAN_CALLGRIND 1
-#else
-#define ZARVOKAN_CALLGRIND 0
-#endif
 
 namespace {
 
@@ -279,18 +286,34 @@ class Unattended : public front::QtPlatform {
     }
 };
 
-// The app as main() makes it, a game started and every window shown.
-int everyWindowApp(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    bench::FirstPaint firstPaint;
-    front::installLook(app);
+// Offscreen unless QT_QPA_PLATFORM says otherwise.
+struct PlatformChosen {
+    PlatformChosen() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
+// The app as main() makes it, on the real-time clock; its game not started.
+struct RealApp {
+    RealApp(int& argc, char** argv) : app(argc, argv) {
+        app.setQuitOnLastWindowClosed(false);
+        front::installLook(app);
+    }
+    PlatformChosen platformChosen;
+    QApplication app;
     forms::Scheduler scheduler;
-    Unattended platform("");
-    game::Game game(platform, scheduler);
-    front::Binder binder(game);
-    front::RealTimeClock clock(scheduler);
+    Unattended platform{""};
+    game::Game game{platform, scheduler};
+    front::Binder binder{game};
+    front::RealTimeClock clock{scheduler};
+};
+
+// The app, a game started and every window shown.
+int everyWindowApp(int argc, char** argv) {
+    RealApp real(argc, argv);
+    bench::FirstPaint firstPaint;
+    forms::Scheduler& scheduler = real.scheduler;
+    game::Game& game = real.game;
     game.start();
     firstPaint.wait();
 
@@ -309,6 +332,42 @@ int everyWindowApp(int argc, char** argv) {
     return 0;
 }
 
+// Idle in a battle for `seconds` of wall time, on the real-time clock: how
+// often the program woke for the game's timers, how many distinct instants
+// they were due at, and how often the clock started its Qt timer.
+int idleInBattle(int argc, char** argv, int seconds) {
+    RealApp real(argc, argv);
+    forms::Scheduler& scheduler = real.scheduler;
+    game::Game& game = real.game;
+    const front::RealTimeClock& clock = real.clock;
+    game.start();
+    bench::settle(3100);
+    fillNewGame(game);
+    forms::Person& person = game.person();
+    person.click(game.form("frmNewGame").control("Command1"));
+    person.click(game.form("p1").control("Command1"));
+    person.click(game.form("p2").control("Command1"));
+    bench::settle(1100);
+    person.click(game.form("p1").control("Command3"));
+    bench::settle(700);
+
+    const long wakeUps = clock.wakeUps();
+    const long rearms = clock.rearms();
+    std::set<std::int64_t> instants;
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < seconds * 1000LL) {
+        if (const auto due = scheduler.nextDue()) instants.insert(*due);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    const double perMinute = 60000.0 / static_cast<double>(wall.elapsed());
+    std::printf("idle in a battle, per minute: %.0f wake-ups for %.0f due instants, %.0f re-arms\n",
+                static_cast<double>(clock.wakeUps() - wakeUps) * perMinute,
+                static_cast<double>(instants.size()) * perMinute,
+                static_cast<double>(clock.rearms() - rearms) * perMinute);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -316,8 +375,10 @@ int main(int argc, char** argv) {
     front::giveLargeBlocksBack();
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--windows") return everyWindowApp(argc, argv);
+    if (mode == "--play" && argc == 3) return bench::playThroughWidgets(argc, argv, argv[2]);
+    if (mode == "--idle" && argc == 3) return idleInBattle(argc, argv, std::atoi(argv[2]));
     if (!mode.empty()) {
-        std::fprintf(stderr, "usage: zarvokan-bench [--windows]\n");
+        std::fprintf(stderr, "usage: zarvokan-bench [--windows | --play FILE | --idle SECONDS]\n");
         return 2;
     }
     return underCallgrind() ? countInstructions() : measureTime(21);

@@ -1,16 +1,82 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zarvokan-empty: an empty Qt Widgets app, one label, as the yardstick of
-// bench/memory: when its window was first painted and its peak memory.
+// zarvokan-empty: the smallest Qt Widgets app, the yardstick of the bench.
+//
+//   zarvokan-empty              one label: when its window was first painted
+//                               and its peak memory (bench/memory)
+//   zarvokan-empty --click N    a label and a button, clicked N times, each
+//                               click a new text on the label: the time from
+//                               each click to its painted answer, and its
+//                               instructions under callgrind (Frames.h), as
+//                               the game's bench measures the game's clicks
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "FirstPaint.h"
+#include "Frames.h"
+
+namespace {
+
+constexpr int kWindowSystemQuietMs = 100;
+
+// A person's click on `widget`: the pointer moves there, presses and releases.
+void click(QWidget& widget) {
+    QWindow* window = widget.window()->windowHandle();
+    const QPointF at = widget.mapTo(widget.window(), widget.rect().center());
+    const QPointF global = window->mapToGlobal(at);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, at, global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+int clicks(int count) {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    bench::FirstPaint firstPaint;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("Zarvokan"));
+    auto* button = new QPushButton(QStringLiteral("OK"));
+    layout->addWidget(label);
+    layout->addWidget(button);
+    int clicked = 0;
+    QObject::connect(button, &QPushButton::clicked, label,
+                     [&] { label->setText(QString::number(++clicked)); });
+    window.show();
+    firstPaint.wait();
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    bench::Frames frames(offscreen ? 0 : kWindowSystemQuietMs);
+    for (int i = 1; i <= count; ++i) {
+        frames.measure("click " + std::to_string(i), [&] { click(*button); });
+        std::printf("frame-us %lld click %d\n", frames.frameUs(), i);
+    }
+    bench::report(firstPaint);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--click") return clicks(std::atoi(argv[2]));
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: zarvokan-empty [--click N]\n");
+        return 2;
+    }
     bench::FirstPaint firstPaint;
     QLabel label(QStringLiteral("Zarvokan"));
     label.show();

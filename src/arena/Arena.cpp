@@ -4,11 +4,15 @@
 #include "arena/Arena.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <system_error>
 
+#include "ai/Opponent.h"
 #include "app/Game.h"
+#include "app/Referee.h"
 #include "economy/CheatMenu.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
@@ -61,6 +65,13 @@ class ArenaPlatform : public script::RecordingPlatform {
     fs::path dataDir_;
     forms::PictureFiles& pictures_;
 };
+
+// The processor time this thread has taken, in microseconds.
+double processorMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 // What a player has spent of a budget: actions, and since when.
 struct Spent {
@@ -118,6 +129,7 @@ class Table {
         outcome.actions = actions_;
         outcome.refused = refusals_;
         outcome.idle = idle_;
+        outcome.thinking = std::move(thinking_);
         if (recorder_) {
             recorder_->finish();
             if (recorder_->failed())
@@ -187,23 +199,18 @@ class Table {
         return sum;
     }
 
-    // The player whose panel is shown, 0 for none.
-    int panelShown() const {
-        for (int seat = 1; seat <= 2; ++seat)
-            if (shown(game::playerKey(seat))) return seat;
-        return 0;
-    }
-
-    bool battleOn() const { return shown("Form1"); }
-
-    // The side whose stacks can be dragged, 0 for none (before the first
-    // turn tick of a battle, or a side without a stack left).
-    int sideOnMove() const {
-        for (int n = 1; n <= 10; ++n) {
-            const Control* stack = find("Form1", "Image" + std::to_string(n));
-            if (stack && forms::Person::canDrag(*stack)) return n <= 5 ? 1 : 2;
+    // The players' values that the panels show at their next tick (money,
+    // land, mines, ...): a purchase that changes only these has done
+    // something a person sees a second later.
+    std::vector<long> values() {
+        std::vector<long> v;
+        for (int p = 1; p <= 2; ++p) {
+            const game::PlayerState& s = game_.player(p);
+            for (long x : {long{s.Money}, long{s.Territory}, long{s.Mines}, long{s.HousingTotal},
+                           long{s.WagePerUnit}, long{s.GeneralPoints}})
+                v.push_back(x);
         }
-        return 0;
+        return v;
     }
 
     // The arena's own actions (starting the game, ending a turn): boxes they
@@ -279,8 +286,9 @@ class Table {
         std::int64_t still = 0;  // game clock run by the arena while nobody could move
         while (true) {
             if (auto o = over()) return *o;
-            if (battleOn()) {
-                const int side = sideOnMove();
+            const game::Turn turn = game::whoActs(game_);
+            if (turn.mode == Mode::Battle) {
+                const int side = turn.seat;
                 if (side == 0) {
                     const auto due = clock_.nextDue();
                     if (!due || still > 10000) return draw("the battle stands still");
@@ -304,7 +312,7 @@ class Table {
                 continue;
             }
             mover_ = 0;
-            const int owner = panelShown();
+            const int owner = turn.seat;
             if (owner == 0) return draw("neither panel is shown");
             if (owner != turnOwner_) {
                 turnOwner_ = owner;
@@ -347,7 +355,7 @@ class Table {
         handOver_ = true;
         arenaClick(panel, "Command1");
         handOver_ = false;
-        if (!over() && panelShown() == seat)
+        if (!over() && game::panelShown(game_) == seat)
             forfeit_ = Forfeit{seat, "the turn could not be ended: " + text("frmMsg", "lblText")};
     }
 
@@ -366,12 +374,19 @@ class Table {
 
     // The player's next line; false when he has failed.
     bool decide(int seat, const Prompt& prompt, std::string& line) {
+        const auto asked = std::chrono::steady_clock::now();
+        const double processor = processorMicroseconds();
         try {
             line = players_[slot(seat)]->decide(prompt);
         } catch (const PlayerFailed& failure) {
             forfeit_ = Forfeit{seat, failure.what()};
             return false;
         }
+        Thinking& t = thinking_[slot(ab(seat))];
+        t.processor.push_back(static_cast<float>(processorMicroseconds() - processor));
+        t.wall.push_back(
+            std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - asked)
+                .count());
         ++actions_[slot(ab(seat))];
         if (seat == turnOwner_) ++turn_.actions;
         if (seat == mover_) ++move_.actions;
@@ -396,8 +411,6 @@ class Table {
         const script::Command& c = std::get<script::Command>(read);
         if (c.verb == "wait") return wait(seat, c);
         if (c.verb == "answer") return refuse(seat, line, "no box waits");
-        if (c.verb == "end" && mode == Mode::Battle)
-            return refuse(seat, line, "a battle is on: the turn goes on after it");
         act(seat, mode, line, c);
     }
 
@@ -406,54 +419,10 @@ class Table {
         runClock(std::min<long long>(asked, std::max<std::int64_t>(0, left(seat).second)));
     }
 
-    // Why the arena does not let the player do what the action does.
-    std::optional<std::string> judge(int seat, Mode mode, const forms::Action& action) const {
-        std::vector<const Control*> involved{action.control};
-        if (action.target) involved.push_back(action.target);
-        for (const Control* c : involved) {
-            const std::string& form = c->form().name();
-            if (!game::seesWindow(seat, form)) return "the window of the other player";
-            if (mode == Mode::Battle && game::Game::ownerOf(form) != 0)
-                return "a battle is on: only the shared windows";
-            if (form == "frmCH") return "not allowed in the arena: the cheat menu";
-            if (form == "frmExit" && c->name() == "Command1" && action.kind == Act::Click)
-                return "not allowed in the arena: it ends the program";
-        }
-        switch (forms::Person::refusal(action)) {
-            case forms::Refusal::None:
-                return std::nullopt;
-            case forms::Refusal::Hidden:
-                return "hidden";
-            case forms::Refusal::Disabled:
-                return "disabled";
-            case forms::Refusal::NoItem:
-                return "no such item";
-            case forms::Refusal::NoDrag:
-                return "cannot be dragged there";
-        }
-        return std::nullopt;
-    }
-
     void act(int seat, Mode mode, const std::string& line, const script::Command& c) {
-        // `end` is the click on his panel's "Nový tah".
-        const std::vector<std::string> words =
-            c.verb == "end" ? std::vector<std::string>{game::playerKey(seat) + ".Command1"}
-                            : c.words;
-        std::vector<Control*> controls;
-        for (const std::string& word : words) {
-            const auto dot = word.find('.');
-            const std::string form = word.substr(0, dot);
-            if (!game::seesWindow(seat, form))
-                return refuse(seat, line, "the window of the other player");
-            Control* control = find(form, word.substr(dot + 1));
-            // A window that was never shown has nothing to act on.
-            if (!control) return refuse(seat, line, "hidden");
-            controls.push_back(control);
-        }
-        const forms::Action action =
-            *script::personsAction(c.verb == "end" ? script::makeCommand("click", words) : c,
-                                   *controls[0], controls.size() > 1 ? controls[1] : nullptr);
-        if (const auto why = judge(seat, mode, action)) return refuse(seat, line, *why);
+        const auto judged = ai::actionOf(game_, seat, mode, c);
+        if (const auto* why = std::get_if<std::string>(&judged)) return refuse(seat, line, *why);
+        const forms::Action& action = std::get<forms::Action>(judged);
 
         // A drop that fights ends the battle move: the arena runs the clock
         // to the battle's next turn tick, which hands the move over. A fight
@@ -461,13 +430,13 @@ class Table {
         const bool drop = mode == Mode::Battle && action.kind == Act::Drag;
         auto stack = [](const Control& s) { return s.tooltip() + (s.visible() ? "+" : "-"); };
         const std::string target = drop ? stack(*action.target) : std::string();
-        handOver_ = action.kind == Act::Click && game::Game::isPanel(action.form->name()) &&
-                    action.control->name() == "Command1";
+        handOver_ = ai::handsOver(action);
         acting_ = seat;
         const std::uint64_t shown = changes();
+        const std::vector<long> before = values();
         const std::size_t boxes = platform_.boxes().size();
         game_.person().act(action);
-        if (changes() == shown && platform_.boxes().size() == boxes) {
+        if (changes() == shown && values() == before && platform_.boxes().size() == boxes) {
             ++idle_[slot(ab(seat))];
             if (setup_.trace) *setup_.trace << "  changed nothing\n";
         }
@@ -523,6 +492,7 @@ class Table {
     std::array<long, 2> actions_{};  // A's, B's
     std::array<long, 2> refusals_{};
     std::array<long, 2> idle_{};
+    std::array<Thinking, 2> thinking_;
     std::optional<Forfeit> forfeit_;
     int acting_ = 0;         // the seat whose action is being carried out
     bool handOver_ = false;  // the action is a "Nový tah"
@@ -533,6 +503,11 @@ class Table {
 };
 
 }  // namespace
+
+void Thinking::add(const Thinking& more) {
+    processor.insert(processor.end(), more.processor.begin(), more.processor.end());
+    wall.insert(wall.end(), more.wall.begin(), more.wall.end());
+}
 
 GameOutcome playGame(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures) {
     Table table(setup, a, b, pictures);

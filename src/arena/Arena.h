@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "arena/Player.h"
 #include "forms/Picture.h"
@@ -48,13 +49,24 @@ struct GameSetup {
     std::ostream* trace = nullptr;                 // every action, as it is answered
 };
 
+// How long a player's answers took, each in microseconds: of the arena's
+// processor time (a built-in player thinks in it) and on the wall clock (a
+// program's thinking and its way through the pipes).
+struct Thinking {
+    std::vector<float> processor;
+    std::vector<float> wall;
+
+    void add(const Thinking& more);
+};
+
 struct GameOutcome {
-    int winner = 0;                 // 1: A, 2: B, 0: a draw
-    int years = 0;                  // the turns both players have had
-    std::array<long, 2> actions{};  // A's and B's
-    std::array<long, 2> refused{};  // those of them the arena or the game refused
-    std::array<long, 2> idle{};     // those carried out that changed nothing a person sees
-    std::string reason;             // how it ended
+    int winner = 0;                    // 1: A, 2: B, 0: a draw
+    int years = 0;                     // the turns both players have had
+    std::array<long, 2> actions{};     // A's and B's
+    std::array<long, 2> refused{};     // those of them the arena or the game refused
+    std::array<long, 2> idle{};        // those carried out that changed nothing a person sees
+    std::string reason;                // how it ended
+    std::array<Thinking, 2> thinking;  // A's and B's
 };
 
 // One game between A and B. `pictures`: the pictures read so far, kept from

@@ -8,13 +8,12 @@ namespace arena {
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options) {
     if (name == "random") return makeRandomPlayer();
     if (name == "greedy") return makeGreedyPlayer();
+    if (name == "computer") return makeComputerPlayer();
     constexpr std::string_view exec = "exec:";
     if (name.substr(0, exec.size()) == exec && name.size() > exec.size())
         return makeExecPlayer(std::string(name.substr(exec.size())), options.timeoutMs);
-    if (name == "computer")
-        throw std::invalid_argument("the computer player is not part of the game yet");
     throw std::invalid_argument("no player " + std::string(name) +
-                                " (random, greedy or exec:COMMAND)");
+                                " (random, greedy, computer or exec:COMMAND)");
 }
 
 }  // namespace arena

@@ -38,13 +38,14 @@ struct PlayerOptions {
 };
 
 // A new player of the kind named on the arena's command line: `random`,
-// `greedy`, or `exec:COMMAND`. Throws std::invalid_argument, with why, for
+// `greedy`, `computer`, or `exec:COMMAND`. Throws std::invalid_argument, with why, for
 // any other name.
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options);
 
 // The built-in players, each for one game.
 std::unique_ptr<Player> makeRandomPlayer();
 std::unique_ptr<Player> makeGreedyPlayer();
+std::unique_ptr<Player> makeComputerPlayer();
 std::unique_ptr<Player> makeExecPlayer(std::string command, int timeoutMs);
 
 }  // namespace arena

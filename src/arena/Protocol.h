@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/PlayerView.h"
+#include "app/Referee.h"
 #include "script/Scenario.h"
 
 namespace arena {
@@ -37,12 +38,8 @@ struct Header {
     bool operator==(const Header&) const = default;
 };
 
-// Why the player is asked.
-enum class Mode {
-    Turn,    // his turn: his own windows and the shared ones
-    Battle,  // his move in a battle: the shared windows only
-    Box,     // a box waits for him: answer it, or wait
-};
+// Why the player is asked: his turn, his battle move, a box of his.
+using Mode = game::Mode;
 
 // An action that did nothing: the line as the player wrote it and why.
 struct Refused {

@@ -7,13 +7,15 @@
 //                  [--journal DIR] [OPTIONS] A B
 //   zarvokan-arena --play KIND
 //
-// A and B: random, greedy, or exec:COMMAND. One line per game, and last
+// A and B: random, greedy, computer or exec:COMMAND. One line per game, and last
 // "A: W wins, D draws, L losses against B"; the time taken on standard
 // error. --play speaks the protocol on standard input and output as the
 // built-in player KIND does in the arena (a program for exec:).
 #include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +40,7 @@ const char* const kUsage =
     "                      [--move-actions N] [--move-seconds S] [--timeout SECONDS]\n"
     "                      [--program-dir DIR] [--trace] A B\n"
     "       zarvokan-arena --play KIND\n"
-    "A and B: random, greedy or exec:COMMAND\n";
+    "A and B: random, greedy, computer or exec:COMMAND\n";
 
 // The match cannot be played: why, and the status 2.
 int cannot(const std::string& why) {
@@ -185,6 +187,13 @@ std::optional<std::string> parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// The median and the largest of some times.
+std::pair<float, float> medianAndMost(std::vector<float>& times) {
+    auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return {*middle, *std::max_element(times.begin(), times.end())};
+}
+
 // The 95 % confidence interval of a share (Wilson's).
 std::pair<double, double> confidence(double wins, double games) {
     if (games == 0) return {0, 1};
@@ -225,6 +234,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> races = ordinaryRaces();
     forms::PictureFiles pictures;
     int wins = 0, draws = 0, losses = 0;
+    std::array<arena::Thinking, 2> thinking;
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t processorStart = std::clock();
     for (int n = 1; n <= o.games; ++n) {
@@ -256,6 +266,8 @@ int main(int argc, char** argv) {
             return cannot(failure.what());
         }
         (g.winner == 1 ? wins : g.winner == 2 ? losses : draws)++;
+        for (std::size_t p = 0; p < 2; ++p)
+            thinking[p].add(g.thinking[p]);
         const int seatOfB = 3 - setup.seatOfA;
         std::cout << "game " << n << ": A seat " << setup.seatOfA << " " << setup.raceA
                   << ", B seat " << seatOfB << " " << setup.raceB << ": "
@@ -277,6 +289,15 @@ int main(int argc, char** argv) {
               << " games per processor second); " << o.a << " won "
               << (o.games ? 100.0 * wins / o.games : 0) << " % (95 % confidence " << 100 * low
               << " to " << 100 * high << " %)\n";
+    for (std::size_t p = 0; p < 2; ++p) {
+        if (thinking[p].wall.empty()) continue;
+        const auto [cpu, mostCpu] = medianAndMost(thinking[p].processor);
+        const auto [wall, mostWall] = medianAndMost(thinking[p].wall);
+        std::cerr << (p == 0 ? "A " : "B ") << (p == 0 ? o.a : o.b) << ": "
+                  << thinking[p].wall.size() << " answers, each " << cpu
+                  << " µs (median) and at most " << mostCpu << " µs of processor time, " << wall
+                  << " µs and at most " << mostWall << " µs on the wall clock\n";
+    }
     std::cout << o.a << ": " << wins << " wins, " << draws << " draws, " << losses
               << " losses against " << o.b << std::endl;
     return 0;

@@ -35,6 +35,18 @@ class WatchedBox {
     bool input_;
 };
 
+// Counts a box as open while it waits.
+class OpenBox {
+  public:
+    explicit OpenBox(int& open) : open_(open) { ++open_; }
+    ~OpenBox() { --open_; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+  private:
+    int& open_;
+};
+
 }  // namespace
 
 void Platform::addBoxWatcher(BoxWatcher* watcher) {
@@ -49,6 +61,9 @@ void Platform::removeBoxWatcher(BoxWatcher* watcher) {
 
 void Platform::messageBox(const std::string& text, const std::string& title) {
     WatchedBox box(boxWatchers_, false, text, title);
+    const OpenBox open(boxesOpen_);
+    std::optional<std::string> none;
+    if (boxStandIn_ && boxStandIn_->answer(false, text, title, none)) return;
     showMessageBox(text, title);
 }
 
@@ -61,7 +76,9 @@ std::optional<std::string> Platform::inputBoxAnswer(const std::string& prompt,
                                                     const std::string& title,
                                                     const std::string& defaultText) {
     WatchedBox box(boxWatchers_, true, prompt, title);
-    box.answer = showInputBox(prompt, title, defaultText);
+    const OpenBox open(boxesOpen_);
+    if (!boxStandIn_ || !boxStandIn_->answer(true, prompt, title, box.answer))
+        box.answer = showInputBox(prompt, title, defaultText);
     return box.answer;
 }
 

@@ -33,6 +33,17 @@ class BoxWatcher {
     virtual void boxClosed(bool input, const std::optional<std::string>& answer) = 0;
 };
 
+// Answers a box in the stead of the person at the screen, when the box is
+// its to answer (the computer opponent answers those its own actions open).
+class BoxStandIn {
+  public:
+    virtual ~BoxStandIn() = default;
+    // Whether it answers the box; an input box's answer goes in `answer`
+    // (nothing: cancelled).
+    virtual bool answer(bool input, const std::string& text, const std::string& title,
+                        std::optional<std::string>& answer) = 0;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -45,6 +56,12 @@ class Platform {
     // A modal input box; returns the typed text, or the empty text on Cancel.
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText);
+    // A box its stand-in answers is not shown to the person; the watchers
+    // are told of it all the same.
+    void setBoxStandIn(BoxStandIn* standIn) { boxStandIn_ = standIn; }
+    BoxStandIn* boxStandIn() const { return boxStandIn_; }
+    // Boxes open now, waiting for an answer.
+    int boxesOpen() const { return boxesOpen_; }
     // The same box: the typed text, or nothing on Cancel.
     std::optional<std::string> inputBoxAnswer(const std::string& prompt, const std::string& title,
                                               const std::string& defaultText);
@@ -129,6 +146,8 @@ class Platform {
     PictureFiles pictures_;
     std::vector<BoxWatcher*> boxWatchers_;
     std::function<void()> onHistory_;
+    BoxStandIn* boxStandIn_ = nullptr;
+    int boxesOpen_ = 0;
 };
 
 }  // namespace forms

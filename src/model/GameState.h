@@ -112,6 +112,10 @@ struct GameState {
     // A player by key, "p1" or "p2"; nullptr for any other text.
     PlayerState* byKey(std::string_view key);
 
+    // The seat the computer plays (the new-game window's choice), 0 when two
+    // people play.
+    int ComputerSeat = 0;
+
     // The general storage file, set when the main menu first loads.
     std::string IniPath;
 };

@@ -10,6 +10,7 @@
 namespace game {
 
 using forms::Button;
+using forms::CheckBox;
 using forms::Label;
 using forms::ListBox;
 using forms::TextBox;
@@ -24,8 +25,10 @@ NewGameForm::NewGameForm(Game& game)
       List1(add<ListBox>("List1")),
       Label4(add<Label>("Label4", "Rasa hráče2:")),
       List2(add<ListBox>("List2")),
-      Command1(add<Button>("Command1", "Začít hru")) {
+      Command1(add<Button>("Command1", "Začít hru")),
+      chkComputer(add<CheckBox>("chkComputer", "Za hráče 2 hraje počítač")) {
     setCaption("Nová hra");
+    chkComputer.onClick = [this] { chkComputer_Click(); };
     List1.onClick = [this] { chooseRace(List1, 1); };
     List2.onClick = [this] { chooseRace(List2, 2); };
     Command1.onClick = [this] { Command1_Click(); };
@@ -51,6 +54,11 @@ void NewGameForm::chooseRace(ListBox& list, int player) {
     game().player(player).Race = RaceCatalog::keyAt(list.selected());
 }
 
+// Player 2 is the computer: its country gets a name if it has none yet.
+void NewGameForm::chkComputer_Click() {
+    if (chkComputer.checked() && txtName2.text().empty()) txtName2.setText(kComputerCountry);
+}
+
 // "Začít hru": the first missing entry is named and nothing else happens.
 void NewGameForm::Command1_Click() {
     if (txtName1.text().empty()) return ShowMsg(game(), "Nevyplnil jste text 1. země");
@@ -59,6 +67,7 @@ void NewGameForm::Command1_Click() {
     if (game().player(2).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
     game().player(1).CountryName = txtName1.text();
     game().player(2).CountryName = txtName2.text();
+    game().state().ComputerSeat = chkComputer.checked() ? 2 : 0;
     SetupNewGame(game());
     hide();
 }

@@ -22,6 +22,11 @@ class NewGameForm : public GameForm {
     forms::Label& Label4;
     forms::ListBox& List2;
     forms::Button& Command1;
+    forms::CheckBox& chkComputer;  // player 2 is the computer
+
+    // The country the computer plays when the box is checked with no name
+    // written.
+    static constexpr const char* kComputerCountry = "Počítač";
 
     // The command-line switch that offers the hidden race.
     static constexpr const char* kExtraSwitch = "-zubri73";
@@ -30,6 +35,7 @@ class NewGameForm : public GameForm {
     void Form_Load() override;
     void chooseRace(forms::ListBox& list, int player);
     void Command1_Click();
+    void chkComputer_Click();
 };
 
 class WinnerForm : public GameForm {

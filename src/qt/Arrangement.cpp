@@ -79,7 +79,11 @@ Arrangement::Arrangement(const game::Game& game, const Windows& windows)
 void Arrangement::present(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
     QWindow* hadKeys = QGuiApplication::focusWindow();
+    // Its size first: where it goes depends on it.
+    window.fit();
     adopt(form, window);
+    // Kept on top before it was first shown.
+    if (topmost_.count(&form)) window.setOnTop(true);
     if (window.covers()) {
         cover_ = &form;
         const QRect screen = gameScreen(window);
@@ -99,7 +103,8 @@ void Arrangement::present(const forms::Form& form) {
     // hides every window of the game but the menu it brings back.
     if (cover_ && cover_ != &form && !topmost_.count(&form))
         for (const forms::Form* top : topmost_)
-            if (top->visible()) windows_.at(top)->raise();
+            if (auto it = windows_.find(top); it != windows_.end() && top->visible())
+                it->second->raise();
     keepKeys(form, hadKeys);
     // A box that waits stays in front of whatever the game shows meanwhile.
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -116,7 +121,9 @@ void Arrangement::present(const forms::Form& form) {
 void Arrangement::keepKeys(const forms::Form& form, const QWindow* hadKeys) {
     if (!hadKeys || topmost_.count(&form)) return;
     for (const forms::Form* top : topmost_) {
-        if (windows_.at(top)->windowHandle() != hadKeys || !top->visible()) continue;
+        auto built = windows_.find(top);
+        if (built == windows_.end() || built->second->windowHandle() != hadKeys || !top->visible())
+            continue;
         QTimer::singleShot(0, this, [this, top, &form] {
             if (!top->visible() || !form.visible()) return;
             FormWindow& opened = *windows_.at(&form);
@@ -164,10 +171,10 @@ void Arrangement::handKeysBack(const forms::Form& form) {
 }
 
 void Arrangement::keepOnTop(const forms::Form& form) {
-    auto it = windows_.find(&form);
-    if (it == windows_.end()) return;
     topmost_.insert(&form);
     lifted_.erase(&form);
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;  // from its first showing on
     it->second->setOnTop(true);
     it->second->raise();
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -246,10 +253,7 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     if (!panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
         !standsForTheGame(form.name()) && !topmost_.count(&form))
         panel = visiblePanel();
-    if (panel && !window.placed()) {
-        window.fit();
-        window.place(besidePanel(*panel, window));
-    }
+    if (panel && !window.placed()) window.place(besidePanel(*panel, window));
 }
 
 FormWindow* Arrangement::visiblePanel() const {
@@ -367,7 +371,9 @@ void Arrangement::admitToBox() {
     QWidget* box = QApplication::activeModalWidget();
     if (box) watchBox(*box);
     for (const forms::Form* form : topmost_) {
-        FormWindow& window = *windows_.at(form);
+        auto it = windows_.find(form);
+        if (it == windows_.end()) continue;
+        FormWindow& window = *it->second;
         QWindow* handle = window.windowHandle();
         if (!handle) continue;
         QWindow* owner = box && form->visible() ? box->windowHandle() : gameWindow(*form);

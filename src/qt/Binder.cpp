@@ -221,17 +221,18 @@ Binder::Binder(game::Game& game)
       arrangement_(game, windows_),
       pointer_(game.person(), *this),
       keys_(game.person(), *this) {
-    game_.setOnFormCreated([this](forms::Form& form) { bind(form); });
-    // The windows of a game already under way (continued from its journal)
-    // are all made before any of them is shown: where one opens depends on
-    // the others (a cover on the panel, a player's window beside his).
+    game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
+    // The windows shown of a game already under way (continued from its
+    // journal) are all made before any of them is shown: where one opens
+    // depends on the others (a cover on the panel, a player's window beside
+    // his).
     std::vector<forms::Form*> existing;
     for (const std::string& name : game::Game::formNames())
         if (forms::Form* form = game_.existing(name)) existing.push_back(form);
     {
         const QScopedValueRollback<bool> later(bindingExisting_, true);
         for (forms::Form* form : existing)
-            bind(*form);
+            watch(*form);
     }
     for (forms::Form* form : existing)
         if (form->visible()) present(*form);
@@ -246,8 +247,9 @@ Binder::~Binder() {
     closing_ = true;
     for (auto& [form, window] : windows_)
         if (window->parentWidget()) window->setParent(nullptr, window->windowFlags());
-    for (auto& [form, window] : windows_)
-        if (form->observer() == this) const_cast<forms::Form*>(form)->setObserver(nullptr);
+    for (const std::string& name : game::Game::formNames())
+        if (forms::Form* form = game_.existing(name); form && form->observer() == this)
+            form->setObserver(nullptr);
     windows_.clear();
 }
 
@@ -263,6 +265,13 @@ QWidget* Binder::window(const forms::Form& form) const {
 QWidget* Binder::widget(const Control& control) const {
     auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+// A window that is not shown costs no widgets: the binder follows its form
+// from its creation, and builds its view the first time it is shown.
+void Binder::watch(forms::Form& form) {
+    form.setObserver(this);
+    if (form.visible()) bind(form);
 }
 
 void Binder::bind(forms::Form& form) {
@@ -286,8 +295,8 @@ void Binder::bind(forms::Form& form) {
     showTitle(form, *window);
     // A player's windows wear his colour.
     const int owner = game::Game::ownerOf(form.name());
-    window->setProperty("player", owner);
     if (owner) window->setAccent(accentOf(owner));
+    wearAccent(*window, owner);
     window->onCloseBox = [this, &form] { game_.person().pressCloseBox(form); };
     window->installEventFilter(this);
     windowForms_[window.get()] = &form;
@@ -299,10 +308,9 @@ void Binder::bind(forms::Form& form) {
                           Prop::Draggable, Prop::Tooltip, Prop::Enabled, Prop::Visible})
             display(*control, prop);
     }
-    FormWindow& ref = *window;
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
-    ref.adjustSize();
+    // Sized and laid out when it is shown.
     if (form.visible() && !bindingExisting_) present(form);
 }
 
@@ -426,13 +434,14 @@ void Binder::display(const Control& control, Prop prop) {
         keys_.changed(control.form());
 }
 
-// Windows grow with their texts; once per pass of the event loop at most.
+// Windows on the screen grow with their texts; once per pass of the event
+// loop at most. A hidden window is fitted when it shows again.
 void Binder::fitLater(const forms::Form& form) {
-    if (!windows_.count(&form)) return;
+    if (!form.visible() || !windows_.count(&form)) return;
     if (unfitted_.empty())
         QTimer::singleShot(0, this, [this] {
             for (const forms::Form* f : unfitted_)
-                windows_.at(f)->fit();
+                if (f->visible()) windows_.at(f)->fit();
             unfitted_.clear();
         });
     unfitted_.insert(&form);
@@ -444,7 +453,10 @@ void Binder::controlChanged(Control& control, Prop prop) {
 
 void Binder::formVisibilityChanged(forms::Form& form) {
     auto it = windows_.find(&form);
-    if (it == windows_.end()) return;
+    if (it == windows_.end()) {
+        if (form.visible()) bind(form);
+        return;
+    }
     showTitle(form, *it->second);
     if (form.visible()) {
         present(form);

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The one link between the game's headless windows and the widgets on the
-// screen. For every window that comes into existence the binder makes its
-// view (Views.h), finds the widget of every control by the control's name,
-// copies the window's whole state into the widgets and from then on mirrors
-// every change. The other way, it hands a person's clicks, typing, list
-// choices, mouse moves and keys over to the game's person, which runs the
-// game's handlers. Nothing of the game's rules is here.
+// screen. The binder follows every window that comes into existence; the
+// first time one is shown it makes its view (Views.h), finds the widget of
+// every control by the control's name, copies the window's whole state into
+// the widgets and from then on mirrors every change. A window never shown
+// has no widgets; its timers and rules run all the same, in the game. The
+// other way, it hands a person's clicks, typing, list choices, mouse moves
+// and keys over to the game's person, which runs the game's handlers.
+// Nothing of the game's rules is here.
 //
 // Where the windows stand is the arrangement's (Arrangement.h); dragging
 // with the mouse is PointerDrag's, and the battle by keys KeyboardBattle's.
@@ -38,17 +40,20 @@ class FormWindow;
 
 class Binder : public QObject, public forms::FormObserver {
   public:
-    // Binds every window of `game` from now on, and those that already exist.
+    // Follows every window of `game` from now on, and those that already
+    // exist; each is bound when it is first shown.
     explicit Binder(game::Game& game);
     ~Binder() override;
     Binder(const Binder&) = delete;
     Binder& operator=(const Binder&) = delete;
 
-    // Makes and binds the window of `form` (once). Throws std::logic_error
-    // when its view lacks the widget of a control or has one of the wrong kind.
+    // Makes and binds the window of `form` (once), shown or not. Throws
+    // std::logic_error when its view lacks the widget of a control or has one
+    // of the wrong kind.
     void bind(forms::Form& form);
 
-    // The window of a bound form and the widget of a bound control, else nullptr.
+    // The window of a bound form and the widget of a bound control, else
+    // nullptr (a window never shown is not bound).
     QWidget* window(const forms::Form& form) const;
     QWidget* widget(const forms::Control& control) const;
 
@@ -66,6 +71,8 @@ class Binder : public QObject, public forms::FormObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void watch(forms::Form& form);
+
     // Display: a control's state on its widget.
     void prepare(forms::Control& control, QWidget& widget);
     void connectInput(forms::Control& control, QWidget& widget);

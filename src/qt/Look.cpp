@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -66,6 +67,26 @@ int widthForTitle(const QString& title) {
     constexpr int kBarButtons = 160;
     constexpr int kNarrowest = 280;
     return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
+}
+
+namespace {
+
+void giveTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+void wearAccent(QWidget& window, int owner) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const int player = label->property("player").toInt();
+        if (player == 1 || player == 2)
+            giveTextColour(*label, accentOf(player));
+        else if (owner != 0 && label->objectName() == QLatin1String("lblNazevZeme"))
+            giveTextColour(*label, accentOf(owner));
+    }
 }
 
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {
@@ -183,11 +204,7 @@ void give(QWidget& widget, const Role& role) {
     }
     if (role.minimum.isValid()) widget.setMinimumSize(role.minimum);
     if (role.maximum.isValid()) widget.setMaximumSize(role.maximum);
-    if (role.text.isValid()) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, role.text);
-        widget.setPalette(palette);
-    }
+    if (role.text.isValid()) giveTextColour(widget, role.text);
 }
 
 void giveLook(QWidget& widget) {

@@ -43,6 +43,12 @@ QColor accentOf(int player);
 // and buttons beside it.
 int widthForTitle(const QString& title);
 
+// A player's window wears his colour, given once when the window is made:
+// the country's name on his panel (a label "lblNazevZeme"), and every label
+// that names its player by its property "player" (a side's name in a
+// battle) in that player's colour.
+void wearAccent(QWidget& window, int owner);
+
 // The thin rectangle around the contents of a window, in `colour`.
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour);
 

@@ -12,6 +12,7 @@
 #include "forms/Scheduler.h"
 #include "model/Numbers.h"
 #include "qt/Binder.h"
+#include "qt/ComputerTurn.h"
 #include "qt/HistoryChart.h"
 #include "qt/RealTimeClock.h"
 #include "script/History.h"
@@ -79,6 +80,7 @@ Play::Play(Options options) : options_(std::move(options)), platform_(options_.c
 // when it destroys its game it lets go of the history and the chart of it,
 // which must still be there then.
 Play::~Play() {
+    computer_.reset();
     clock_.reset();
     binder_.reset();
     chart_.reset();
@@ -252,6 +254,7 @@ void Play::show(game::Game& game) {
     });
     binder_ = std::make_unique<Binder>(game);
     clock_ = std::make_unique<RealTimeClock>(game.scheduler());
+    computer_ = std::make_unique<ComputerTurn>(game, *binder_, *clock_, options_.pace);
 }
 
 int Play::finish(int status) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "qt/ComputerTurn.h"
 #include "qt/QtPlatform.h"
 #include "script/Continue.h"
 
@@ -48,6 +49,7 @@ class Play {
         bool resume = false;
         std::optional<std::filesystem::path> record;  // --record
         bool sync = true;                             // JournalOptions::sync
+        int pace = ComputerTurn::kPace;               // ms between the computer opponent's actions
     };
 
     explicit Play(Options options);
@@ -95,6 +97,7 @@ class Play {
     std::unique_ptr<HistoryWindow> chart_;
     std::unique_ptr<Binder> binder_;
     std::unique_ptr<RealTimeClock> clock_;
+    std::unique_ptr<ComputerTurn> computer_;
 };
 
 // The offer to continue a game, as its box says it: `standing` of the game,

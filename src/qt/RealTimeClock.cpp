@@ -3,16 +3,16 @@
 
 #include "qt/RealTimeClock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
+#include <QThread>
 #include <algorithm>
 
 namespace front {
 
-namespace {
-
-// The events by which a person acts on the game.
-bool isInput(QEvent::Type type) {
+bool isPersonsInput(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -37,8 +37,6 @@ bool isInput(QEvent::Type type) {
     }
 }
 
-}  // namespace
-
 RealTimeClock::RealTimeClock(forms::Scheduler& scheduler, Elapsed elapsed)
     : scheduler_(scheduler), elapsed_(std::move(elapsed)) {
     started_.start();
@@ -54,6 +52,13 @@ RealTimeClock::RealTimeClock(forms::Scheduler& scheduler, Elapsed elapsed)
     scheduler_.setOnChange([this] { arm(); });
     // Every event of the application passes here before it is delivered.
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    // A handler of a firing that waits in an event loop of its own (a modal
+    // box) leaves the game's clock to it: before that loop first waits, the
+    // clock's timer is armed again.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (tickLevel_ >= 0 && !armedFor_ && !inTick()) arm();
+        });
     arm();
 }
 
@@ -63,32 +68,55 @@ RealTimeClock::~RealTimeClock() {
 }
 
 void RealTimeClock::catchUp() {
-    // A hundred years on, the game's clock stops where it can go no further.
-    const std::int64_t time = std::min(elapsed_(), forms::Scheduler::kLatest);
-    scheduler_.advanceTo(std::max<std::int64_t>(scheduler_.now(), time));
+    advanceTo(elapsed_());
+}
+
+// A hundred years on, the game's clock stops where it can go no further.
+void RealTimeClock::advanceTo(std::int64_t time) {
+    time = std::min(time, forms::Scheduler::kLatest);
+    scheduler_.advanceTo(std::max(scheduler_.now(), time));
 }
 
 bool RealTimeClock::eventFilter(QObject*, QEvent* event) {
-    if (isInput(event->type())) catchUp();
+    if (isPersonsInput(event->type())) catchUp();
     return false;
 }
 
+bool RealTimeClock::inTick() const {
+    return tickLevel_ >= 0 && QThread::currentThread()->loopLevel() == tickLevel_;
+}
+
+// The timer woke for an instant: the game's clock reaches it (should the
+// wall clock read a little short of it) or the wall time beyond. The timers
+// that fire re-arm nothing meanwhile; the next instant is armed once, after.
 void RealTimeClock::tick() {
-    // Should a handler wait in a modal box, the box's event loop comes back
-    // here at once and the other timers go on from there.
-    wakeUp_.start(0);
-    catchUp();
+    ++wakeUps_;
+    const std::int64_t instant = armedFor_.value_or(0);
+    armedFor_.reset();
+    {
+        const QScopedValueRollback<int> firing(tickLevel_, QThread::currentThread()->loopLevel());
+        advanceTo(std::max(instant, elapsed_()));
+    }
     arm();
 }
 
+// Arms the timer for the next instant a game timer is due, unless it is
+// armed for that instant already.
 void RealTimeClock::arm() {
+    if (inTick()) return;
     const auto due = scheduler_.nextDue();
     if (!due) {
-        wakeUp_.stop();
+        if (armedFor_) wakeUp_.stop();
+        armedFor_.reset();
         return;
     }
-    const auto wait = std::max<std::int64_t>(0, *due - elapsed_());
-    wakeUp_.start(static_cast<int>(std::min<std::int64_t>(wait, std::int64_t{24} * 3600 * 1000)));
+    if (armedFor_ == due) return;
+    // A Qt timer waits a day at most; the clock wakes then and arms anew.
+    constexpr std::int64_t kLongestWait = std::int64_t{24} * 3600 * 1000;
+    const std::int64_t now = elapsed_();
+    armedFor_ = std::min(*due, now + kLongestWait);
+    ++rearms_;
+    wakeUp_.start(static_cast<int>(std::max<std::int64_t>(0, *armedFor_ - now)));
 }
 
 }  // namespace front

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <stdexcept>
 #include <string_view>
@@ -64,11 +65,16 @@ void fixElidedWidths(QWidget& view) {
     }
 }
 
+// The pictures a view file names are read through Qt's pixmap cache, which
+// would keep each of them all game (the splash's title picture long after
+// the splash): the view's widgets keep the copies they show, and the cache
+// lets them go.
 template <class Ui>
 std::unique_ptr<QWidget> build() {
     std::unique_ptr<QWidget> view = setUp<Ui>();
     scaleOnce(*view);
     fixElidedWidths(*view);
+    QPixmapCache::clear();
     return view;
 }
 

@@ -3,13 +3,15 @@
 
 // zarvokan: the game.
 //
-//   zarvokan [--record FILE] [ARGUMENTS...]
+//   zarvokan [--record FILE] [--pace MS] [ARGUMENTS...]
 //       plays; the game sees ARGUMENTS as its command line. Every game keeps
 //       its journal in the player's data folder ($XDG_DATA_HOME/zarvokan),
 //       and a game that did not end is offered to be continued at the next
 //       start. --record writes the game as it is played into FILE, a
-//       scenario file that zarvokan-script plays again.
-//   zarvokan --continue [--record FILE]
+//       scenario file that zarvokan-script plays again (the computer
+//       opponent's actions too). --pace: the computer opponent's actions
+//       come MS milliseconds apart (300).
+//   zarvokan --continue [--record FILE] [--pace MS]
 //       continues the unfinished game of the journal there without asking.
 //   zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]
 //       plays a scenario file through the real widgets, offscreen, on the
@@ -30,6 +32,7 @@
 
 #include "app/Game.h"
 #include "qt/Allocator.h"
+#include "qt/ComputerTurn.h"
 #include "qt/HistoryChart.h"
 #include "qt/Look.h"
 #include "qt/Play.h"
@@ -44,8 +47,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zarvokan [--record FILE] [ARGUMENTS...]\n"
-    "       zarvokan --continue [--record FILE]\n"
+    "usage: zarvokan [--record FILE] [--pace MS] [ARGUMENTS...]\n"
+    "       zarvokan --continue [--record FILE] [--pace MS]\n"
     "       zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]\n"
     "       zarvokan --chart FILE PICTURE\n";
 
@@ -56,6 +59,7 @@ struct Args {
     std::optional<std::filesystem::path> chart;
     std::optional<std::filesystem::path> picture;
     bool resume = false;
+    int pace = front::ComputerTurn::kPace;
     // Everything after the program's name and its own options, as the person
     // typed it: taken before Qt removes the options it knows.
     std::string commandLine;
@@ -68,6 +72,17 @@ std::optional<Args> parseArgs(int argc, char** argv) {
     int i = 1;
     for (; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--pace") {
+            if (i + 1 >= argc) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                args.pace = std::stoi(argv[++i], &used);
+                if (argv[i][used] != '\0' || args.pace < 0) return std::nullopt;
+            } catch (const std::logic_error&) {
+                return std::nullopt;
+            }
+            continue;
+        }
         if (option == "--continue") {
             if (args.resume) return std::nullopt;
             args.resume = true;
@@ -113,6 +128,7 @@ int play(int argc, char** argv, const Args& args) {
     options.journals = front::userFolder();
     options.resume = args.resume;
     options.record = args.record;
+    options.pace = args.pace;
     front::Play play(std::move(options));
     if (!play.start()) return 2;
     return play.finish(app.exec());

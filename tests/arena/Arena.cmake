@@ -6,13 +6,16 @@
 #   cmake -DARENA=... -DSCRIPT=... -DPLAYER=... -DWORK=... -DCHECK=... -P Arena.cmake
 #
 # CHECK:
-#   match        greedy beats random in a short match, at least 28 of 32 games
+#   match        greedy beats random in a short match, at least 28 of 32 games;
+#                the computer opponent beats greedy, at least 30 of 32, and
+#                random, at least 31 of 32, and no more than 1 in 100 of its
+#                actions is refused or does nothing
 #   determinism  the same seed gives the same games and journals, byte for byte;
 #                another seed other games; every journal replays to its end
 #   exec         a player program in Python plays whole games; programs that
 #                hang, end or write nonsense lose or are refused, the arena goes on
 #   play         the built-in players through the protocol (--play) play the
-#                very games they play built in
+#                very games they play built in, the computer opponent too
 
 # Runs the arena; its standard output in OUT, and it must exit with 0.
 function(arena OUT)
@@ -55,6 +58,31 @@ if(CHECK STREQUAL "match")
         message(FATAL_ERROR "greedy won only ${wins} of 32 games against random:\n${out}")
     endif()
     message(STATUS "greedy: ${wins} wins, ${draws} draws, ${losses} losses against random")
+    foreach(against greedy random)
+        arena(out --games 32 --seed 1 --max-years 200 computer ${against})
+        summary("${out}" computer ${against} wins draws losses)
+        set(least 30)
+        if(against STREQUAL "random")
+            set(least 31)
+        endif()
+        if(wins LESS least)
+            message(FATAL_ERROR "the computer won only ${wins} of 32 games against ${against}:\n${out}")
+        endif()
+        # Its refused and idle actions, game by game, against its actions.
+        string(REGEX MATCHALL "actions A [0-9]+ \\([0-9]+ refused, [0-9]+ idle\\)" counts "${out}")
+        set(actions 0)
+        set(wasted 0)
+        foreach(count ${counts})
+            string(REGEX MATCH "A ([0-9]+) \\(([0-9]+) refused, ([0-9]+) idle" _ "${count}")
+            math(EXPR actions "${actions} + ${CMAKE_MATCH_1}")
+            math(EXPR wasted "${wasted} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+        endforeach()
+        math(EXPR allowed "${actions} / 100")
+        if(actions EQUAL 0 OR wasted GREATER allowed)
+            message(FATAL_ERROR "the computer wasted ${wasted} of ${actions} actions:\n${out}")
+        endif()
+        message(STATUS "computer: ${wins} wins, ${draws} draws, ${losses} losses against ${against}; ${wasted} of ${actions} actions refused or idle")
+    endforeach()
 
 elseif(CHECK STREQUAL "determinism")
     arena(first --games 4 --seed 7 --journal ${WORK}/first random greedy)
@@ -103,13 +131,18 @@ elseif(CHECK STREQUAL "exec")
     expect("${out}" "A forfeits: the program ended with exit status 0\n")
 
 elseif(CHECK STREQUAL "play")
-    arena(builtin --games 4 --seed 3 random greedy)
-    arena(programs --games 4 --seed 3 "exec:${ARENA} --play random" "exec:${ARENA} --play greedy")
-    string(REGEX REPLACE "\n[^\n]*against[^\n]*\n$" "" builtin "${builtin}")
-    string(REGEX REPLACE "\n[^\n]*against[^\n]*\n$" "" programs "${programs}")
-    if(NOT builtin STREQUAL programs)
-        message(FATAL_ERROR "built in:\n${builtin}\nthrough the protocol:\n${programs}")
-    endif()
+    foreach(pair "random;greedy" "computer;greedy")
+        list(GET pair 0 a)
+        list(GET pair 1 b)
+        arena(builtin --games 4 --seed 3 ${a} ${b})
+        arena(programs --games 4 --seed 3 "exec:${ARENA} --play ${a}" "exec:${ARENA} --play ${b}")
+        # The games alike; the summary and the times differ.
+        string(REGEX MATCHALL "game [0-9]+: [^\n]*" builtin "${builtin}")
+        string(REGEX MATCHALL "game [0-9]+: [^\n]*" programs "${programs}")
+        if(NOT builtin STREQUAL programs)
+            message(FATAL_ERROR "built in:\n${builtin}\nthrough the protocol:\n${programs}")
+        endif()
+    endforeach()
 
 else()
     message(FATAL_ERROR "unknown CHECK ${CHECK}")

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,39 @@ TEST(RealTimeClock, TimersKeepFiringWhileAHandlerWaitsInANestedLoop) {
         EXPECT_GE(ticksWhileWaiting, 5);
         EXPECT_GE(scheduler.now(), 300);
     }
+}
+
+// Idle, the clock wakes once for each instant a timer is due, and starts its
+// Qt timer anew only for a new instant: not for each timer that fires, nor
+// for each timer that is armed again.
+TEST(RealTimeClock, WakesOncePerDueInstantAndRearmsOnlyForANewOne) {
+    class Idle : public forms::Form {
+      public:
+        Idle()
+            : forms::Form("idle"),
+              fast(addTimer("fast", 10, true)),
+              slow(addTimer("slow", 15, true)),
+              same(addTimer("same", 30, true)) {}
+        forms::Timer& fast;
+        forms::Timer& slow;
+        forms::Timer& same;  // due with both others every 30 ms
+    };
+    forms::Scheduler scheduler;
+    Idle form;
+    std::set<std::int64_t> instants;
+    for (forms::Timer* timer : {&form.fast, &form.slow, &form.same})
+        timer->onTimer = [&] { instants.insert(scheduler.now()); };
+    front::RealTimeClock clock(scheduler);
+    form.load(scheduler);
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // 400 ms hold 53 instants; a loaded machine may wake late for some.
+    EXPECT_GE(instants.size(), 10u);
+    EXPECT_LE(clock.wakeUps(), static_cast<long>(instants.size()));
+    // The first arming, then one per instant.
+    EXPECT_LE(clock.rearms(), static_cast<long>(instants.size()) + 2);
 }
 
 // A person's click starts a timer: its first tick comes its interval after

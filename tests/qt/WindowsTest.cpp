@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -253,6 +254,43 @@ QImage onScreen(QWidget& window) {
 }
 QImage drawnAfresh(QWidget& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A window gets its widgets the first time it is shown: the windows a new
+// game makes ready for later (the other panel, the players' own windows)
+// have none until then, while their forms run as ever, and then show what
+// their forms hold.
+TEST(PlayersWindows, AWindowGetsItsWidgetsWhenItIsFirstShown) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    const char* const own[] = {"p2", "p1Units", "p2Units", "p1Budovy", "p2Diplomacie"};
+    for (const char* name : own) {
+        SCOPED_TRACE(name);
+        const forms::Form* form = s.game.existing(name);
+        ASSERT_NE(form, nullptr) << "the new game makes it ready";
+        EXPECT_FALSE(form->visible());
+        EXPECT_EQ(s.binder->window(*form), nullptr);
+        for (const forms::Control* control : form->controls())
+            EXPECT_EQ(s.binder->widget(*control), nullptr) << control->name();
+    }
+
+    clickAt(s.widget("p1", "Command2"), s.widget("p1", "Command2").rect().center());
+    const forms::Form& units = s.game.form("p1Units");
+    ASSERT_TRUE(units.visible());
+    QWidget* window = s.binder->window(units);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "sized to its contents";
+    for (const forms::Control* control : units.controls()) {
+        if (control->kind() != forms::Kind::Label) continue;
+        SCOPED_TRACE(control->name());
+        auto* label = qobject_cast<QLabel*>(s.binder->widget(*control));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), control->text());
+        EXPECT_EQ(label->isHidden(), !control->visible());
+    }
+    // The other player's stay as they were.
+    EXPECT_EQ(s.binder->window(s.game.form("p2Units")), nullptr);
 }
 
 // A window off the screen holds no pixels: the player's own windows that
