@@ -147,7 +147,8 @@ void IntroForm::Command1_Click() {
 MessageForm::MessageForm(Game& game)
     : GameForm(game, "frmMsg"),
       lblText(add<Label>("lblText", "NO TEXT")),
-      Command1(add<Button>("Command1", "OK")) {
+      Command1(add<Button>("Command1", "OK")),
+      lblDetail(add<Label>("lblDetail")) {
     setCaption("Zpráva");
     Command1.onClick = [this] { hide(); };
     setDefaultButton(Command1);

@@ -79,6 +79,7 @@ class MessageForm : public GameForm {
     explicit MessageForm(Game& game);
     forms::Label& lblText;
     forms::Button& Command1;
+    forms::Label& lblDetail;  // more about the message, or nothing (ShowMsgDetail)
 };
 
 }  // namespace game

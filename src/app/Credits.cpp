@@ -28,8 +28,12 @@ CreditsForm::CreditsForm(Game& game)
 
 // The page in a browser, maximised and with the focus.
 void CreditsForm::Label4_Click() {
-    if (!game().platform().launch(kBrowserPath, kGuidePage))
-        MsgBox(game(),
+    OpenGuide(game());
+}
+
+void OpenGuide(Game& game) {
+    if (!game.platform().launch(kBrowserPath, kGuidePage))
+        MsgBox(game,
                "Pravděpodobně máte nainstalován Internet Explorer v jiném adresáři, než "
                "předpokládá instalace, prosím otevřete si tuto stránku v prohlížeči, který "
                "používáte");

@@ -15,6 +15,10 @@ namespace game {
 inline constexpr const char* kBrowserPath = "C:\\Program Files\\Internet Explorer\\IEXPLORE.exe";
 inline constexpr const char* kGuidePage = "zarvokan.html";
 
+// The players' guide in the person's browser; a box says so when it cannot
+// be opened. The credits' web link and F1 in every window open it.
+void OpenGuide(Game& game);
+
 class CreditsForm : public GameForm {
   public:
     explicit CreditsForm(Game& game);

@@ -16,7 +16,8 @@ ExitConfirmation::ExitConfirmation(Game& game)
     // Every window closes and nothing is saved; no further question.
     Command1.onClick = [&game] { game.exit(); };
     Command2.onClick = [this] { hide(); };
-    setDefaultButton(Command1);
+    // A stray Return keeps the game: "Ne" is the default.
+    setDefaultButton(Command2);
     setCancelControl(Command2);
 }
 

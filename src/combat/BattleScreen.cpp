@@ -46,6 +46,8 @@ BattleScreen::BattleScreen(Game& game)
         image.onDragOver = [this, &image](forms::Control&) { hover(image); };
         image.onDragDrop = [this, &image](forms::Control& source) { dragDrop(image, source); };
     }
+    log_ = &add<forms::ListBox>("lstLog");
+    add<Label>("lblLog", "Průběh bitvy");
     Timer3.onTimer = [this] { Timer3_Timer(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
@@ -60,6 +62,7 @@ void BattleScreen::Form_Load() {
 // drag.
 void BattleScreen::setUp() {
     Game& g = game();
+    lstLog().clear();
     for (int p = 1; p <= 2; ++p) {
         notice_.run(g, "Počáteční síla hráče " + std::to_string(p), [&] {
             StartStrength[static_cast<std::size_t>(p - 1)] = integer(g.player(p).TotalStrength());
@@ -73,6 +76,7 @@ void BattleScreen::setUp() {
             const auto units = parseNumber(count);
             const auto strength = parseNumber(player.UnitStrength(slot));
             s.setTooltip(count);
+            startCounts_[static_cast<std::size_t>((p - 1) * 5 + slot - 1)] = units.value_or(0);
             s.setDragIcon(player.UnitIcon(slot));
             s.setTag(units && strength ? text(*strength * *units) : "0");
             s.setPicture(player.UnitIcon(slot));
@@ -141,6 +145,9 @@ void BattleScreen::dragDrop(Image& target, forms::Control& sourceControl) {
     if (BonusMoveUsed == "1" && twin) PendingTurn = playerKey(defender);
     if (twin) BonusMoveUsed = "1";
 
+    const LoggedStack attackerBefore = logged(source);
+    const LoggedStack defenderBefore = logged(target);
+    const bool again = PendingTurn == playerKey(attacker);
     const double tu = *ts / *tc;
     const double au = *as / *ac;
     const double d = *as - *ts;
@@ -153,14 +160,35 @@ void BattleScreen::dragDrop(Image& target, forms::Control& sourceControl) {
         target.setTag(text(*ts - *as));
         target.setTooltip(text(number(strengthOf(target)) / tu));
         destroy(source);
+        logAttack(attackerBefore, defenderBefore, Fallen::Attacker, target, again);
     } else if (d == 0) {
         destroy(source);
         destroy(target);
+        logAttack(attackerBefore, defenderBefore, Fallen::Both, target, again);
     } else {
         source.setTag(text(*as - *ts));
         source.setTooltip(text(number(strengthOf(source)) / au));
         destroy(target);
+        logAttack(attackerBefore, defenderBefore, Fallen::Defender, source, again);
     }
+}
+
+// A stack as the log names it: whose, of what, how many, how strong.
+LoggedStack BattleScreen::logged(const Image& stack) const {
+    const int side = sideOf(stack);
+    int slot = 1;
+    while (slot < 5 && &this->stack(side, slot) != &stack)
+        ++slot;
+    return {side == 1 ? lblP1.text() : lblP2.text(), game().player(side).UnitName(slot),
+            parseNumber(countOf(stack)).value_or(0), parseNumber(strengthOf(stack)).value_or(0)};
+}
+
+// The attack's line, with the country that moves again when the attack
+// earned one more move.
+void BattleScreen::logAttack(const LoggedStack& attacker, const LoggedStack& defender,
+                             Fallen fallen, const Image& left, bool again) {
+    lstLog().addItem(
+        attackLine(attacker, defender, fallen, logged(left), again ? attacker.country : ""));
 }
 
 bool BattleScreen::sideAlive(int side) const {
@@ -172,6 +200,7 @@ bool BattleScreen::sideAlive(int side) const {
 void BattleScreen::Timer2_Timer() {
     if (!sideAlive(1) && !sideAlive(2)) {
         ShowMsg(game(), "Nevyhrál nikdo!!");
+        summarise(0, {0, 0});
         EndBattle(game());
         return;
     }
@@ -194,7 +223,28 @@ void BattleScreen::win(int winner) {
     l.Territory = saturate16(tl - tl / 100 * share);
     w.GeneralPoints = saturate16(w.GeneralPoints + 1.0);
     l.GeneralPoints = saturate16(l.GeneralPoints - 1.0);
+    std::array<int, 2> moved{};
+    moved[static_cast<std::size_t>(winner - 1)] = w.Territory - static_cast<int>(tw);
+    moved[static_cast<std::size_t>(2 - winner)] = l.Territory - static_cast<int>(tl);
+    summarise(winner, moved);
     EndBattle(g);
+}
+
+// Under the result in the message window: who won, what each side lost and
+// how much land moved.
+void BattleScreen::summarise(int winner, const std::array<int, 2>& territoryChange) {
+    std::array<SideLosses, 2> sides;
+    for (int p = 1; p <= 2; ++p) {
+        SideLosses& side = sides[static_cast<std::size_t>(p - 1)];
+        side.country = p == 1 ? lblP1.text() : lblP2.text();
+        for (int slot = 1; slot <= 5; ++slot) {
+            const auto at = static_cast<std::size_t>(slot - 1);
+            side.units[at] = game().player(p).UnitName(slot);
+            side.before[at] = startCounts_[static_cast<std::size_t>((p - 1) * 5) + at];
+            side.after[at] = parseNumber(countOf(stack(p, slot))).value_or(0);
+        }
+    }
+    ShowMsgDetail(game(), battleSummary(sides, winner, territoryChange));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AppForms.h"
+#include "combat/BattleLog.h"
 #include "model/Numbers.h"
 #include "model/RangeNotice.h"
 
@@ -37,6 +38,9 @@ class BattleScreen : public GameForm {
     forms::Timer& Timer3;  // the one-shot setup, 1 ms after an attack
     forms::Timer& Timer1;  // the turn tick
     forms::Timer& Timer2;  // the end check
+    // The battle told in words, a line per attack (BattleLog.h), under its
+    // heading lblLog; no rule reads it. The last controls of the window.
+    forms::ListBox& lstLog() const { return *log_; }
 
     // Stack `n` of 1..10.
     forms::Image& stack(int n) const { return *stacks_.at(static_cast<std::size_t>(n - 1)); }
@@ -63,8 +67,15 @@ class BattleScreen : public GameForm {
     void win(int winner);
     int sideOf(const forms::Control& control) const;  // 1, 2, or 0 for no stack
     bool sideAlive(int side) const;
+    // The players' reading of the battle: the log, and what the battle cost.
+    LoggedStack logged(const forms::Image& stack) const;
+    void logAttack(const LoggedStack& attacker, const LoggedStack& defender, Fallen fallen,
+                   const forms::Image& left, bool again);
+    void summarise(int winner, const std::array<int, 2>& territoryChange);
 
     std::array<forms::Image*, 10> stacks_{};
+    forms::ListBox* log_ = nullptr;
+    std::array<double, 10> startCounts_{};  // each stack's count at the setup
     RangeNotice notice_;
 };
 

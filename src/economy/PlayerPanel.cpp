@@ -100,8 +100,9 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     const std::string who = " hráče " + std::to_string(player);
     freeHousingName_ = "Ubytovacích míst volných" + who;
     incomeName_ = "Výnos za měsíc" + who;
-    // Return ends the turn; Escape brings the menu, as the title does.
-    setDefaultButton(Command1);
+    // Return buys units: the first purchase, never the end of the turn, is
+    // what a stray Return does; Escape brings the menu, as the title does.
+    setDefaultButton(Command2);
     setCancelControl(lblNazevZeme);
     Command3.whyDisabled = [this] { return whyNoAttack(); };
     cmdspionaz.whyDisabled = [&game, player] {

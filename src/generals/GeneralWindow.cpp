@@ -74,7 +74,7 @@ GeneralWindow::GeneralWindow(Game& game, int player)
       Command4(add<Button>("Command4", "OK")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Generál – hráč " + std::to_string(player));
+    setCaption("Generál (hráč " + std::to_string(player) + ")");
     // Return and Escape: "OK", which only hides the window.
     setDefaultButton(Command4);
     setCancelControl(Command4);

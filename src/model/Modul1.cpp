@@ -19,9 +19,14 @@ void ShowMsg(Game& game, std::string_view text) {
     MessageForm& window = game.window<MessageForm>();
     window.show();
     window.lblText.setText(std::string(text));
+    window.lblDetail.setText("");
     window.setVisible(true);
     window.show();
     MakeTopmost(game, window.name());
+}
+
+void ShowMsgDetail(Game& game, std::string_view detail) {
+    game.window<MessageForm>().lblDetail.setText(std::string(detail));
 }
 
 void MsgBox(Game& game, std::string_view text) {

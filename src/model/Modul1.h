@@ -20,6 +20,9 @@ struct RaceEntry;
 // Shows a text in the one message window, with a beep, above all windows.
 // Never waits; a second call replaces the text (there is no queue).
 void ShowMsg(Game& game, std::string_view text);
+// More about the message just shown, in smaller letters under it (what a
+// battle cost, under its result). The next message takes it away.
+void ShowMsgDetail(Game& game, std::string_view detail);
 
 // A standard message box with an OK button; waits until it is closed, timers
 // firing meanwhile. Without a title of its own it carries the game's title.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "app/Game.h"
@@ -17,6 +18,15 @@
 namespace front {
 
 namespace {
+
+// The windows that stand for the game among the desktop's windows, in the
+// order they do: a panel, else the main menu, the winner window, the splash.
+constexpr const char* kGameWindows[] = {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"};
+
+bool standsForTheGame(const std::string& name) {
+    return std::find(std::begin(kGameWindows), std::end(kGameWindows), name) !=
+           std::end(kGameWindows);
+}
 
 // The room kept free beside a panel for the window that opens there.
 constexpr int kSatelliteRoom = 660;
@@ -31,6 +41,31 @@ QRect areaOf(const QWidget& widget) {
 
 }  // namespace
 
+QPoint nearWindow(const QRect& near, QSize size, const QRect& area) {
+    const int midY = near.center().y() - size.height() / 2;
+    const int midX = near.center().x() - size.width() / 2;
+    const QPoint spots[] = {
+        {near.right() + 1 + kGap, midY},
+        {near.left() - kGap - size.width(), midY},
+        {midX, near.bottom() + 1 + kGap},
+        {midX, near.top() - kGap - size.height()},
+    };
+    auto within = [&](QPoint spot) {
+        return QPoint(std::clamp(spot.x(), area.left(),
+                                 std::max(area.left(), area.right() + 1 - size.width())),
+                      std::clamp(spot.y(), area.top(),
+                                 std::max(area.top(), area.bottom() + 1 - size.height())));
+    };
+    for (QPoint spot : spots) {
+        const QPoint moved = within(spot);
+        if (!QRect(moved, size).intersects(near)) return moved;
+    }
+    const bool right = near.center().x() < area.center().x();
+    const bool down = near.center().y() < area.center().y();
+    return within({right ? area.right() : area.left() - size.width(),
+                   down ? area.bottom() : area.top() - size.height()});
+}
+
 Arrangement::Arrangement(const game::Game& game, const Windows& windows)
     : game_(game), windows_(windows) {}
 
@@ -43,6 +78,7 @@ Arrangement::Arrangement(const game::Game& game, const Windows& windows)
 // stay above all of these.
 void Arrangement::present(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
+    QWindow* hadKeys = QGuiApplication::focusWindow();
     // Its size first: where it goes depends on it.
     window.fit();
     adopt(form, window);
@@ -50,20 +86,26 @@ void Arrangement::present(const forms::Form& form) {
     if (topmost_.count(&form)) window.setOnTop(true);
     if (window.covers()) {
         cover_ = &form;
-        window.place(coverPlace(window));
+        const QRect screen = gameScreen(window);
+        window.setFixedSize(screen.size());
+        window.place(screen.topLeft());
         window.setOnTop(true);
     } else if (cover_ && !topmost_.count(&form)) {
         lifted_.insert(&form);
         window.setOnTop(true);
     }
     window.present();
+    shown_.erase(std::remove(shown_.begin(), shown_.end(), &form), shown_.end());
+    shown_.push_back(&form);
     entrust();
     // Among the windows on top the last one shown is in front; the windows
-    // kept on top for good go back in front of it.
-    if (cover_ && !topmost_.count(&form))
+    // kept on top for good go back in front of it, but for the cover, which
+    // hides every window of the game but the menu it brings back.
+    if (cover_ && cover_ != &form && !topmost_.count(&form))
         for (const forms::Form* top : topmost_)
             if (auto it = windows_.find(top); it != windows_.end() && top->visible())
                 it->second->raise();
+    keepKeys(form, hadKeys);
     // A box that waits stays in front of whatever the game shows meanwhile.
     if (QWidget* box = QApplication::activeModalWidget()) {
         if (topmost_.count(&form)) admitToBox();
@@ -71,9 +113,36 @@ void Arrangement::present(const forms::Form& form) {
     }
 }
 
+// A window kept on top that had the keys (the message window, read and not
+// yet answered) keeps them when the game opens another window under it, and
+// moves out of that window's way: the winner window's table is readable, and
+// the Return meant for the message never reaches the window behind it. Once
+// the game has filled the new window in (its size follows its texts).
+void Arrangement::keepKeys(const forms::Form& form, const QWindow* hadKeys) {
+    if (!hadKeys || topmost_.count(&form)) return;
+    for (const forms::Form* top : topmost_) {
+        auto built = windows_.find(top);
+        if (built == windows_.end() || built->second->windowHandle() != hadKeys || !top->visible())
+            continue;
+        QTimer::singleShot(0, this, [this, top, &form] {
+            if (!top->visible() || !form.visible()) return;
+            FormWindow& opened = *windows_.at(&form);
+            FormWindow& message = *windows_.at(top);
+            opened.fit();
+            stepAside(message, opened.frameGeometry());
+            message.raise();
+            message.activateWindow();
+        });
+    }
+}
+
 void Arrangement::withdraw(const forms::Form& form) {
     FormWindow& window = *windows_.at(&form);
+    const bool hadKeys =
+        window.windowHandle() && window.windowHandle() == QGuiApplication::focusWindow();
     window.hide();
+    shown_.erase(std::remove(shown_.begin(), shown_.end(), &form), shown_.end());
+    if (hadKeys) handKeysBack(form);
     entrust();
     if (&form == cover_) {
         cover_ = nullptr;
@@ -83,6 +152,22 @@ void Arrangement::withdraw(const forms::Form& form) {
     } else if (lifted_.erase(&form)) {
         window.setOnTop(false);
     }
+}
+
+// A player's window that goes with the keys hands them to his window shown
+// last of those still up, else to his panel: Escape after Escape steps back
+// through his windows to the panel.
+void Arrangement::handKeysBack(const forms::Form& form) {
+    const int owner = game::Game::ownerOf(form.name());
+    if (owner == 0 || game::Game::isPanel(form.name())) return;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (game::Game::ownerOf((*it)->name()) != owner || !(*it)->visible()) continue;
+        if (game::Game::isPanel((*it)->name())) continue;
+        windows_.at(*it)->activateWindow();
+        return;
+    }
+    if (FormWindow* panel = panelWindowOf(form); panel && panel->isVisible())
+        panel->activateWindow();
 }
 
 void Arrangement::keepOnTop(const forms::Form& form) {
@@ -108,7 +193,7 @@ void Arrangement::blocked(const forms::Form& form) {
 // the winner window or the splash. Null while none of them is up, and for
 // that window itself.
 QWindow* Arrangement::gameWindow(const forms::Form& other) const {
-    for (const char* name : {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"}) {
+    for (const char* name : kGameWindows) {
         const forms::Form* form = game_.existing(name);
         if (!form || !form->visible()) continue;
         auto it = windows_.find(form);
@@ -153,57 +238,108 @@ FormWindow* Arrangement::panelWindowOf(const forms::Form& form) const {
 }
 
 // A player's window stays above his panel and has no place of its own among
-// the desktop's windows; it first opens beside the panel. Panels first open
-// where their windows have room beside them.
+// the desktop's windows; it first opens beside the panel. So does a window
+// both players share (the lists, the battle) opened while a panel is up, but
+// for those that stand for the game and the message window.
+// Panels first open where their windows have room beside them.
 void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     if (game::Game::isPanel(form.name())) {
         if (!window.placed()) window.place(panelPlace(form, window));
         return;
     }
     FormWindow* panel = panelWindowOf(form);
-    if (!panel) return;
-    if (window.parentWidget() != panel && !window.isVisible())
+    if (panel && window.parentWidget() != panel && !window.isVisible())
         window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    if (!window.placed()) window.place(besidePanel(*panel, window));
+    if (!panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
+        !standsForTheGame(form.name()) && !topmost_.count(&form))
+        panel = visiblePanel();
+    if (panel && !window.placed()) window.place(besidePanel(*panel, window));
 }
 
-// Right of the panel, else below it, else left of it; where another of the
-// panel's windows opened already, a step further down and across. Where
-// none fits, over the panel's right edge as little as the screen allows.
+FormWindow* Arrangement::visiblePanel() const {
+    for (const std::string& name : game::Game::formNames()) {
+        const forms::Form* panel = game::Game::isPanel(name) ? game_.existing(name) : nullptr;
+        if (panel && panel->visible() && windows_.count(panel)) return windows_.at(panel).get();
+    }
+    return nullptr;
+}
+
+// The places a window of `size` may take beside the panel at `p`: on a
+// grid of cascade steps from the panel's edges, right of the panel first,
+// then below, left and above it, each nearest the corner where the panel's
+// side begins; never over the panel, always on the screen.
+std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    for (int step = 0; step * kCascade < std::max(area.width(), area.height()); ++step) {
+        const int d = step * kCascade;
+        xs.insert(xs.end(),
+                  {p.right() + 1 + kGap + d, p.left() + d, p.left() - kGap - size.width() - d});
+        ys.insert(ys.end(), {p.top() + d, p.bottom() + 1 + kGap + d, p.top() - d,
+                             p.top() - kGap - size.height() - d});
+    }
+    auto side = [&](QPoint s) {
+        if (s.x() > p.right()) return 0;
+        if (s.y() > p.bottom()) return 1;
+        return s.x() + size.width() <= p.left() ? 2 : 3;
+    };
+    std::vector<QPoint> spots;
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect r(QPoint(x, y), size);
+            if (area.contains(r) && !r.intersects(p)) spots.emplace_back(x, y);
+        }
+    // Within a side, nearest to where the panel's edge begins.
+    const QPoint starts[] = {{p.right() + 1 + kGap, p.top()},
+                             {p.left(), p.bottom() + 1 + kGap},
+                             {p.left() - kGap - size.width(), p.top()},
+                             {p.left(), p.top() - kGap - size.height()}};
+    auto distance = [&](QPoint s) { return (s - starts[side(s)]).manhattanLength(); };
+    std::sort(spots.begin(), spots.end(), [&](QPoint a, QPoint b) {
+        return std::tuple(side(a), distance(a), a.y(), a.x()) <
+               std::tuple(side(b), distance(b), b.y(), b.x());
+    });
+    spots.erase(std::unique(spots.begin(), spots.end()), spots.end());
+    return spots;
+}
+
+// Beside the panel where no other window of the game stands; when the
+// screen has no such room, on a free step of a cascade there; when the
+// window is too large to be beside the panel at all, over the panel's right
+// edge as little as the screen allows.
 QPoint Arrangement::besidePanel(FormWindow& panel, const FormWindow& window) const {
     const QRect area = areaOf(panel);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();
     const QSize size = window.size() + frame;
+    std::vector<QRect> open;
     std::vector<QPoint> taken;
-    for (const auto& [form, other] : windows_)
-        if (other.get() != &window && other->parentWidget() == &panel && other->placed())
-            taken.push_back(other->pos());
-    auto free = [&](QPoint spot) {
-        return std::none_of(taken.begin(), taken.end(),
-                            [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; });
-    };
-    constexpr int kSteps = 8;
-    for (int step = 0; step < kSteps; ++step) {
-        const int offset = step * kCascade;
-        const QPoint spots[] = {
-            {p.right() + 1 + kGap + offset, p.top() + offset},
-            {p.left() + offset, p.bottom() + 1 + kGap + offset},
-            {p.left() - kGap - size.width() - offset, p.top() + offset},
-        };
-        for (QPoint spot : spots)
-            if (area.contains(QRect(spot, size)) && free(spot)) return spot;
+    for (const auto& [form, other] : windows_) {
+        if (other.get() == &window || other.get() == &panel || game::Game::isPanel(form->name()))
+            continue;
+        if (other->isVisible()) open.push_back(other->frameGeometry());
+        if (other->placed()) taken.push_back(other->pos());
     }
-    const int offset = kCascade * static_cast<int>(taken.size() % kSteps);
+    const std::vector<QPoint> spots = spotsBeside(p, size, area);
+    for (QPoint spot : spots)
+        if (std::none_of(open.begin(), open.end(),
+                         [&](const QRect& r) { return r.intersects(QRect(spot, size)); }))
+            return spot;
+    for (QPoint spot : spots)
+        if (std::none_of(taken.begin(), taken.end(),
+                         [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; }))
+            return spot;
+    if (!spots.empty()) return spots.front();
     const int x =
         std::max(area.left(), std::min(p.right() + 1 + kGap, area.right() - size.width()));
-    const int y = std::max(area.top(), std::min(p.top() + offset, area.bottom() - size.height()));
+    const int y = std::max(area.top(), std::min(p.top(), area.bottom() - size.height()));
     return {x, y};
 }
 
 // Where a panel first opens: where the other panel did; else so that the
 // panel and a window beside it are centred on the screen, or, on a screen
-// too narrow for both, at the top with room below it.
+// too narrow for both (a laptop's), in the top left corner, with the room
+// right of it and below it for its windows.
 QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window) const {
     for (const std::string& name : game::Game::formNames()) {
         if (!game::Game::isPanel(name) || name == form.name()) continue;
@@ -216,24 +352,14 @@ QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window
     if (area.width() >= pair + 2 * kGap)
         return {area.left() + (area.width() - pair) / 2,
                 area.top() + std::max(kGap, (area.height() - window.height()) / 2)};
-    return {area.left() + std::max(0, (area.width() - window.width()) / 2), area.top() + kGap};
+    return {area.left() + kGap, area.top() + kGap};
 }
 
-// A window that covers the game is centred on the panel on the screen, as
-// far as the screen allows; without one, on the screen.
-QPoint Arrangement::coverPlace(const FormWindow& cover) const {
-    const QRect area = areaOf(cover);
-    QPoint centre = area.center();
-    for (const std::string& name : game::Game::formNames()) {
-        const forms::Form* panel = game::Game::isPanel(name) ? game_.existing(name) : nullptr;
-        if (panel && panel->visible()) centre = windows_.at(panel)->frameGeometry().center();
-    }
-    auto within = [](int at, int size, int low, int high) {
-        if (size >= high - low + 1) return low + (high - low + 1 - size) / 2;
-        return std::clamp(at, low, high + 1 - size);
-    };
-    return {within(centre.x() - cover.width() / 2, cover.width(), area.left(), area.right()),
-            within(centre.y() - cover.height() / 2, cover.height(), area.top(), area.bottom())};
+// The whole of the screen the game is on: the panel's, else the window's.
+QRect Arrangement::gameScreen(const FormWindow& cover) const {
+    const FormWindow* panel = visiblePanel();
+    QScreen* screen = panel && panel->screen() ? panel->screen() : cover.screen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 // ------------------------------------------------------------------ boxes --
@@ -252,24 +378,27 @@ void Arrangement::admitToBox() {
         if (!handle) continue;
         QWindow* owner = box && form->visible() ? box->windowHandle() : gameWindow(*form);
         if (handle->transientParent() != owner) handle->setTransientParent(owner);
-        if (!box || !form->visible()) continue;
-        // Out of the box's way: above or below it, else beside it.
-        const QRect b = box->frameGeometry();
-        const QRect w = window.frameGeometry();
-        if (!b.intersects(w)) continue;
-        const QRect area = areaOf(*box);
-        const QPoint spots[] = {
-            {b.center().x() - w.width() / 2, b.top() - kGap - w.height()},
-            {b.center().x() - w.width() / 2, b.bottom() + 1 + kGap},
-            {b.right() + 1 + kGap, b.top()},
-            {b.left() - kGap - w.width(), b.top()},
-        };
-        for (QPoint spot : spots)
-            if (area.contains(QRect(spot, w.size()))) {
-                window.move(spot);
-                break;
-            }
+        if (box && form->visible()) stepAside(window, box->frameGeometry());
     }
+}
+
+// A window moved out of the way of `other`: above or below it, else beside
+// it, where the screen has room; it stays where it is when nothing fits.
+void Arrangement::stepAside(FormWindow& window, const QRect& other) {
+    const QRect w = window.frameGeometry();
+    if (!other.intersects(w)) return;
+    const QRect area = areaOf(window);
+    const QPoint spots[] = {
+        {other.center().x() - w.width() / 2, other.top() - kGap - w.height()},
+        {other.center().x() - w.width() / 2, other.bottom() + 1 + kGap},
+        {other.right() + 1 + kGap, other.top()},
+        {other.left() - kGap - w.width(), other.top()},
+    };
+    for (QPoint spot : spots)
+        if (area.contains(QRect(spot, w.size()))) {
+            window.move(spot);
+            return;
+        }
 }
 
 void Arrangement::watchBox(QWidget& box) {

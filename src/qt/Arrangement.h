@@ -5,20 +5,23 @@
 //
 // A player's own windows belong to his panel and open beside it, cascaded;
 // both panels open at one place; a window that covers the game (the pause
-// screen) is centred on the panel and stays above the game's windows while
-// it is up. A box that waits is never covered, and the windows kept on top
+// screen) takes the whole screen the game is on and stays above the game's
+// windows while it is up. A box that waits is never covered, and the windows kept on top
 // (the message window) stay usable beside it. The desktop lists the game
 // once: every other window belongs to the game's window.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "forms/Form.h"
 
+class QWidget;
 class QWindow;
 
 namespace game {
@@ -31,6 +34,11 @@ class FormWindow;
 
 // Every window of the game the screen shows, by its form.
 using Windows = std::map<const forms::Form*, std::unique_ptr<FormWindow>>;
+
+// Where a box of `size` (its frame) opens near the window at `near`: right
+// of it, else left, else below, else above it, within `area`; where none
+// fits, the corner of the area farthest from the window's centre.
+QPoint nearWindow(const QRect& near, QSize size, const QRect& area);
 
 class Arrangement : public QObject {
   public:
@@ -53,13 +61,18 @@ class Arrangement : public QObject {
     // Stacking.
     QWindow* gameWindow(const forms::Form& other) const;
     void entrust();
+    void keepKeys(const forms::Form& form, const QWindow* hadKeys);
+    void handKeysBack(const forms::Form& form);
+    static void stepAside(FormWindow& window, const QRect& other);
 
     // Places.
     FormWindow* panelWindowOf(const forms::Form& form) const;
     void adopt(const forms::Form& form, FormWindow& window);
+    FormWindow* visiblePanel() const;
+    static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
     QPoint besidePanel(FormWindow& panel, const FormWindow& window) const;
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
-    QPoint coverPlace(const FormWindow& cover) const;
+    QRect gameScreen(const FormWindow& cover) const;
 
     // Boxes.
     void admitToBox();
@@ -72,6 +85,8 @@ class Arrangement : public QObject {
     std::set<const forms::Form*> topmost_;
     const forms::Form* cover_ = nullptr;
     std::set<const forms::Form*> lifted_;
+    // The windows on the screen, in the order they were shown.
+    std::vector<const forms::Form*> shown_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
 };

@@ -18,10 +18,13 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "app/Credits.h"
 #include "app/Game.h"
 #include "model/Numbers.h"
 #include "qt/FormWindow.h"
@@ -92,6 +95,13 @@ QString titleOf(const forms::Form& form) {
     const QString caption = qs(form.caption());
     const QString game = QString::fromUtf8(game::kAppTitle);
     return caption == game ? caption : caption + QString::fromUtf8(" — ") + game;
+}
+
+// The title on the window's bar, which is wide enough to show all of it.
+void showTitle(const forms::Form& form, QWidget& window) {
+    window.setWindowTitle(titleOf(form));
+    if (!window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        window.setMinimumWidth(std::max(window.minimumWidth(), widthForTitle(titleOf(form))));
 }
 
 // A style that depends on a widget's dynamic property is applied anew.
@@ -282,7 +292,7 @@ void Binder::bind(forms::Form& form) {
     }
 
     window->setObjectName(qs("_" + form.name()));
-    window->setWindowTitle(titleOf(form));
+    showTitle(form, *window);
     // A player's windows wear his colour.
     const int owner = game::Game::ownerOf(form.name());
     if (owner) window->setAccent(accentOf(owner));
@@ -298,9 +308,6 @@ void Binder::bind(forms::Form& form) {
                           Prop::Draggable, Prop::Tooltip, Prop::Enabled, Prop::Visible})
             display(*control, prop);
     }
-    // A window opens with its default button ready for Return.
-    if (forms::Button* button = form.defaultButton())
-        if (QWidget* w = widget(*button)) w->setFocus(Qt::OtherFocusReason);
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
     // Sized and laid out when it is shown.
@@ -382,13 +389,15 @@ void Binder::display(const Control& control, Prop prop) {
     if (!w) return;
     switch (prop) {
         case Prop::Visible:
+            keepFocusSafe(control, *w);
             w->setHidden(!control.visible());
             break;
         case Prop::Enabled:
+            keepFocusSafe(control, *w);
             w->setEnabled(control.enabled());
             break;
         case Prop::Tooltip:
-            w->setToolTip(qs(control.tooltip()));
+            showTooltip(control, *w);
             if (w->property("countBadge").toBool()) showBadge(*w, control.tooltip());
             break;
         case Prop::Text:
@@ -448,7 +457,7 @@ void Binder::formVisibilityChanged(forms::Form& form) {
         if (form.visible()) bind(form);
         return;
     }
-    it->second->setWindowTitle(titleOf(form));
+    showTitle(form, *it->second);
     if (form.visible()) {
         present(form);
     } else {
@@ -461,12 +470,31 @@ void Binder::formRaised(forms::Form& form) {
     if (windows_.count(&form) && form.visible()) present(form);
 }
 
-// A window that asks for text opens ready to be typed into; the
-// arrangement puts it in front.
+// A window that asks for text opens ready to be typed into, any other with
+// the focus on its default button, whatever had the focus when it was last
+// up (a panel never opens with it on "Nový tah"); the arrangement puts it
+// in front.
 void Binder::present(const forms::Form& form) {
-    if (!windows_.at(&form)->isVisible())
-        if (QWidget* w = firstTextBox(form)) w->setFocus(Qt::OtherFocusReason);
+    if (!windows_.at(&form)->isVisible()) focusFirst(form);
     arrangement_.present(form);
+}
+
+void Binder::focusFirst(const forms::Form& form) {
+    QWidget* w = firstTextBox(form);
+    if (!w && form.defaultButton() && form.defaultButton()->usable())
+        w = widget(*form.defaultButton());
+    if (w) w->setFocus(Qt::OtherFocusReason);
+}
+
+// A control that leaves the screen or the person's reach with the focus on
+// it hands the focus to the window's default button, not to the next
+// control in line (which, after an answer to an offer, would be the
+// withdrawal of one's own).
+void Binder::keepFocusSafe(const Control& control, QWidget& widget) {
+    if (!widget.hasFocus() || control.usable()) return;
+    QWidget* window = widget.window();
+    focusFirst(control.form());
+    if (window && window->focusWidget() == &widget) window->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------------------ input --
@@ -489,6 +517,8 @@ bool Binder::controlEvent(Control& control, QWidget& w, QEvent* event) {
         return true;
     }
     if (controlHelp(control, w, event)) return true;
+    if (control.kind() == Kind::CheckBox && checkBoxMouse(static_cast<QCheckBox&>(w), event))
+        return true;
 
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -521,6 +551,26 @@ bool Binder::controlEvent(Control& control, QWidget& w, QEvent* event) {
     return false;
 }
 
+// A check box drawn as a button reacts on its whole face, not only on its
+// square and its word: a press and a release of the left button on it
+// click it.
+bool Binder::checkBoxMouse(QCheckBox& box, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease &&
+        event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const bool inside = box.rect().contains(mouse->position().toPoint());
+    if (event->type() != QEvent::MouseButtonRelease) {
+        pressed_ = inside ? &box : nullptr;
+        return true;
+    }
+    const bool click = inside && pressed_ == &box;
+    pressed_ = nullptr;
+    if (click && box.isEnabled()) box.click();
+    return true;
+}
+
 // Help on a control: a disabled control without a tooltip of its own says
 // why the rules keep it disabled. A text box, when it gets the focus,
 // selects its text, so that typing replaces it.
@@ -545,6 +595,15 @@ bool Binder::controlHelp(Control& control, QWidget& widget, QEvent* event) {
 // is the person's choice. A key the list leaves (Return, Escape) goes on to
 // the window.
 bool Binder::listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event) {
+    // Where nothing is chosen yet, the keys that move or pick choose the
+    // first item: no dead key, no "nothing chosen" for a keyboard player.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (list.selected() < 0 && !list.items().empty() &&
+        (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_Space)) {
+        game_.person().choose(list, 0);
+        display(list, Prop::Selected);
+        return true;
+    }
     const QScopedValueRollback<forms::ListBox*> choosing(keyboardList_, &list);
     widget->event(event);
     display(list, Prop::Selected);
@@ -575,6 +634,9 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     }
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (key.key()) {
+        case Qt::Key_F1:
+            game::OpenGuide(game_);
+            return true;
         case Qt::Key_Up:
         case Qt::Key_Left:
             return keys_.move(form, -1);
@@ -583,6 +645,10 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
             return keys_.move(form, +1);
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // A held Return does its work once, and a window takes none
+            // before it is on the screen (the Return that closed the box
+            // before it is not for it).
+            if (key.isAutoRepeat() || !exposed(form)) return true;
             if (!keys_.pick(form)) pressReturn(form);
             return true;
         case Qt::Key_Escape:
@@ -606,6 +672,11 @@ void Binder::pressReturn(forms::Form& form) {
         game_.person().click(*button);
     else
         game_.person().pressReturn(form);
+}
+
+bool Binder::exposed(const forms::Form& form) const {
+    const QWindow* handle = windows_.at(&form)->windowHandle();
+    return handle && handle->isExposed();
 }
 
 QWidget* Binder::firstTextBox(const forms::Form& form) {

@@ -26,6 +26,7 @@
 #include "qt/KeyboardBattle.h"
 #include "qt/PointerDrag.h"
 
+class QCheckBox;
 class QKeyEvent;
 class QWidget;
 
@@ -78,14 +79,19 @@ class Binder : public QObject, public forms::FormObserver {
     void display(const forms::Control& control, forms::Prop prop);
     void fitLater(const forms::Form& form);
     void present(const forms::Form& form);
+    // Where the keyboard goes.
+    void focusFirst(const forms::Form& form);
+    void keepFocusSafe(const forms::Control& control, QWidget& widget);
 
     // Input: what a person does on a control's widget and on a window.
     bool controlEvent(forms::Control& control, QWidget& widget, QEvent* event);
     bool controlHelp(forms::Control& control, QWidget& widget, QEvent* event);
     bool listKeyPress(forms::ListBox& list, QObject* widget, QEvent* event);
+    bool checkBoxMouse(QCheckBox& box, QEvent* event);
     bool windowEvent(forms::Form& form, QEvent* event);
     bool keyPress(forms::Form& form, QKeyEvent& key);
     void pressReturn(forms::Form& form);
+    bool exposed(const forms::Form& form) const;
     // The first text box of a window a person can type into, from which
     // Return presses the window's default button.
     QWidget* firstTextBox(const forms::Form& form);

@@ -108,6 +108,8 @@ void FormWindow::renderDrawings() {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
+    // A window that covers the screen is black to its edges.
+    if (covers_) return;
     QPainter painter(this);
     paintWindowFrame(*this, painter, accent_);
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "forms/Person.h"
+#include "qt/AttackShow.h"
 #include "qt/Binder.h"
 
 namespace front {
@@ -98,6 +99,9 @@ bool KeyboardBattle::pick(forms::Form& form) {
     auto& target = static_cast<forms::Image&>(*mark_);
     Control& source = *source_;
     reset();
+    QWidget* from = screen_.widget(source);
+    QWidget* to = screen_.widget(target);
+    if (from && to) showAttack(*from, *to);
     person_.drag(source, target);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -15,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -56,6 +58,15 @@ QColor accentOf(int player) {
         default:
             return QColor(Qt::white);
     }
+}
+
+int widthForTitle(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    constexpr int kBarButtons = 160;
+    constexpr int kNarrowest = 280;
+    return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
 }
 
 namespace {
@@ -151,6 +162,8 @@ const Role kRoles[] = {
     {"verdict", {}, {360, 0}, {}, {}},
     {"introduction", {}, {520, 0}, {}, {}},
     {"notice", {}, {320, 48}, {}, {}},  // the message window's text
+    {"detail", Font{nullptr, 8, false}, {400, 0}, {400, kNoLimit}, {}},  // more about it
+    {"battleLog", Font{nullptr, 8, false}, {360, 0}, {360, kNoLimit}, {}},
     {"article", {}, {340, 150}, {}, {}},
     {"rowHeading", {}, {}, {130, kNoLimit}, {}},
     {"country", {}, {}, {220, kNoLimit}, {}},
@@ -169,7 +182,7 @@ const Role kRoles[] = {
     {"portrait", {}, {96, 96}, {96, 96}, {}},
     {"emblem", {}, {256, 256}, {256, 256}, {}},
     {"titlePicture", {}, {420, 420}, {420, 420}, {}},
-    {"cover", {}, {1008, 752}, {1008, 752}, {}},  // over the whole game
+    {"cover", {}, {}, {}, {}},  // over the whole screen, as large as it is
     {"arrowHead", {}, {9, 8}, {9, 8}, {}},
     {"arrowShaft", {}, {60, 2}, {}, {}},
 };

@@ -12,6 +12,7 @@
 
 class QApplication;
 class QPainter;
+class QString;
 class QWidget;
 
 namespace front {
@@ -36,6 +37,11 @@ bool installCzech(QApplication& app);
 // the battle; white for the windows both players share. Both read well on
 // black and are told apart at a glance.
 QColor accentOf(int player);
+
+// How wide a window or box must be for the window system to show its whole
+// title: the title in a title bar's larger, bold letters, and the bar's icon
+// and buttons beside it.
+int widthForTitle(const QString& title);
 
 // A player's window wears his colour, given once when the window is made:
 // the country's name on his panel (a label "lblNazevZeme"), and every label

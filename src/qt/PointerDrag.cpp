@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "forms/Person.h"
+#include "qt/AttackShow.h"
 #include "qt/Binder.h"
 #include "qt/Pictures.h"
 
@@ -114,7 +115,12 @@ void PointerDrag::end(QPoint global, bool drop) {
     active_ = false;
     image_.reset();
     if (!drop) return;
-    if (forms::Image* target = imageAt(source->form(), global)) person_.drag(*source, *target);
+    forms::Image* target = imageAt(source->form(), global);
+    if (!target) return;
+    QWidget* from = screen_.widget(*source);
+    QWidget* to = screen_.widget(*target);
+    if (from && to && forms::Person::canDrag(*source)) showAttack(*from, *to);
+    person_.drag(*source, *target);
 }
 
 forms::Image* PointerDrag::imageAt(const forms::Form& form, QPoint global) const {

@@ -15,13 +15,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <iostream>
 
+#include "qt/Arrangement.h"
 #include "qt/Binder.h"
 #include "qt/FormWindow.h"
 #include "qt/Look.h"
@@ -43,13 +47,25 @@ void likeTheGamesButton(QPushButton* button) {
 
 // A box in the look of the game's windows: the thin rectangle around it,
 // the text and the buttons centred, the buttons the game's.
+// A box has a close button and nothing else in its title bar, and waits
+// above every window.
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+
 template <class Box>
 class Framed : public Box {
   public:
     using Box::Box;
 
+  private:
+    QPointer<QWindow> raisedBy_ = QGuiApplication::focusWindow();
+
   protected:
     void showEvent(QShowEvent* event) override {
+        // Near the window that raised the box, never over it.
+        if (raisedBy_)
+            this->move(nearWindow(raisedBy_->frameGeometry(), this->frameSize(),
+                                  this->screen()->availableGeometry()));
         for (auto* text : this->template findChildren<QLabel*>(QStringLiteral("qt_msgbox_label")))
             text->setAlignment(Qt::AlignCenter);
         for (auto* buttons : this->template findChildren<QDialogButtonBox*>()) {
@@ -65,18 +81,6 @@ class Framed : public Box {
         paintWindowFrame(*this, painter, Qt::white);
     }
 };
-
-// How wide a box must be for the window system to show its whole title: the
-// title in a title bar's larger, bold letters, and the bar's icon and
-// buttons beside it.
-int widthForTitle(const QString& title) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    constexpr int kBarButtons = 160;
-    constexpr int kNarrowest = 280;
-    return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
-}
 
 }  // namespace
 
@@ -97,7 +101,7 @@ namespace {
 
 // A box over every window, wide enough for its whole title.
 void aboveAll(QMessageBox& box) {
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowFlags(kBoxFlags);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Fixed),
@@ -131,7 +135,7 @@ bool QtPlatform::ask(const std::string& text, const std::string& title, const st
 std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
                                                     const std::string& title,
                                                     const std::string& defaultText) {
-    Framed<QInputDialog> box(nullptr, Qt::WindowStaysOnTopHint);
+    Framed<QInputDialog> box(nullptr, kBoxFlags);
     box.setWindowTitle(qs(title));
     box.setLabelText(qs(prompt));
     box.setTextValue(qs(defaultText));

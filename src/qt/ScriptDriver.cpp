@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QWindow>
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -200,6 +204,8 @@ void ScriptDriver::settle() {
     QCoreApplication::processEvents();
 }
 
+// A picture of every shown window, and of the whole screen with the
+// windows where they stand (NAME-screen.png), those kept on top last.
 void ScriptDriver::shot(const std::string& name) {
     if (!shotsDir_ || !game_ || !binder_) return;
     settle();
@@ -210,18 +216,39 @@ void ScriptDriver::shot(const std::string& name) {
         window.grab().save(QString::fromStdString((*shotsDir_ / file).string()));
     };
     std::set<const QWidget*> saved;
+    std::vector<QWidget*> shown;
     for (const std::string& formName : game::Game::formNames()) {
         forms::Form* form = game_->existing(formName);
         QWidget* window = form && form->visible() ? binder_->window(*form) : nullptr;
         if (!window) continue;
         save(*window, formName);
         saved.insert(window);
+        shown.push_back(window);
     }
     // The front end's own windows (the history of the game), by their names.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && !saved.count(window) && !window->objectName().isEmpty() &&
-            !window->objectName().startsWith(QLatin1String("qt_")))
+            !window->objectName().startsWith(QLatin1String("qt_"))) {
             save(*window, window->objectName().toStdString());
+            shown.push_back(window);
+        }
+    saveScreen(name, shown);
+}
+
+// The whole screen with the windows where they stand (NAME-screen.png),
+// those kept on top last.
+void ScriptDriver::saveScreen(const std::string& name, std::vector<QWidget*> shown) const {
+    if (shown.empty() || !shown.front()->screen()) return;
+    std::stable_partition(shown.begin(), shown.end(), [](const QWidget* w) {
+        return !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    QImage screen(shown.front()->screen()->geometry().size(), QImage::Format_RGB32);
+    screen.fill(QColor(0x30, 0x40, 0x50));
+    QPainter painter(&screen);
+    for (QWidget* window : shown)
+        painter.drawPixmap(window->geometry().topLeft(), window->grab());
+    painter.end();
+    screen.save(QString::fromStdString((*shotsDir_ / (name + "-screen.png")).string()));
 }
 
 }  // namespace front

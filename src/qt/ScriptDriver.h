@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "script/Scenario.h"
 
@@ -44,6 +45,7 @@ class ScriptDriver : public script::Driver {
     void select(forms::ListBox& list, int index);
     void drag(forms::Control& source, forms::Control& target);
     void hover(forms::Control& control);
+    void saveScreen(const std::string& name, std::vector<QWidget*> shown) const;
 
     std::optional<std::filesystem::path> shotsDir_;
     game::Game* game_ = nullptr;

@@ -49,6 +49,22 @@ std::unique_ptr<QWidget> setUp() {
     return view;
 }
 
+// A label whose view gives it the property "elide" keeps one line of a
+// width no text changes: `true`, the width of its look (its least, else its
+// most); a number, at most that many pixels. What does not fit is cut with "…".
+void fixElidedWidths(QWidget& view) {
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        const QVariant elide = label->property("elide");
+        if (!elide.isValid()) continue;
+        label->setWordWrap(false);
+        if (elide.typeId() == QMetaType::Bool)
+            label->setFixedWidth(label->minimumWidth() > 0 ? label->minimumWidth()
+                                                           : label->maximumWidth());
+        else
+            label->setMaximumWidth(elide.toInt());
+    }
+}
+
 // The pictures a view file names are read through Qt's pixmap cache, which
 // would keep each of them all game (the splash's title picture long after
 // the splash): the view's widgets keep the copies they show, and the cache
@@ -57,8 +73,16 @@ template <class Ui>
 std::unique_ptr<QWidget> build() {
     std::unique_ptr<QWidget> view = setUp<Ui>();
     scaleOnce(*view);
+    fixElidedWidths(*view);
     QPixmapCache::clear();
     return view;
+}
+
+// The text a label of fixed width shows: the whole, or as much as fits.
+QString elided(const QLabel& label, const QString& text) {
+    const QMargins margins = label.contentsMargins();
+    const int room = label.maximumWidth() - margins.left() - margins.right() - 2 * label.margin();
+    return label.fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
 }
 
 struct ViewKind {
@@ -121,9 +145,12 @@ namespace front {
 void showText(const forms::Control& control, QWidget& widget) {
     const QString text = QString::fromStdString(control.text());
     switch (control.kind()) {
-        case forms::Kind::Label:
-            static_cast<QLabel&>(widget).setText(text);
+        case forms::Kind::Label: {
+            auto& label = static_cast<QLabel&>(widget);
+            label.setText(cutsText(label) ? elided(label, text) : text);
+            if (cutsText(label)) showTooltip(control, label);
             break;
+        }
         case forms::Kind::Button:
         case forms::Kind::CheckBox:
             static_cast<QAbstractButton&>(widget).setText(text);
@@ -139,6 +166,19 @@ void showText(const forms::Control& control, QWidget& widget) {
         default:
             break;
     }
+}
+
+bool cutsText(const QWidget& widget) {
+    return widget.property("elide").isValid();
+}
+
+void showTooltip(const forms::Control& control, QWidget& widget) {
+    const QString own = QString::fromStdString(control.tooltip());
+    const QString whole = QString::fromStdString(control.text());
+    if (cutsText(widget) && static_cast<QLabel&>(widget).text() != whole)
+        widget.setToolTip(own.isEmpty() ? whole : whole + QLatin1Char('\n') + own);
+    else
+        widget.setToolTip(own);
 }
 
 std::unique_ptr<QWidget> makeView(const forms::Form& form) {

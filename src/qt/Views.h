@@ -20,7 +20,16 @@ namespace front {
 std::unique_ptr<QWidget> makeView(const forms::Form& form);
 
 // Shows the caption of a label, button, check box or frame, or the text of
-// a text box, on the control's widget (a widget that fits its kind).
+// a text box, on the control's widget (a widget that fits its kind). A
+// label that cuts its text (cutsText) shows what fits of it.
 void showText(const forms::Control& control, QWidget& widget);
+
+// Whether the widget is a label of fixed width that cuts a text too long for
+// it (its view's property "elide").
+bool cutsText(const QWidget& widget);
+
+// The control's tooltip on its widget; a label that had to cut the text
+// shows the whole of it there, above the control's own tooltip if it has one.
+void showTooltip(const forms::Control& control, QWidget& widget);
 
 }  // namespace front

@@ -115,6 +115,12 @@ TEST_F(BattleDrag, ReleaseOnAnEnemyStackAttacksItAsTheBattleRulesSay) {
 
     EXPECT_NE(stacks(session_->game), before);
     EXPECT_EQ(stacks(session_->game), stacks(reference.game));
+    // The attack is shown after the drop has been resolved, and for a moment.
+    auto* shown = stackWidget(1).window()->findChild<QLabel*>("_attack");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !stackWidget(1).window()->findChild<QLabel*>("_attack"); }, 2000));
     EXPECT_EQ(battle().PendingTurn, reference.game.window<game::BattleScreen>().PendingTurn);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(dragImage(), nullptr);
@@ -162,3 +168,36 @@ TEST_F(BattleDrag, DragsThatEndElsewhereOrStartOffTurnDoNothing) {
 }
 
 }  // namespace
+
+// Whatever the labels show (a 300-letter country, a count of sixteen
+// digits under the pointer), the battle window keeps its size and every
+// stack its place: a drop lands where the picture is drawn. What is cut
+// shows whole in the tooltip.
+TEST_F(BattleDrag, TheWindowKeepsItsSizeAndItsStacksTheirPlacesUnderLongTexts) {
+    QWidget& window = *stackWidget(1).window();
+    session_->settle();
+    const QSize size = window.size();
+    std::vector<QRect> places;
+    for (int n = 1; n <= 10; ++n)
+        places.push_back(QRect(stackWidget(n).mapTo(&window, QPoint()), stackWidget(n).size()));
+
+    const std::string country(300, 'W');
+    battle().lblP1.setText(country);
+    battle().lblP2.setText("Velkovévodství " + std::string(60, 'X'));
+    battle().lblnatahu.setText(country);
+    battle().lblP.setText("0.3333333333333333");
+    battle().lblVS.setText("123456789012345678");
+    for (int n = 0; n < 3; ++n)
+        session_->settle();
+
+    EXPECT_EQ(window.size(), size);
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(QRect(stackWidget(n).mapTo(&window, QPoint()), stackWidget(n).size()),
+                  places[static_cast<std::size_t>(n - 1)]);
+    }
+    QWidget& name = *session_->binder->widget(battle().lblP1);
+    EXPECT_EQ(name.toolTip().toStdString(), country);
+    EXPECT_LT(name.width(), window.width() / 2);
+    EXPECT_EQ(session_->binder->widget(battle().lblP)->toolTip(), "0.3333333333333333");
+}

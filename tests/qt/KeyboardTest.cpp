@@ -70,7 +70,13 @@ struct KeyCase {
 TEST(Keyboard, ReturnEscapeTheCloseBoxAndCtrlQDoWhatTheWindowsButtonsDo) {
     const KeyCase cases[] = {
         {"Escape on a panel: the menu", {}, "p1", Qt::Key_Escape, {}, "frmMain", nullptr},
-        {"Return on a panel: the end of the turn", {}, "p1", Qt::Key_Return, {}, "p2", "p1"},
+        {"Return on a panel: its first purchase, never the end of the turn",
+         {},
+         "p1",
+         Qt::Key_Return,
+         {},
+         "p1Units",
+         "p2"},
         {"the close box of a panel asks", {}, "p1", 0, {}, "frmExit", nullptr},
         {"Ctrl+Q asks", {}, "p1", Qt::Key_Q, Qt::ControlModifier, "frmExit", nullptr},
         {"Escape on a window of the player: its OK",
@@ -135,11 +141,13 @@ TEST(Keyboard, TheMenusEscapeResumesAndItsCloseBoxAsksAsCtrlQDoes) {
     ASSERT_TRUE(visible(s, "frmMain"));
     press(s, "frmMain", Qt::Key_Escape);  // "Resume"
     EXPECT_FALSE(visible(s, "frmMain"));
-    // Return on the exit confirmation ends the program.
+    // Return on the exit confirmation is its "Ne": a stray one keeps the game.
     press(s, "p1", Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(visible(s, "frmExit"));
     press(s, "frmExit", Qt::Key_Return);
-    EXPECT_TRUE(s.game.ended());
+    EXPECT_FALSE(s.game.ended());
+    EXPECT_FALSE(visible(s, "frmExit"));
+    EXPECT_TRUE(visible(s, "p1"));
 }
 
 // Return presses the button with the focus, not the default one; in a text
@@ -151,8 +159,8 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
     press(*s, "p1", Qt::Key_Return);
     EXPECT_TRUE(visible(*s, "p1Doly"));
     EXPECT_TRUE(visible(*s, "p1"));  // the turn goes on
-    // The mark of the default button stays where it is.
-    EXPECT_TRUE(static_cast<QPushButton&>(s->widget("p1", "Command1")).isDefault());
+    // The mark of the default button ("Nakoupit jednotky") stays where it is.
+    EXPECT_TRUE(static_cast<QPushButton&>(s->widget("p1", "Command2")).isDefault());
     EXPECT_FALSE(buy.isDefault());
 
     auto& quantity = static_cast<QLineEdit&>(s->widget("p1Units", "Text1"));

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pause screen on the screen: a frameless black window of 1024 × 768 that
-// stays above the game's windows, with the message window above it and the
-// main menu above it after a click on the logo; the logo drawn under the
+// The pause screen on the screen: a frameless black window as large as the
+// screen that stays above the game's windows, the main menu above it after a
+// click on the logo; the logo drawn under the
 // control that takes the click, and "Pauza" in a typewriter face.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStyleOptionButton>
 
 #include "Session.h"
@@ -47,7 +48,7 @@ TEST(PauseScreen, CoversTheGameWithTheMessageWindowAndAfterTheLogoTheMenuAboveIt
     QWidget* pause = s.binder->window(s.game.form("frmBack"));
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->isVisible());
-    EXPECT_EQ(pause->size(), QSize(1024, 768));
+    EXPECT_EQ(pause->geometry(), panel->screen()->geometry());
     EXPECT_TRUE(pause->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(pause->geometry().contains(panel->frameGeometry()));
     EXPECT_TRUE(onTop(pause));

@@ -22,6 +22,7 @@
 #include "Session.h"
 #include "app/Credits.h"
 #include "model/Modul1.h"
+#include "qt/Arrangement.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
 
@@ -102,21 +103,67 @@ TEST(QtPlatform, ABrowserRequestOpensAnAddressOrFailsWithNothingOpened) {
     }
 }
 
-// A box waits for the players: it comes above the windows kept on top.
-TEST(QtPlatform, AMessageBoxComesAboveEveryWindow) {
+// A box waits for the players: it comes above the windows kept on top, with
+// a close button only, beside the window that raised it. Both kinds of box.
+TEST(QtPlatform, ABoxComesAboveEveryWindowBesideTheWindowThatRaisedIt) {
     front::QtPlatform platform("");
-    bool seen = false;
-    bool onTop = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        seen = box != nullptr;
-        if (!box) return;
-        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        box->accept();
-    });
-    platform.messageBox("Zkouška", "Zarvokan");
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(onTop);
+    QWidget raiser;
+    raiser.setGeometry(300, 200, 400, 300);
+    raiser.show();
+    for (bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input box" : "message box");
+        raiser.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&raiser));
+        bool seen = false;
+        bool onTop = false;
+        bool closeOnly = false;
+        bool beside = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            seen = box != nullptr;
+            if (!box) return;
+            const Qt::WindowFlags flags = box->windowFlags();
+            onTop = flags.testFlag(Qt::WindowStaysOnTopHint);
+            closeOnly = flags.testFlag(Qt::WindowCloseButtonHint) &&
+                        flags.testFlag(Qt::CustomizeWindowHint) &&
+                        !flags.testFlag(Qt::WindowMinimizeButtonHint) &&
+                        !flags.testFlag(Qt::WindowMaximizeButtonHint);
+            beside = !box->frameGeometry().intersects(raiser.frameGeometry());
+            box->close();
+        });
+        if (input)
+            platform.inputBox("Heslo:", "Zarvokan", "");
+        else
+            platform.messageBox("Zkouška", "Zarvokan");
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(onTop);
+        EXPECT_TRUE(closeOnly);
+        EXPECT_TRUE(beside);
+    }
+}
+
+// Where a box opens near a window on a laptop's screen: beside it, where the
+// screen has room, else below or above, else in the far corner.
+TEST(QtPlatform, ABoxOpensNearItsWindowAndOnTheScreen) {
+    const QRect screen(0, 0, 1366, 768);
+    const QSize box(300, 150);
+    const struct {
+        const char* what;
+        QRect window;
+        QPoint expected;
+    } cases[] = {
+        {"room on the right", {100, 100, 400, 300}, {512, 174}},
+        {"room on the left only", {900, 100, 466, 300}, {588, 174}},
+        {"as wide as the screen: below", {0, 100, 1366, 300}, {532, 412}},
+        {"as wide, at the bottom: above", {0, 450, 1366, 318}, {532, 288}},
+        {"the whole screen: the far corner", {0, 0, 1366, 768}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = front::nearWindow(c.window, box, screen);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_TRUE(screen.contains(QRect(at, box)));
+    }
 }
 
 // The input box of the access word and the message boxes speak Czech in

@@ -141,10 +141,21 @@ TEST(Views, EveryControlHasAWidgetOfItsKindAndEveryNamedWidgetIsAControl) {
             EXPECT_EQ(binder.widget(*control), w);
             EXPECT_STREQ(w->metaObject()->className(), view.widgetClass);
             EXPECT_TRUE(view.shaped(*w));
-            EXPECT_EQ(view.shown(*w), view.expected(*control));
             EXPECT_EQ(w->isHidden(), !control->visible());
             EXPECT_EQ(w->isEnabledTo(window), control->enabled());
-            EXPECT_EQ(w->toolTip(), qs(control->tooltip()));
+            const QString shown = view.shown(*w);
+            if (front::cutsText(*w) && shown != view.expected(*control)) {
+                // Cut to its place, the whole text in the tooltip.
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+                EXPECT_TRUE(view.expected(*control).startsWith(shown.chopped(1)));
+                const QString whole = view.expected(*control);
+                EXPECT_EQ(w->toolTip(), control->tooltip().empty()
+                                            ? whole
+                                            : whole + "\n" + qs(control->tooltip()));
+            } else {
+                EXPECT_EQ(shown, view.expected(*control));
+                EXPECT_EQ(w->toolTip(), qs(control->tooltip()));
+            }
             // A control sits in the widget of its frame, and in no other frame.
             for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
                 const forms::Control* around = form.find(up->objectName().toStdString());

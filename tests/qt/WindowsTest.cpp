@@ -121,6 +121,30 @@ TEST(Boxes, TheMessageWindowStaysUsableWhileTheHandOverBoxWaits) {
     EXPECT_EQ(messageWindow.windowHandle()->transientParent(), app.window("p2").windowHandle());
 }
 
+// The battle's result, then the winner window: the message keeps the keys
+// and stands beside the winner window, whose table stays readable.
+TEST(Boxes, TheMessageInFrontKeepsTheKeysAndLeavesTheWinnerWindowFree) {
+    AppGame app;
+    game::ShowMsg(app.game, "Hráč 1 vítězí!!!");
+    QCoreApplication::processEvents();
+    QWidget& message = app.window("frmMsg");
+    ASSERT_EQ(QGuiApplication::focusWindow(), message.windowHandle());
+    game::DeclareWinner(app.game, 1);
+    QCoreApplication::processEvents();
+    QWidget& winner = app.window("frmWiner");
+    ASSERT_TRUE(winner.isVisible());
+    ASSERT_TRUE(message.isVisible());
+    EXPECT_FALSE(message.frameGeometry().intersects(winner.frameGeometry()));
+    EXPECT_EQ(QGuiApplication::focusWindow(), message.windowHandle());
+    // Return answers the message; the game goes on to its end only by the
+    // winner window's own button.
+    QTest::keyClick(message.windowHandle(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app.game.form("frmMsg").visible());
+    EXPECT_FALSE(app.game.ended());
+    EXPECT_TRUE(winner.isVisible());
+}
+
 // ---------------------------------------------------------------- players --
 
 TEST(PlayersWindows, BelongToHisPanelOpenBesideItAndLeaveAndComeBackWithHisTurn) {

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the windows open, on whatever screen the test has (CTest runs it
+// once more on a laptop's, 1366×768): a player's windows and the shared
+// windows opened from his panel never cover the panel's buttons, stay on
+// the screen, and open again where they stood.
+#include <gtest/gtest.h>
+#include <QPushButton>
+#include <QScreen>
+#include <map>
+
+#include "Session.h"
+
+namespace {
+
+using qttest::Session;
+
+QRect onScreen(QWidget& widget) {
+    return QRect(widget.mapToGlobal(QPoint()), widget.size());
+}
+
+TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpened) {
+    if (const char* expected = std::getenv("ZARVOKAN_TEST_SCREEN")) {
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        ASSERT_EQ(QString::number(size.width()) + "x" + QString::number(size.height()), expected);
+    }
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    const QRect area = panel.screen()->availableGeometry();
+    std::vector<QRect> buttons;
+    for (QPushButton* button : panel.findChildren<QPushButton*>())
+        if (button->isVisible()) buttons.push_back(onScreen(*button));
+    ASSERT_FALSE(buttons.empty());
+
+    // Every window his buttons open: his own, and the lists both share.
+    const char* const opens[][2] = {
+        {"Command2", "p1Units"},    {"Command4", "p1Doly"},     {"Command5", "p1Uzemi"},
+        {"Command6", "p1Budovy"},   {"Command10", "p1Special"}, {"Command7", "p1Diplomacie"},
+        {"Command12", "p1General"}, {"Command8", "frmUnits"},   {"Command11", "frmRasy"},
+    };
+    std::map<std::string, QPoint> places;
+    for (const auto& [button, form] : opens) {
+        SCOPED_TRACE(form);
+        s.click("p1", button);
+        s.settle();
+        const forms::Form* opened = s.game.existing(form);
+        ASSERT_TRUE(opened && opened->visible());
+        QWidget& window = *s.binder->window(*opened);
+        const QRect at = window.frameGeometry();
+        places[form] = at.topLeft();
+        for (const QRect& b : buttons)
+            EXPECT_FALSE(at.intersects(b)) << "over a button of the panel";
+        if (area.width() >= 1366 && area.height() >= 768) {
+            EXPECT_TRUE(area.contains(at)) << "off the screen";
+        }
+    }
+    // Closed and opened again: where it stood.
+    for (const auto& [button, form] : opens) {
+        SCOPED_TRACE(form);
+        s.game.form(form).hide();
+        s.settle();
+        s.click("p1", button);
+        s.settle();
+        EXPECT_EQ(s.binder->window(s.game.form(form))->frameGeometry().topLeft(), places[form]);
+    }
+}
+
+// A country of 300 letters, a general of 100: the windows that name them
+// grow no wider than a long name makes them, stay on the screen, and show
+// the whole name in the tooltip.
+TEST(Placement, NoWindowGrowsWithALongName) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    s.click("p1", "Command12");
+    const struct {
+        const char* form;
+        const char* label;
+        std::string name;
+    } cases[] = {
+        {"p1", "lblNazevZeme", std::string(300, 'W')},
+        {"p1General", "lblJmeno", std::string(100, 'M')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        QWidget& window = *s.binder->window(s.game.form(c.form));
+        // As wide as its longest name needs, and no wider for a longer one.
+        s.game.form(c.form).label(c.label).setText(std::string(60, 'W'));
+        for (int n = 0; n < 3; ++n)
+            s.settle();
+        const int width = window.width();
+        EXPECT_LE(width, window.screen()->availableGeometry().width());
+        s.game.form(c.form).label(c.label).setText(c.name);
+        for (int n = 0; n < 3; ++n)
+            s.settle();
+        EXPECT_EQ(window.width(), width);
+        EXPECT_TRUE(s.widget(c.form, c.label).toolTip().startsWith(QString::fromStdString(c.name)));
+    }
+}
+
+}  // namespace
