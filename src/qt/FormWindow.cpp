@@ -74,6 +74,11 @@ void FormWindow::setOnTop(bool onTop) {
 
 void FormWindow::fit() {
     QLayout* l = layout();
+    // The view's own layout first: until it has taken in a new text, the
+    // window's layout would size the view by what it held before (a label
+    // that wraps onto more lines would be cut).
+    if (QLayout* inner = view_->layout()) inner->activate();
+    view_->updateGeometry();
     l->activate();
     QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(view_->minimumSize());
     if (l->hasHeightForWidth())
