@@ -14,6 +14,7 @@
 
 namespace {
 
+using qttest::handleOf;
 using qttest::Session;
 
 QRect onScreen(QWidget& widget) {
@@ -66,6 +67,51 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
         s.click("p1", button);
         s.settle();
         EXPECT_EQ(s.binder->window(s.game.form(form))->frameGeometry().topLeft(), places[form]);
+    }
+}
+
+// A window the player moved opens again where he left it, whether he moved
+// it by its frame or the window system moved it for him, and whatever the
+// game opened beside the panel meanwhile; one he did not move opens where it
+// first did.
+TEST(Placement, AWindowThePlayerMovedOpensAgainWhereHeLeftIt) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    const struct {
+        const char* button;
+        const char* form;
+        QPoint by;  // how far the player moves it
+        bool byFrame;
+    } cases[] = {
+        {"Command2", "p1Units", {40, 30}, true},
+        {"Command4", "p1Doly", {-30, 20}, false},
+        {"Command8", "frmUnits", {25, -15}, true},
+        {"Command5", "p1Uzemi", {0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        s.click("p1", c.button);
+        s.settle();
+        QWidget& window = *s.binder->window(s.game.form(c.form));
+        const QPoint left = window.frameGeometry().topLeft() + c.by;
+        if (c.byFrame)
+            handleOf(window)->setFramePosition(left);
+        else
+            window.move(left);
+        s.settle();
+        ASSERT_EQ(window.frameGeometry().topLeft(), left);
+        s.game.form(c.form).hide();
+        s.settle();
+        // Another window opens meanwhile, perhaps where this one stood.
+        s.click("p1", "Command6");
+        s.settle();
+        s.game.form("p1Budovy").hide();
+        s.settle();
+        s.click("p1", c.button);
+        s.settle();
+        EXPECT_EQ(window.frameGeometry().topLeft(), left);
     }
 }
 
