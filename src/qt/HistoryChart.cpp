@@ -246,7 +246,8 @@ class HistoryView : public QWidget {
         layout->addWidget(new Chart(std::move(players)));
         auto* row = new QHBoxLayout;
         auto* ok = new QPushButton(QStringLiteral("OK"));
-        ok->setMinimumSize(90, 28);
+        ok->setProperty("look", QStringLiteral("button"));
+        applyLook(*ok);
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, [this] { window()->hide(); });
         row->addStretch();

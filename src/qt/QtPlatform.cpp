@@ -42,7 +42,8 @@ QString qs(const std::string& text) {
 void likeTheGamesButton(QPushButton* button) {
     if (!button) return;
     button->setIcon(QIcon());
-    button->setMinimumSize(90, 28);
+    button->setProperty("look", QStringLiteral("button"));
+    applyLook(*button);
 }
 
 // A box in the look of the game's windows: the thin rectangle around it,
