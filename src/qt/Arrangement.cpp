@@ -3,13 +3,17 @@
 
 #include "qt/Arrangement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -32,6 +36,21 @@ bool standsForTheGame(const std::string& name) {
 constexpr int kSatelliteRoom = 660;
 constexpr int kGap = 12;
 constexpr int kCascade = 26;
+
+// A player's windows by their size on a plain screen, smallest first: the
+// room beside his panel goes to the smaller windows first, so that as many
+// of them as can stand there side by side, and the large ones, which would
+// take the room of several, cascade. A window already built counts with its
+// own size; these stand for the others until they are.
+struct OwnWindow {
+    const char* name;  // after the player's key
+    int width;
+    int height;
+};
+constexpr OwnWindow kOwnWindows[] = {
+    {"Doly", 451, 136},    {"Uzemi", 465, 144},   {"Spionaz", 419, 176}, {"Diplomacie", 595, 232},
+    {"General", 449, 316}, {"Special", 496, 305}, {"Budovy", 716, 284},  {"Units", 629, 354},
+};
 
 // The part of the screen a window may take, with a plain screen's where
 // there is none.
@@ -253,7 +272,7 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     if (!panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
         !standsForTheGame(form.name()) && !topmost_.count(&form))
         panel = visiblePanel();
-    if (panel && !window.placed()) window.place(besidePanel(*panel, window));
+    if (panel && !window.placed()) window.place(besidePanel(*panel, form, window));
 }
 
 FormWindow* Arrangement::visiblePanel() const {
@@ -303,37 +322,118 @@ std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const Q
     return spots;
 }
 
-// Beside the panel where no other window of the game stands; when the
-// screen has no such room, on a free step of a cascade there; when the
-// window is too large to be beside the panel at all, over the panel's right
-// edge as little as the screen allows.
-QPoint Arrangement::besidePanel(FormWindow& panel, const FormWindow& window) const {
+// Where each of the player's windows stands beside his panel at `p`, the
+// smallest first: a window placed already where it is, each other window on
+// the first spot beside the panel that no smaller window takes. A window
+// the room beside the panel has no spot left for is not in the plan.
+std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& p, QSize frame,
+                                                                   const QRect& area,
+                                                                   int owner) const {
+    std::vector<std::pair<std::string, QRect>> plan;
+    for (const OwnWindow& own : kOwnWindows) {
+        const std::string name = game::playerForm(owner, own.name);
+        const forms::Form* form = game_.existing(name);
+        auto it = form ? windows_.find(form) : windows_.end();
+        const bool built = it != windows_.end();
+        if (built && it->second->placed()) {
+            plan.emplace_back(name, it->second->frameGeometry());
+            continue;
+        }
+        const QSize size = (built ? it->second->size() : QSize(own.width, own.height)) + frame;
+        for (QPoint spot : spotsBeside(p, size, area)) {
+            const QRect r(spot, size);
+            if (std::none_of(plan.begin(), plan.end(),
+                             [&](const auto& planned) { return planned.second.intersects(r); })) {
+                plan.emplace_back(name, r);
+                break;
+            }
+        }
+    }
+    return plan;
+}
+
+// Beside the panel where no other window of the game stands: a player's own
+// window on its spot in the plan, another on a spot the plan leaves free;
+// else where no window stands now; when the screen has no such room, on a
+// free step of a cascade there; when the window is too large to be beside
+// the panel at all, where it hides the least of the panel.
+QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
+                                const FormWindow& window) const {
     const QRect area = areaOf(panel);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();
     const QSize size = window.size() + frame;
     std::vector<QRect> open;
+    std::vector<QRect> planned;
+    std::optional<QPoint> own;
     std::vector<QPoint> taken;
-    for (const auto& [form, other] : windows_) {
-        if (other.get() == &window || other.get() == &panel || game::Game::isPanel(form->name()))
+    for (const auto& [other, built] : windows_) {
+        if (built.get() == &window || built.get() == &panel || game::Game::isPanel(other->name()))
             continue;
-        if (other->isVisible()) open.push_back(other->frameGeometry());
-        if (other->placed()) taken.push_back(other->pos());
+        if (built->isVisible()) open.push_back(built->frameGeometry());
+        if (built->placed()) taken.push_back(built->pos());
     }
+    for (const auto& [name, r] : planBeside(p, frame, area, ownerOf(panel))) {
+        if (name == form.name())
+            own = r.topLeft();
+        else
+            planned.push_back(r);
+    }
+    auto freeOf = [&](const std::vector<QRect>& rects, QPoint spot) {
+        return std::none_of(rects.begin(), rects.end(),
+                            [&](const QRect& r) { return r.intersects(QRect(spot, size)); });
+    };
+    if (own && freeOf(open, *own)) return *own;
     const std::vector<QPoint> spots = spotsBeside(p, size, area);
     for (QPoint spot : spots)
-        if (std::none_of(open.begin(), open.end(),
-                         [&](const QRect& r) { return r.intersects(QRect(spot, size)); }))
-            return spot;
+        if (freeOf(open, spot) && freeOf(planned, spot)) return spot;
+    for (QPoint spot : spots)
+        if (freeOf(open, spot)) return spot;
     for (QPoint spot : spots)
         if (std::none_of(taken.begin(), taken.end(),
                          [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; }))
             return spot;
     if (!spots.empty()) return spots.front();
-    const int x =
-        std::max(area.left(), std::min(p.right() + 1 + kGap, area.right() - size.width()));
-    const int y = std::max(area.top(), std::min(p.top(), area.bottom() - size.height()));
-    return {x, y};
+    return overPanel(panel, size, area);
+}
+
+// Where a window too large to stand beside the panel hides the least of it:
+// pushed against the screen's edge right of the panel, below it, left of
+// it or above it, whichever covers the fewest of the panel's buttons, then
+// the least of the panel.
+QPoint Arrangement::overPanel(const FormWindow& panel, QSize size, const QRect& area) {
+    const QRect p = panel.frameGeometry();
+    auto within = [&](int x, int y) {
+        return QPoint(
+            std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+            std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    };
+    const QPoint spots[] = {
+        within(p.right() + 1 + kGap, p.top()),
+        within(p.left(), p.bottom() + 1 + kGap),
+        within(p.left() - kGap - size.width(), p.top()),
+        within(p.left(), p.top() - kGap - size.height()),
+    };
+    std::vector<QRect> buttons;
+    for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            buttons.emplace_back(button->mapToGlobal(QPoint()), button->size());
+    auto hidden = [&](QPoint spot) {
+        const QRect r(spot, size);
+        const auto covered = std::count_if(buttons.begin(), buttons.end(),
+                                           [&](const QRect& b) { return b.intersects(r); });
+        const QRect over = r.intersected(p);
+        return std::pair(covered, over.width() * over.height());
+    };
+    return *std::min_element(std::begin(spots), std::end(spots),
+                             [&](QPoint a, QPoint b) { return hidden(a) < hidden(b); });
+}
+
+// The player whose panel `panel` is.
+int Arrangement::ownerOf(const FormWindow& panel) const {
+    for (const auto& [form, window] : windows_)
+        if (window.get() == &panel) return game::Game::ownerOf(form->name());
+    return 0;
 }
 
 // Where a panel first opens: where the other panel did; else so that the

@@ -3,7 +3,11 @@
 
 // Where the game's windows stand on the screen and which is in front.
 //
-// A player's own windows belong to his panel and open beside it, cascaded;
+// A player's own windows belong to his panel and open beside it, the room
+// there going to the smaller windows first, each in a place of its own, the
+// larger ones cascaded when the room runs out; a shared window opened from
+// a panel opens beside it too, and one too large for the room there where
+// it hides the fewest of the panel's buttons;
 // both panels open at one place; a window that covers the game (the pause
 // screen) takes the whole screen the game is on and stays above the game's
 // windows while it is up. A box that waits is never covered, and the windows kept on top
@@ -17,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Form.h"
@@ -70,7 +76,11 @@ class Arrangement : public QObject {
     void adopt(const forms::Form& form, FormWindow& window);
     FormWindow* visiblePanel() const;
     static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
-    QPoint besidePanel(FormWindow& panel, const FormWindow& window) const;
+    std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
+                                                          const QRect& area, int owner) const;
+    QPoint besidePanel(FormWindow& panel, const forms::Form& form, const FormWindow& window) const;
+    static QPoint overPanel(const FormWindow& panel, QSize size, const QRect& area);
+    int ownerOf(const FormWindow& panel) const;
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
     QRect gameScreen(const FormWindow& cover) const;
 

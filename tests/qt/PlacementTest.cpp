@@ -70,6 +70,65 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
     }
 }
 
+// The room beside the panel goes to the smaller windows first: opened one
+// at a time, the largest first, each of the smaller windows still takes a
+// place of its own, so that they stand side by side when opened together;
+// the larger ones, for which the laptop's screen has no room left, cascade.
+TEST(Placement, TheRoomBesideThePanelGoesToTheSmallerWindowsFirst) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    const QRect area = s.binder->window(s.game.form("p1"))->screen()->availableGeometry();
+    if (area.width() < 1366 || area.height() < 768) GTEST_SKIP() << "a screen at least a laptop's";
+    // Smallest first.
+    const char* const sides[] = {"p1Doly", "p1Uzemi", "p1Spionaz", "p1Diplomacie", "p1General"};
+    const char* const larger[] = {"p1Units", "p1Budovy", "p1Special"};
+    for (const char* form : larger) {
+        s.game.form(form).show();
+        s.settle();
+        s.game.form(form).hide();
+        s.settle();
+    }
+    std::vector<std::pair<std::string, QRect>> places;
+    for (auto it = std::rbegin(sides); it != std::rend(sides); ++it) {
+        s.game.form(*it).show();
+        s.settle();
+        places.emplace_back(*it, s.binder->window(s.game.form(*it))->frameGeometry());
+        s.game.form(*it).hide();
+        s.settle();
+    }
+    const QRect panel = s.binder->window(s.game.form("p1"))->frameGeometry();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(places[i].first);
+        EXPECT_TRUE(area.contains(places[i].second));
+        EXPECT_FALSE(places[i].second.intersects(panel));
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].second.intersects(places[j].second)) << places[j].first;
+    }
+}
+
+// The battle window, too wide to stand beside the panel on a laptop's
+// screen, covers none of the panel's buttons.
+TEST(Placement, TheBattleLeavesThePanelsButtonsFree) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    const QRect area = panel.screen()->availableGeometry();
+    if (area.width() < 1366 || area.height() < 768) GTEST_SKIP() << "a screen at least a laptop's";
+    s.battle();
+    const forms::Form& battle = s.game.form("Form1");
+    ASSERT_TRUE(battle.visible());
+    const QRect at = s.binder->window(battle)->frameGeometry();
+    EXPECT_TRUE(area.contains(at));
+    for (QPushButton* button : panel.findChildren<QPushButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_FALSE(at.intersects(onScreen(*button))) << button->objectName().toStdString();
+    }
+}
+
 // A window the player moved opens again where he left it, whether he moved
 // it by its frame or the window system moved it for him, and whatever the
 // game opened beside the panel meanwhile; one he did not move opens where it
