@@ -259,7 +259,8 @@ FormWindow* Arrangement::panelWindowOf(const forms::Form& form) const {
 // A player's window stays above his panel and has no place of its own among
 // the desktop's windows; it first opens beside the panel. So does a window
 // both players share (the lists, the battle) opened while a panel is up, but
-// for those that stand for the game and the message window.
+// for those that stand for the game and the message window, even when it
+// was placed before where no panel stood.
 // Panels first open where their windows have room beside them.
 void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     if (game::Game::isPanel(form.name())) {
@@ -269,10 +270,14 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     FormWindow* panel = panelWindowOf(form);
     if (panel && window.parentWidget() != panel && !window.isVisible())
         window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    if (!panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
-        !standsForTheGame(form.name()) && !topmost_.count(&form))
-        panel = visiblePanel();
-    if (panel && !window.placed()) window.place(besidePanel(*panel, form, window));
+    const bool shared = !panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
+                        !standsForTheGame(form.name()) && !topmost_.count(&form);
+    if (shared) panel = visiblePanel();
+    if (!panel) return;
+    // A shared window placed where no panel stood (an encyclopedia opened
+    // from the main menu) is placed anew the first time a panel opens it.
+    const bool firstBesideAPanel = shared && besidePanel_.insert(&form).second;
+    if (!window.placed() || firstBesideAPanel) window.place(besidePanel(*panel, form, window));
 }
 
 FormWindow* Arrangement::visiblePanel() const {

@@ -97,6 +97,8 @@ class Arrangement : public QObject {
     std::set<const forms::Form*> lifted_;
     // The windows on the screen, in the order they were shown.
     std::vector<const forms::Form*> shown_;
+    // The shared windows placed beside a panel.
+    std::set<const forms::Form*> besidePanel_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
 };

@@ -129,6 +129,26 @@ TEST(Placement, TheBattleLeavesThePanelsButtonsFree) {
     }
 }
 
+// An encyclopedia first opened from the main menu, where no panel stood,
+// does not open over the panel that opens it later.
+TEST(Placement, ASharedWindowFirstOpenedFromTheMenuOpensBesideThePanelLater) {
+    Session s;
+    s.wait(3000);
+    s.click("frmMain", "Command2");
+    ASSERT_TRUE(s.game.form("frmUnits").visible());
+    s.click("frmUnits", "Command1");
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    const QRect area = panel.screen()->availableGeometry();
+    if (area.width() < 1366 || area.height() < 768) GTEST_SKIP() << "a screen at least a laptop's";
+    s.click("p1", "Command8");
+    const QRect at = s.binder->window(s.game.form("frmUnits"))->frameGeometry();
+    EXPECT_FALSE(at.intersects(panel.frameGeometry()));
+    EXPECT_TRUE(area.contains(at));
+}
+
 // A window the player moved opens again where he left it, whether he moved
 // it by its frame or the window system moved it for him, and whatever the
 // game opened beside the panel meanwhile; one he did not move opens where it
