@@ -403,9 +403,10 @@ QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
 }
 
 // Where a window too large to stand beside the panel hides the least of it:
-// pushed against the screen's edge right of the panel, below it, left of
-// it or above it, whichever covers the fewest of the panel's buttons, then
-// the least of the panel.
+// pushed against the screen's edges right of the panel, below it, left of
+// it, above it or diagonally below it, whichever covers the fewest of the panel's buttons (the
+// title bar with the window system's buttons counts as one), then the least
+// of the panel.
 QPoint Arrangement::overPanel(const FormWindow& panel, QSize size, const QRect& area) {
     const QRect p = panel.frameGeometry();
     auto within = [&](int x, int y) {
@@ -413,13 +414,18 @@ QPoint Arrangement::overPanel(const FormWindow& panel, QSize size, const QRect& 
             std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
             std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
     };
+    const int right = p.right() + 1 + kGap;
+    const int below = p.bottom() + 1 + kGap;
+    const int left = p.left() - kGap - size.width();
+    const int above = p.top() - kGap - size.height();
     const QPoint spots[] = {
-        within(p.right() + 1 + kGap, p.top()),
-        within(p.left(), p.bottom() + 1 + kGap),
-        within(p.left() - kGap - size.width(), p.top()),
-        within(p.left(), p.top() - kGap - size.height()),
+        within(right, p.top()),  within(p.left(), below), within(left, p.top()),
+        within(p.left(), above), within(right, below),    within(left, below),
     };
+    // The panel's buttons, and the window system's in its title bar.
     std::vector<QRect> buttons;
+    if (const int bar = panel.geometry().top() - p.top(); bar > 0)
+        buttons.emplace_back(p.topLeft(), QSize(p.width(), bar));
     for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
         if (button->isVisible())
             buttons.emplace_back(button->mapToGlobal(QPoint()), button->size());
