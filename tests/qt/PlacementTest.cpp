@@ -21,20 +21,35 @@ QRect onScreen(QWidget& widget) {
     return QRect(widget.mapToGlobal(QPoint()), widget.size());
 }
 
+// A new game, its first message answered: player 1's panel on the screen.
+QWidget& firstPanel(Session& s) {
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    return *s.binder->window(s.game.form("p1"));
+}
+
+// Where the panel's buttons are on the screen.
+std::vector<QRect> buttonsOf(QWidget& panel) {
+    std::vector<QRect> buttons;
+    for (QPushButton* button : panel.findChildren<QPushButton*>())
+        if (button->isVisible()) buttons.push_back(onScreen(*button));
+    return buttons;
+}
+
+bool atLeastALaptop(const QRect& area) {
+    return area.width() >= 1366 && area.height() >= 768;
+}
+
 TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpened) {
     if (const char* expected = std::getenv("ZARVOKAN_TEST_SCREEN")) {
         const QSize size = QGuiApplication::primaryScreen()->size();
         ASSERT_EQ(QString::number(size.width()) + "x" + QString::number(size.height()), expected);
     }
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
-    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    QWidget& panel = firstPanel(s);
     const QRect area = panel.screen()->availableGeometry();
-    std::vector<QRect> buttons;
-    for (QPushButton* button : panel.findChildren<QPushButton*>())
-        if (button->isVisible()) buttons.push_back(onScreen(*button));
+    const std::vector<QRect> buttons = buttonsOf(panel);
     ASSERT_FALSE(buttons.empty());
 
     // Every window his buttons open: his own, and the lists both share.
@@ -55,7 +70,7 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
         places[form] = at.topLeft();
         for (const QRect& b : buttons)
             EXPECT_FALSE(at.intersects(b)) << "over a button of the panel";
-        if (area.width() >= 1366 && area.height() >= 768) {
+        if (atLeastALaptop(area)) {
             EXPECT_TRUE(area.contains(at)) << "off the screen";
         }
     }
@@ -76,11 +91,8 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
 // the larger ones, for which the laptop's screen has no room left, cascade.
 TEST(Placement, TheRoomBesideThePanelGoesToTheSmallerWindowsFirst) {
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
-    const QRect area = s.binder->window(s.game.form("p1"))->screen()->availableGeometry();
-    if (area.width() < 1366 || area.height() < 768) GTEST_SKIP() << "a screen at least a laptop's";
+    const QRect area = firstPanel(s).screen()->availableGeometry();
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
     // Smallest first.
     const char* const sides[] = {"p1Doly", "p1Uzemi", "p1Spionaz", "p1Diplomacie", "p1General"};
     const char* const larger[] = {"p1Units", "p1Budovy", "p1Special"};
@@ -112,21 +124,16 @@ TEST(Placement, TheRoomBesideThePanelGoesToTheSmallerWindowsFirst) {
 // screen, covers none of the panel's buttons.
 TEST(Placement, TheBattleLeavesThePanelsButtonsFree) {
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
-    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    QWidget& panel = firstPanel(s);
     const QRect area = panel.screen()->availableGeometry();
-    if (area.width() < 1366 || area.height() < 768) GTEST_SKIP() << "a screen at least a laptop's";
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
     s.battle();
     const forms::Form& battle = s.game.form("Form1");
     ASSERT_TRUE(battle.visible());
     const QRect at = s.binder->window(battle)->frameGeometry();
     EXPECT_TRUE(area.contains(at));
-    for (QPushButton* button : panel.findChildren<QPushButton*>()) {
-        if (!button->isVisible()) continue;
-        EXPECT_FALSE(at.intersects(onScreen(*button))) << button->objectName().toStdString();
-    }
+    for (const QRect& button : buttonsOf(panel))
+        EXPECT_FALSE(at.intersects(button)) << "over a button of the panel";
 }
 
 // An encyclopedia first opened from the main menu, where no panel stood,
@@ -137,12 +144,9 @@ TEST(Placement, ASharedWindowFirstOpenedFromTheMenuOpensBesideThePanelLater) {
     s.click("frmMain", "Command2");
     ASSERT_TRUE(s.game.form("frmUnits").visible());
     s.click("frmUnits", "Command1");
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
-    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    QWidget& panel = firstPanel(s);
     const QRect area = panel.screen()->availableGeometry();
-    if (area.width() < 1366 || area.height() < 768) GTEST_SKIP() << "a screen at least a laptop's";
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
     s.click("p1", "Command8");
     const QRect at = s.binder->window(s.game.form("frmUnits"))->frameGeometry();
     EXPECT_FALSE(at.intersects(panel.frameGeometry()));
@@ -155,9 +159,7 @@ TEST(Placement, ASharedWindowFirstOpenedFromTheMenuOpensBesideThePanelLater) {
 // first did.
 TEST(Placement, AWindowThePlayerMovedOpensAgainWhereHeLeftIt) {
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
+    firstPanel(s);
     const struct {
         const char* button;
         const char* form;
@@ -199,9 +201,7 @@ TEST(Placement, AWindowThePlayerMovedOpensAgainWhereHeLeftIt) {
 // the whole name in the tooltip.
 TEST(Placement, NoWindowGrowsWithALongName) {
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
+    firstPanel(s);
     s.click("p1", "Command12");
     const struct {
         const char* form;
