@@ -27,9 +27,23 @@ namespace {
 // order they do: a panel, else the main menu, the winner window, the splash.
 constexpr const char* kGameWindows[] = {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"};
 
+constexpr const char* kMenu = "frmMain";
+
+// The windows the main menu opens and stays up beside: the lists both
+// players share and the credits.
+constexpr const char* kBesideTheMenu[] = {"frmUnits", "frmBuildings", "frmRasy", "frmCredits"};
+
+// The windows that ask what the window with the keys was told to do (the
+// exit confirmation): like a box, each opens near that window every time.
+constexpr const char* kQuestions[] = {"frmExit"};
+
+template <std::size_t N>
+bool isOneOf(const char* const (&names)[N], const std::string& name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 bool standsForTheGame(const std::string& name) {
-    return std::find(std::begin(kGameWindows), std::end(kGameWindows), name) !=
-           std::end(kGameWindows);
+    return isOneOf(kGameWindows, name);
 }
 
 // The room kept free beside a panel for the window that opens there.
@@ -100,7 +114,7 @@ void Arrangement::present(const forms::Form& form) {
     QWindow* hadKeys = QGuiApplication::focusWindow();
     // Its size first: where it goes depends on it.
     window.fit();
-    adopt(form, window);
+    adopt(form, window, hadKeys);
     // Kept on top before it was first shown.
     if (topmost_.count(&form)) window.setOnTop(true);
     if (window.covers()) {
@@ -260,11 +274,17 @@ FormWindow* Arrangement::panelWindowOf(const forms::Form& form) const {
 // the desktop's windows; it first opens beside the panel. So does a window
 // both players share (the lists, the battle) opened while a panel is up, but
 // for those that stand for the game and the message window, even when it
-// was placed before where no panel stood.
-// Panels first open where their windows have room beside them.
-void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
-    if (game::Game::isPanel(form.name())) {
+// was placed before where no panel stood; the lists and the credits open
+// beside the main menu instead while it is up with the keys or no panel is.
+// Panels and the main menu first open where their windows have room beside
+// them; a question opens near the window that asked it.
+void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWindow* hadKeys) {
+    if (game::Game::isPanel(form.name()) || form.name() == kMenu) {
         if (!window.placed()) window.place(panelPlace(form, window));
+        return;
+    }
+    if (isOneOf(kQuestions, form.name())) {
+        placeNearAsker(window, hadKeys);
         return;
     }
     FormWindow* panel = panelWindowOf(form);
@@ -273,11 +293,37 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
     const bool shared = !panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
                         !standsForTheGame(form.name()) && !topmost_.count(&form);
     if (shared) panel = visiblePanel();
+    FormWindow* menu = shared && isOneOf(kBesideTheMenu, form.name()) ? visibleMenu() : nullptr;
+    if (menu && (!panel || menu->windowHandle() == hadKeys)) {
+        if (!window.placed()) window.place(besidePanel(*menu, form, window));
+        return;
+    }
     if (!panel) return;
     // A shared window placed where no panel stood (an encyclopedia opened
     // from the main menu) is placed anew the first time a panel opens it.
     const bool firstBesideAPanel = shared && besidePanel_.insert(&form).second;
     if (!window.placed() || firstBesideAPanel) window.place(besidePanel(*panel, form, window));
+}
+
+// Near the window that asked, as a box goes: the one that had the keys (not
+// the pause screen), else the panel or the main menu on the screen.
+void Arrangement::placeNearAsker(FormWindow& window, const QWindow* hadKeys) const {
+    const FormWindow* asker = nullptr;
+    for (const auto& [form, built] : windows_)
+        if (built.get() != &window && !built->covers() && built->isVisible() && hadKeys &&
+            built->windowHandle() == hadKeys)
+            asker = built.get();
+    if (!asker) asker = visiblePanel();
+    if (!asker) asker = visibleMenu();
+    if (!asker) return;
+    const QSize frame = asker->frameGeometry().size() - asker->size();
+    window.place(nearWindow(asker->frameGeometry(), window.size() + frame, areaOf(*asker)));
+}
+
+FormWindow* Arrangement::visibleMenu() const {
+    const forms::Form* menu = game_.existing(kMenu);
+    auto it = menu && menu->visible() ? windows_.find(menu) : windows_.end();
+    return it == windows_.end() ? nullptr : it->second.get();
 }
 
 FormWindow* Arrangement::visiblePanel() const {
@@ -335,6 +381,7 @@ std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& 
                                                                    const QRect& area,
                                                                    int owner) const {
     std::vector<std::pair<std::string, QRect>> plan;
+    if (owner == 0) return plan;  // beside the main menu
     for (const OwnWindow& own : kOwnWindows) {
         const std::string name = game::playerForm(owner, own.name);
         const forms::Form* form = game_.existing(name);
@@ -447,13 +494,14 @@ int Arrangement::ownerOf(const FormWindow& panel) const {
     return 0;
 }
 
-// Where a panel first opens: where the other panel did; else so that the
-// panel and a window beside it are centred on the screen, or, on a screen
-// too narrow for both (a laptop's), in the top left corner, with the room
+// Where a panel or the main menu first opens: a panel where the other panel
+// did; else so that it and a window beside it are centred on the screen, or,
+// on a screen too narrow for both, in the top left corner, with the room
 // right of it and below it for its windows.
 QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window) const {
     for (const std::string& name : game::Game::formNames()) {
-        if (!game::Game::isPanel(name) || name == form.name()) continue;
+        if (!game::Game::isPanel(form.name()) || !game::Game::isPanel(name) || name == form.name())
+            continue;
         const forms::Form* other = game_.existing(name);
         auto it = other ? windows_.find(other) : windows_.end();
         if (it != windows_.end() && it->second->placed()) return it->second->pos();

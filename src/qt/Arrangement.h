@@ -7,7 +7,9 @@
 // there going to the smaller windows first, each in a place of its own, the
 // larger ones cascaded when the room runs out; a shared window opened from
 // a panel opens beside it too, and one too large for the room there where
-// it hides the fewest of the panel's buttons;
+// it hides the fewest of the panel's buttons; the main menu stands to its
+// lists and credits as a panel does, and the exit question opens next to the
+// window that asked it, as a box does;
 // both panels open at one place; a window that covers the game (the pause
 // screen) takes the whole screen the game is on and stays above the game's
 // windows while it is up. A box that waits is never covered, and the windows kept on top
@@ -73,8 +75,10 @@ class Arrangement : public QObject {
 
     // Places.
     FormWindow* panelWindowOf(const forms::Form& form) const;
-    void adopt(const forms::Form& form, FormWindow& window);
+    void adopt(const forms::Form& form, FormWindow& window, const QWindow* hadKeys);
+    void placeNearAsker(FormWindow& window, const QWindow* hadKeys) const;
     FormWindow* visiblePanel() const;
+    FormWindow* visibleMenu() const;
     static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
     std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
                                                           const QRect& area, int owner) const;

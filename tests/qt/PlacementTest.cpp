@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "Session.h"
@@ -151,6 +153,80 @@ TEST(Placement, ASharedWindowFirstOpenedFromTheMenuOpensBesideThePanelLater) {
     const QRect at = s.binder->window(s.game.form("frmUnits"))->frameGeometry();
     EXPECT_FALSE(at.intersects(panel.frameGeometry()));
     EXPECT_TRUE(area.contains(at));
+}
+
+// The lists and the credits the main menu opens stand beside it, never over
+// it: the menu first opens with room beside it for them.
+TEST(Placement, TheMenusWindowsStandBesideIt) {
+    Session s;
+    s.wait(3000);
+    QWidget& menu = *s.binder->window(s.game.form("frmMain"));
+    const QRect area = menu.screen()->availableGeometry();
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
+    const char* const opens[][2] = {{"Command2", "frmUnits"},
+                                    {"Command3", "frmBuildings"},
+                                    {"Command4", "frmRasy"},
+                                    {"Command5", "frmCredits"}};
+    for (const auto& [button, form] : opens) {
+        SCOPED_TRACE(form);
+        s.click("frmMain", button);
+        QWidget& window = *s.binder->window(s.game.form(form));
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.frameGeometry().intersects(menu.frameGeometry())) << "over the menu";
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << "off the screen";
+    }
+}
+
+// The exit question opens next to the window that asked it (the one with
+// the keys), not over it and not in a far corner of the screen, each time
+// anew: the main menu's "Exit", Ctrl+Q in the window in front, the close box
+// of the panel.
+void expectNextTo(Session& s, QWidget& asker) {
+    ASSERT_TRUE(s.game.form("frmExit").visible());
+    const QRect at = s.binder->window(s.game.form("frmExit"))->frameGeometry();
+    const QRect by = asker.frameGeometry();
+    EXPECT_FALSE(at.intersects(by)) << "over the window that asked";
+    EXPECT_TRUE(at.intersects(by.adjusted(-30, -30, 30, 30))) << "far from it";
+    s.click("frmExit", "Command2");  // "Ne"
+    ASSERT_FALSE(s.game.form("frmExit").visible());
+}
+
+void activate(Session& s, QWidget& window) {
+    handleOf(window)->requestActivate();
+    s.settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), handleOf(window));
+}
+
+TEST(Placement, TheExitQuestionOpensNextToTheWindowThatAskedIt) {
+    Session s;
+    s.wait(3000);
+    QWidget& menu = *s.binder->window(s.game.form("frmMain"));
+    if (!atLeastALaptop(menu.screen()->availableGeometry()))
+        GTEST_SKIP() << "a screen at least a laptop's";
+    {
+        SCOPED_TRACE("the menu's Exit");
+        activate(s, menu);
+        s.click("frmMain", "Command6");
+        expectNextTo(s, menu);
+    }
+    firstPanel(s);
+    for (const char* button : {"Command2", "Command4", "Command7"})
+        s.click("p1", button);
+    const struct {
+        const char* asker;
+        bool closeBox;  // else Ctrl+Q
+    } cases[] = {{"p1Diplomacie", false}, {"p1", false}, {"p1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.asker) + (c.closeBox ? ", its close box" : ", Ctrl+Q"));
+        QWidget& asker = *s.binder->window(s.game.form(c.asker));
+        activate(s, asker);
+        if (c.closeBox)
+            handleOf(asker)->close();
+        else
+            QTest::keyClick(handleOf(asker), Qt::Key_Q, Qt::ControlModifier);
+        s.settle();
+        expectNextTo(s, asker);
+    }
 }
 
 // A window the player moved opens again where he left it, whether he moved
