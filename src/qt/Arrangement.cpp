@@ -3,13 +3,17 @@
 
 #include "qt/Arrangement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -23,15 +27,44 @@ namespace {
 // order they do: a panel, else the main menu, the winner window, the splash.
 constexpr const char* kGameWindows[] = {"p1", "p2", "frmTut", "frmMain", "frmWiner", "frmSplash"};
 
+constexpr const char* kMenu = "frmMain";
+
+// The windows the main menu opens and stays up beside: the lists both
+// players share and the credits.
+constexpr const char* kBesideTheMenu[] = {"frmUnits", "frmBuildings", "frmRasy", "frmCredits"};
+
+// The windows that ask what the window with the keys was told to do (the
+// exit confirmation): like a box, each opens near that window every time.
+constexpr const char* kQuestions[] = {"frmExit"};
+
+template <std::size_t N>
+bool isOneOf(const char* const (&names)[N], const std::string& name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 bool standsForTheGame(const std::string& name) {
-    return std::find(std::begin(kGameWindows), std::end(kGameWindows), name) !=
-           std::end(kGameWindows);
+    return isOneOf(kGameWindows, name);
 }
 
 // The room kept free beside a panel for the window that opens there.
 constexpr int kSatelliteRoom = 660;
 constexpr int kGap = 12;
 constexpr int kCascade = 26;
+
+// A player's windows by their size on a plain screen, smallest first: the
+// room beside his panel goes to the smaller windows first, so that as many
+// of them as can stand there side by side, and the large ones, which would
+// take the room of several, cascade. A window already built counts with its
+// own size; these stand for the others until they are.
+struct OwnWindow {
+    const char* name;  // after the player's key
+    int width;
+    int height;
+};
+constexpr OwnWindow kOwnWindows[] = {
+    {"Doly", 451, 136},    {"Uzemi", 465, 144},   {"Spionaz", 419, 176}, {"Diplomacie", 595, 232},
+    {"General", 449, 316}, {"Special", 496, 305}, {"Budovy", 716, 284},  {"Units", 629, 354},
+};
 
 // The part of the screen a window may take, with a plain screen's where
 // there is none.
@@ -81,7 +114,7 @@ void Arrangement::present(const forms::Form& form) {
     QWindow* hadKeys = QGuiApplication::focusWindow();
     // Its size first: where it goes depends on it.
     window.fit();
-    adopt(form, window);
+    adopt(form, window, hadKeys);
     // Kept on top before it was first shown.
     if (topmost_.count(&form)) window.setOnTop(true);
     if (window.covers()) {
@@ -240,20 +273,57 @@ FormWindow* Arrangement::panelWindowOf(const forms::Form& form) const {
 // A player's window stays above his panel and has no place of its own among
 // the desktop's windows; it first opens beside the panel. So does a window
 // both players share (the lists, the battle) opened while a panel is up, but
-// for those that stand for the game and the message window.
-// Panels first open where their windows have room beside them.
-void Arrangement::adopt(const forms::Form& form, FormWindow& window) {
-    if (game::Game::isPanel(form.name())) {
+// for those that stand for the game and the message window, even when it
+// was placed before where no panel stood; the lists and the credits open
+// beside the main menu instead while it is up with the keys or no panel is.
+// Panels and the main menu first open where their windows have room beside
+// them; a question opens near the window that asked it.
+void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWindow* hadKeys) {
+    if (game::Game::isPanel(form.name()) || form.name() == kMenu) {
         if (!window.placed()) window.place(panelPlace(form, window));
+        return;
+    }
+    if (isOneOf(kQuestions, form.name())) {
+        placeNearAsker(window, hadKeys);
         return;
     }
     FormWindow* panel = panelWindowOf(form);
     if (panel && window.parentWidget() != panel && !window.isVisible())
         window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    if (!panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
-        !standsForTheGame(form.name()) && !topmost_.count(&form))
-        panel = visiblePanel();
-    if (panel && !window.placed()) window.place(besidePanel(*panel, window));
+    const bool shared = !panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
+                        !standsForTheGame(form.name()) && !topmost_.count(&form);
+    if (shared) panel = visiblePanel();
+    FormWindow* menu = shared && isOneOf(kBesideTheMenu, form.name()) ? visibleMenu() : nullptr;
+    if (menu && (!panel || menu->windowHandle() == hadKeys)) {
+        if (!window.placed()) window.place(besidePanel(*menu, form, window));
+        return;
+    }
+    if (!panel) return;
+    // A shared window placed where no panel stood (an encyclopedia opened
+    // from the main menu) is placed anew the first time a panel opens it.
+    const bool firstBesideAPanel = shared && besidePanel_.insert(&form).second;
+    if (!window.placed() || firstBesideAPanel) window.place(besidePanel(*panel, form, window));
+}
+
+// Near the window that asked, as a box goes: the one that had the keys (not
+// the pause screen), else the panel or the main menu on the screen.
+void Arrangement::placeNearAsker(FormWindow& window, const QWindow* hadKeys) const {
+    const FormWindow* asker = nullptr;
+    for (const auto& [form, built] : windows_)
+        if (built.get() != &window && !built->covers() && built->isVisible() && hadKeys &&
+            built->windowHandle() == hadKeys)
+            asker = built.get();
+    if (!asker) asker = visiblePanel();
+    if (!asker) asker = visibleMenu();
+    if (!asker) return;
+    const QSize frame = asker->frameGeometry().size() - asker->size();
+    window.place(nearWindow(asker->frameGeometry(), window.size() + frame, areaOf(*asker)));
+}
+
+FormWindow* Arrangement::visibleMenu() const {
+    const forms::Form* menu = game_.existing(kMenu);
+    auto it = menu && menu->visible() ? windows_.find(menu) : windows_.end();
+    return it == windows_.end() ? nullptr : it->second.get();
 }
 
 FormWindow* Arrangement::visiblePanel() const {
@@ -303,46 +373,135 @@ std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const Q
     return spots;
 }
 
-// Beside the panel where no other window of the game stands; when the
-// screen has no such room, on a free step of a cascade there; when the
-// window is too large to be beside the panel at all, over the panel's right
-// edge as little as the screen allows.
-QPoint Arrangement::besidePanel(FormWindow& panel, const FormWindow& window) const {
+// Where each of the player's windows stands beside his panel at `p`, the
+// smallest first: a window placed already where it is, each other window on
+// the first spot beside the panel that no smaller window takes. A window
+// the room beside the panel has no spot left for is not in the plan.
+std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& p, QSize frame,
+                                                                   const QRect& area,
+                                                                   int owner) const {
+    std::vector<std::pair<std::string, QRect>> plan;
+    if (owner == 0) return plan;  // beside the main menu
+    for (const OwnWindow& own : kOwnWindows) {
+        const std::string name = game::playerForm(owner, own.name);
+        const forms::Form* form = game_.existing(name);
+        auto it = form ? windows_.find(form) : windows_.end();
+        const bool built = it != windows_.end();
+        if (built && it->second->placed()) {
+            plan.emplace_back(name, it->second->frameGeometry());
+            continue;
+        }
+        const QSize size = (built ? it->second->size() : QSize(own.width, own.height)) + frame;
+        for (QPoint spot : spotsBeside(p, size, area)) {
+            const QRect r(spot, size);
+            if (std::none_of(plan.begin(), plan.end(),
+                             [&](const auto& planned) { return planned.second.intersects(r); })) {
+                plan.emplace_back(name, r);
+                break;
+            }
+        }
+    }
+    return plan;
+}
+
+// Beside the panel where no other window of the game stands: a player's own
+// window on its spot in the plan, another on a spot the plan leaves free;
+// else where no window stands now; when the screen has no such room, on a
+// free step of a cascade there; when the window is too large to be beside
+// the panel at all, where it hides the least of the panel.
+QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
+                                const FormWindow& window) const {
     const QRect area = areaOf(panel);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();
     const QSize size = window.size() + frame;
     std::vector<QRect> open;
+    std::vector<QRect> planned;
+    std::optional<QPoint> own;
     std::vector<QPoint> taken;
-    for (const auto& [form, other] : windows_) {
-        if (other.get() == &window || other.get() == &panel || game::Game::isPanel(form->name()))
+    for (const auto& [other, built] : windows_) {
+        if (built.get() == &window || built.get() == &panel || game::Game::isPanel(other->name()))
             continue;
-        if (other->isVisible()) open.push_back(other->frameGeometry());
-        if (other->placed()) taken.push_back(other->pos());
+        if (built->isVisible()) open.push_back(built->frameGeometry());
+        if (built->placed()) taken.push_back(built->pos());
     }
+    for (const auto& [name, r] : planBeside(p, frame, area, ownerOf(panel))) {
+        if (name == form.name())
+            own = r.topLeft();
+        else
+            planned.push_back(r);
+    }
+    auto freeOf = [&](const std::vector<QRect>& rects, QPoint spot) {
+        return std::none_of(rects.begin(), rects.end(),
+                            [&](const QRect& r) { return r.intersects(QRect(spot, size)); });
+    };
+    if (own && freeOf(open, *own)) return *own;
     const std::vector<QPoint> spots = spotsBeside(p, size, area);
     for (QPoint spot : spots)
-        if (std::none_of(open.begin(), open.end(),
-                         [&](const QRect& r) { return r.intersects(QRect(spot, size)); }))
-            return spot;
+        if (freeOf(open, spot) && freeOf(planned, spot)) return spot;
+    for (QPoint spot : spots)
+        if (freeOf(open, spot)) return spot;
     for (QPoint spot : spots)
         if (std::none_of(taken.begin(), taken.end(),
                          [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; }))
             return spot;
     if (!spots.empty()) return spots.front();
-    const int x =
-        std::max(area.left(), std::min(p.right() + 1 + kGap, area.right() - size.width()));
-    const int y = std::max(area.top(), std::min(p.top(), area.bottom() - size.height()));
-    return {x, y};
+    return overPanel(panel, size, area);
 }
 
-// Where a panel first opens: where the other panel did; else so that the
-// panel and a window beside it are centred on the screen, or, on a screen
-// too narrow for both (a laptop's), in the top left corner, with the room
+// Where a window too large to stand beside the panel hides the least of it:
+// pushed against the screen's edges right of the panel, below it, left of
+// it, above it or diagonally below it, whichever covers the fewest of the panel's buttons (the
+// title bar with the window system's buttons counts as one), then the least
+// of the panel.
+QPoint Arrangement::overPanel(const FormWindow& panel, QSize size, const QRect& area) {
+    const QRect p = panel.frameGeometry();
+    auto within = [&](int x, int y) {
+        return QPoint(
+            std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+            std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    };
+    const int right = p.right() + 1 + kGap;
+    const int below = p.bottom() + 1 + kGap;
+    const int left = p.left() - kGap - size.width();
+    const int above = p.top() - kGap - size.height();
+    const QPoint spots[] = {
+        within(right, p.top()),  within(p.left(), below), within(left, p.top()),
+        within(p.left(), above), within(right, below),    within(left, below),
+    };
+    // The panel's buttons, and the window system's in its title bar.
+    std::vector<QRect> buttons;
+    if (const int bar = panel.geometry().top() - p.top(); bar > 0)
+        buttons.emplace_back(p.topLeft(), QSize(p.width(), bar));
+    for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            buttons.emplace_back(button->mapToGlobal(QPoint()), button->size());
+    auto hidden = [&](QPoint spot) {
+        const QRect r(spot, size);
+        const auto covered = std::count_if(buttons.begin(), buttons.end(),
+                                           [&](const QRect& b) { return b.intersects(r); });
+        const QRect over = r.intersected(p);
+        return std::pair(covered, over.width() * over.height());
+    };
+    return *std::min_element(std::begin(spots), std::end(spots),
+                             [&](QPoint a, QPoint b) { return hidden(a) < hidden(b); });
+}
+
+// The player whose panel `panel` is.
+int Arrangement::ownerOf(const FormWindow& panel) const {
+    for (const auto& [form, window] : windows_)
+        if (window.get() == &panel) return game::Game::ownerOf(form->name());
+    return 0;
+}
+
+// Where a panel or the main menu first opens: a panel where the other panel
+// did; else so that it and a window beside it are centred on the screen, or,
+// on a screen too narrow for both, in the top left corner, with the room
 // right of it and below it for its windows.
 QPoint Arrangement::panelPlace(const forms::Form& form, const FormWindow& window) const {
     for (const std::string& name : game::Game::formNames()) {
-        if (!game::Game::isPanel(name) || name == form.name()) continue;
+        if (!game::Game::isPanel(form.name()) || !game::Game::isPanel(name) || name == form.name())
+            continue;
         const forms::Form* other = game_.existing(name);
         auto it = other ? windows_.find(other) : windows_.end();
         if (it != windows_.end() && it->second->placed()) return it->second->pos();

@@ -3,7 +3,13 @@
 
 // Where the game's windows stand on the screen and which is in front.
 //
-// A player's own windows belong to his panel and open beside it, cascaded;
+// A player's own windows belong to his panel and open beside it, the room
+// there going to the smaller windows first, each in a place of its own, the
+// larger ones cascaded when the room runs out; a shared window opened from
+// a panel opens beside it too, and one too large for the room there where
+// it hides the fewest of the panel's buttons; the main menu stands to its
+// lists and credits as a panel does, and the exit question opens next to the
+// window that asked it, as a box does;
 // both panels open at one place; a window that covers the game (the pause
 // screen) takes the whole screen the game is on and stays above the game's
 // windows while it is up. A box that waits is never covered, and the windows kept on top
@@ -17,6 +23,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Form.h"
@@ -67,10 +75,16 @@ class Arrangement : public QObject {
 
     // Places.
     FormWindow* panelWindowOf(const forms::Form& form) const;
-    void adopt(const forms::Form& form, FormWindow& window);
+    void adopt(const forms::Form& form, FormWindow& window, const QWindow* hadKeys);
+    void placeNearAsker(FormWindow& window, const QWindow* hadKeys) const;
     FormWindow* visiblePanel() const;
+    FormWindow* visibleMenu() const;
     static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
-    QPoint besidePanel(FormWindow& panel, const FormWindow& window) const;
+    std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
+                                                          const QRect& area, int owner) const;
+    QPoint besidePanel(FormWindow& panel, const forms::Form& form, const FormWindow& window) const;
+    static QPoint overPanel(const FormWindow& panel, QSize size, const QRect& area);
+    int ownerOf(const FormWindow& panel) const;
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
     QRect gameScreen(const FormWindow& cover) const;
 
@@ -87,6 +101,8 @@ class Arrangement : public QObject {
     std::set<const forms::Form*> lifted_;
     // The windows on the screen, in the order they were shown.
     std::vector<const forms::Form*> shown_;
+    // The shared windows placed beside a panel.
+    std::set<const forms::Form*> besidePanel_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
 };

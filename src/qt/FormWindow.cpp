@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "qt/Look.h"
 
@@ -85,7 +86,13 @@ void FormWindow::fit() {
         size.setHeight(std::max(size.height(), l->totalHeightForWidth(size.width())));
     // Windows only grow: a text that gets shorter leaves the window as it is.
     size = size.expandedTo(minimumSize());
-    if (size != minimumSize() || size != maximumSize()) setFixedSize(size);
+    if (size == minimumSize() && size == maximumSize()) return;
+    // A window on the screen grows from where its frame stands: a window
+    // manager may take the new size's request for a move of the window's
+    // inside to where its frame was, its title bar off the screen.
+    const QPoint frame = frameGeometry().topLeft();
+    setFixedSize(size);
+    if (isVisible() && windowHandle()) windowHandle()->setFramePosition(frame);
 }
 
 // The drawing of a picture at the device pixels of the screen the window is

@@ -53,20 +53,25 @@ void likeTheGamesButton(QPushButton* button) {
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
+// The window that raises a box: the one with the keys; while none has them
+// (a box raised right after another one closed), the one that raised the
+// box before.
+QWindow* raiser() {
+    static QPointer<QWindow> last;
+    if (QWindow* keys = QGuiApplication::focusWindow(); keys && keys->isVisible()) last = keys;
+    return last;
+}
+
 template <class Box>
 class Framed : public Box {
   public:
     using Box::Box;
 
   private:
-    QPointer<QWindow> raisedBy_ = QGuiApplication::focusWindow();
+    QPointer<QWindow> raisedBy_ = raiser();
 
   protected:
     void showEvent(QShowEvent* event) override {
-        // Near the window that raised the box, never over it.
-        if (raisedBy_)
-            this->move(nearWindow(raisedBy_->frameGeometry(), this->frameSize(),
-                                  this->screen()->availableGeometry()));
         for (auto* text : this->template findChildren<QLabel*>(QStringLiteral("qt_msgbox_label")))
             text->setAlignment(Qt::AlignCenter);
         for (auto* buttons : this->template findChildren<QDialogButtonBox*>()) {
@@ -74,7 +79,12 @@ class Framed : public Box {
             for (QAbstractButton* button : buttons->buttons())
                 likeTheGamesButton(qobject_cast<QPushButton*>(button));
         }
+        // The box takes its size as it shows; then it goes near the window
+        // that raised it, never over it.
         Box::showEvent(event);
+        if (raisedBy_ && raisedBy_->isVisible())
+            this->move(nearWindow(raisedBy_->frameGeometry(), this->frameSize(),
+                                  this->screen()->availableGeometry()));
     }
     void paintEvent(QPaintEvent* event) override {
         Box::paintEvent(event);

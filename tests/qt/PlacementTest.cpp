@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "Session.h"
@@ -21,20 +23,35 @@ QRect onScreen(QWidget& widget) {
     return QRect(widget.mapToGlobal(QPoint()), widget.size());
 }
 
+// A new game, its first message answered: player 1's panel on the screen.
+QWidget& firstPanel(Session& s) {
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    return *s.binder->window(s.game.form("p1"));
+}
+
+// Where the panel's buttons are on the screen.
+std::vector<QRect> buttonsOf(QWidget& panel) {
+    std::vector<QRect> buttons;
+    for (QPushButton* button : panel.findChildren<QPushButton*>())
+        if (button->isVisible()) buttons.push_back(onScreen(*button));
+    return buttons;
+}
+
+bool atLeastALaptop(const QRect& area) {
+    return area.width() >= 1366 && area.height() >= 768;
+}
+
 TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpened) {
     if (const char* expected = std::getenv("ZARVOKAN_TEST_SCREEN")) {
         const QSize size = QGuiApplication::primaryScreen()->size();
         ASSERT_EQ(QString::number(size.width()) + "x" + QString::number(size.height()), expected);
     }
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
-    QWidget& panel = *s.binder->window(s.game.form("p1"));
+    QWidget& panel = firstPanel(s);
     const QRect area = panel.screen()->availableGeometry();
-    std::vector<QRect> buttons;
-    for (QPushButton* button : panel.findChildren<QPushButton*>())
-        if (button->isVisible()) buttons.push_back(onScreen(*button));
+    const std::vector<QRect> buttons = buttonsOf(panel);
     ASSERT_FALSE(buttons.empty());
 
     // Every window his buttons open: his own, and the lists both share.
@@ -55,7 +72,7 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
         places[form] = at.topLeft();
         for (const QRect& b : buttons)
             EXPECT_FALSE(at.intersects(b)) << "over a button of the panel";
-        if (area.width() >= 1366 && area.height() >= 768) {
+        if (atLeastALaptop(area)) {
             EXPECT_TRUE(area.contains(at)) << "off the screen";
         }
     }
@@ -70,15 +87,155 @@ TEST(Placement, WindowsOpenBesideThePanelNeverOverItsButtonsAndStayWhereTheyOpen
     }
 }
 
+// The room beside the panel goes to the smaller windows first: opened one
+// at a time, the largest first, each of the smaller windows still takes a
+// place of its own, so that they stand side by side when opened together;
+// the larger ones, for which the laptop's screen has no room left, cascade.
+TEST(Placement, TheRoomBesideThePanelGoesToTheSmallerWindowsFirst) {
+    Session s;
+    const QRect area = firstPanel(s).screen()->availableGeometry();
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
+    // Smallest first.
+    const char* const sides[] = {"p1Doly", "p1Uzemi", "p1Spionaz", "p1Diplomacie", "p1General"};
+    const char* const larger[] = {"p1Units", "p1Budovy", "p1Special"};
+    for (const char* form : larger) {
+        s.game.form(form).show();
+        s.settle();
+        s.game.form(form).hide();
+        s.settle();
+    }
+    std::vector<std::pair<std::string, QRect>> places;
+    for (auto it = std::rbegin(sides); it != std::rend(sides); ++it) {
+        s.game.form(*it).show();
+        s.settle();
+        places.emplace_back(*it, s.binder->window(s.game.form(*it))->frameGeometry());
+        s.game.form(*it).hide();
+        s.settle();
+    }
+    const QRect panel = s.binder->window(s.game.form("p1"))->frameGeometry();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(places[i].first);
+        EXPECT_TRUE(area.contains(places[i].second));
+        EXPECT_FALSE(places[i].second.intersects(panel));
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].second.intersects(places[j].second)) << places[j].first;
+    }
+}
+
+// The battle window, too wide to stand beside the panel on a laptop's
+// screen, covers none of the panel's buttons.
+TEST(Placement, TheBattleLeavesThePanelsButtonsFree) {
+    Session s;
+    QWidget& panel = firstPanel(s);
+    const QRect area = panel.screen()->availableGeometry();
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
+    s.battle();
+    const forms::Form& battle = s.game.form("Form1");
+    ASSERT_TRUE(battle.visible());
+    const QRect at = s.binder->window(battle)->frameGeometry();
+    EXPECT_TRUE(area.contains(at));
+    for (const QRect& button : buttonsOf(panel))
+        EXPECT_FALSE(at.intersects(button)) << "over a button of the panel";
+}
+
+// An encyclopedia first opened from the main menu, where no panel stood,
+// does not open over the panel that opens it later.
+TEST(Placement, ASharedWindowFirstOpenedFromTheMenuOpensBesideThePanelLater) {
+    Session s;
+    s.wait(3000);
+    s.click("frmMain", "Command2");
+    ASSERT_TRUE(s.game.form("frmUnits").visible());
+    s.click("frmUnits", "Command1");
+    QWidget& panel = firstPanel(s);
+    const QRect area = panel.screen()->availableGeometry();
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
+    s.click("p1", "Command8");
+    const QRect at = s.binder->window(s.game.form("frmUnits"))->frameGeometry();
+    EXPECT_FALSE(at.intersects(panel.frameGeometry()));
+    EXPECT_TRUE(area.contains(at));
+}
+
+// The lists and the credits the main menu opens stand beside it, never over
+// it: the menu first opens with room beside it for them.
+TEST(Placement, TheMenusWindowsStandBesideIt) {
+    Session s;
+    s.wait(3000);
+    QWidget& menu = *s.binder->window(s.game.form("frmMain"));
+    const QRect area = menu.screen()->availableGeometry();
+    if (!atLeastALaptop(area)) GTEST_SKIP() << "a screen at least a laptop's";
+    const char* const opens[][2] = {{"Command2", "frmUnits"},
+                                    {"Command3", "frmBuildings"},
+                                    {"Command4", "frmRasy"},
+                                    {"Command5", "frmCredits"}};
+    for (const auto& [button, form] : opens) {
+        SCOPED_TRACE(form);
+        s.click("frmMain", button);
+        QWidget& window = *s.binder->window(s.game.form(form));
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.frameGeometry().intersects(menu.frameGeometry())) << "over the menu";
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << "off the screen";
+    }
+}
+
+// The exit question opens next to the window that asked it (the one with
+// the keys), not over it and not in a far corner of the screen, each time
+// anew: the main menu's "Exit", Ctrl+Q in the window in front, the close box
+// of the panel.
+void expectNextTo(Session& s, QWidget& asker) {
+    ASSERT_TRUE(s.game.form("frmExit").visible());
+    const QRect at = s.binder->window(s.game.form("frmExit"))->frameGeometry();
+    const QRect by = asker.frameGeometry();
+    EXPECT_FALSE(at.intersects(by)) << "over the window that asked";
+    EXPECT_TRUE(at.intersects(by.adjusted(-30, -30, 30, 30))) << "far from it";
+    s.click("frmExit", "Command2");  // "Ne"
+    ASSERT_FALSE(s.game.form("frmExit").visible());
+}
+
+void activate(Session& s, QWidget& window) {
+    handleOf(window)->requestActivate();
+    s.settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), handleOf(window));
+}
+
+TEST(Placement, TheExitQuestionOpensNextToTheWindowThatAskedIt) {
+    Session s;
+    s.wait(3000);
+    QWidget& menu = *s.binder->window(s.game.form("frmMain"));
+    if (!atLeastALaptop(menu.screen()->availableGeometry()))
+        GTEST_SKIP() << "a screen at least a laptop's";
+    {
+        SCOPED_TRACE("the menu's Exit");
+        activate(s, menu);
+        s.click("frmMain", "Command6");
+        expectNextTo(s, menu);
+    }
+    firstPanel(s);
+    for (const char* button : {"Command2", "Command4", "Command7"})
+        s.click("p1", button);
+    const struct {
+        const char* asker;
+        bool closeBox;  // else Ctrl+Q
+    } cases[] = {{"p1Diplomacie", false}, {"p1", false}, {"p1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.asker) + (c.closeBox ? ", its close box" : ", Ctrl+Q"));
+        QWidget& asker = *s.binder->window(s.game.form(c.asker));
+        activate(s, asker);
+        if (c.closeBox)
+            handleOf(asker)->close();
+        else
+            QTest::keyClick(handleOf(asker), Qt::Key_Q, Qt::ControlModifier);
+        s.settle();
+        expectNextTo(s, asker);
+    }
+}
+
 // A window the player moved opens again where he left it, whether he moved
 // it by its frame or the window system moved it for him, and whatever the
 // game opened beside the panel meanwhile; one he did not move opens where it
 // first did.
 TEST(Placement, AWindowThePlayerMovedOpensAgainWhereHeLeftIt) {
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
+    firstPanel(s);
     const struct {
         const char* button;
         const char* form;
@@ -120,9 +277,7 @@ TEST(Placement, AWindowThePlayerMovedOpensAgainWhereHeLeftIt) {
 // the whole name in the tooltip.
 TEST(Placement, NoWindowGrowsWithALongName) {
     Session s;
-    s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
+    firstPanel(s);
     s.click("p1", "Command12");
     const struct {
         const char* form;

@@ -142,6 +142,49 @@ TEST(QtPlatform, ABoxComesAboveEveryWindowBesideTheWindowThatRaisedIt) {
     }
 }
 
+// A box raised right after another one closed, while no window has the
+// keys (the warning after the access word), opens beside the same window,
+// with the size its text gives it: never over that window.
+TEST(QtPlatform, ABoxRightAfterAnotherOpensBesideTheSameWindow) {
+    front::QtPlatform platform("");
+    QWidget raiser;
+    raiser.setGeometry(20, 20, 300, 200);
+    raiser.show();
+    raiser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&raiser));
+    QRect seen;
+    auto closeAndSee = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            seen = box->frameGeometry();
+            box->close();
+        });
+    };
+    closeAndSee();
+    platform.inputBox("", "Zarvokan", "");
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_FALSE(seen.intersects(raiser.frameGeometry()));
+    {
+        // Whatever had the keys is gone: none has them now.
+        QWidget passing;
+        passing.show();
+        passing.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&passing));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    seen = QRect();
+    closeAndSee();
+    platform.messageBox(
+        "Použití cheatů není morální vůči spoluhráči,a navíc může poškodit vaši pozici a "
+        "může způsobit kolaps hry.",
+        "Zarvokan");
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_FALSE(seen.intersects(raiser.frameGeometry()));
+    EXPECT_EQ(seen.left(), raiser.frameGeometry().right() + 1 + 12) << "right of it";
+}
+
 // Where a box opens near a window on a laptop's screen: beside it, where the
 // screen has room, else below or above, else in the far corner.
 TEST(QtPlatform, ABoxOpensNearItsWindowAndOnTheScreen) {

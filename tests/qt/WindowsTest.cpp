@@ -211,6 +211,30 @@ TEST(PlayersWindows, BelongToHisPanelOpenBesideItAndLeaveAndComeBackWithHisTurn)
 // to the window that stands for the game, the menu before a game, the panel
 // on turn during one (also the menu brought back over it), and follows it
 // from panel to panel.
+// A window that cannot change its size offers no maximise button, nor tells
+// the window system it has one: the menu, the panel, a player's windows
+// (made his panel's on their first showing) and the shared ones.
+TEST(GameWindow, AWindowOfFixedSizeOffersNoMaximiseButton) {
+    Session s;
+    s.wait(3000);
+    s.click("frmMain", "Command5");  // the credits
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    for (const char* button : {"Command2", "Command4", "Command7", "Command11"})
+        s.click("p1", button);
+    for (const char* name :
+         {"frmMain", "frmCredits", "p1", "p1Units", "p1Doly", "p1Diplomacie", "frmRasy"}) {
+        SCOPED_TRACE(name);
+        QWidget& window = *s.binder->window(s.game.form(name));
+        ASSERT_EQ(window.minimumSize(), window.maximumSize());
+        const Qt::WindowFlags flags = window.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+}
+
 TEST(GameWindow, EveryOtherWindowBelongsToTheOneThatStandsForTheGame) {
     Session s;
     s.wait(3000);
