@@ -4,7 +4,6 @@
 #include "qt/Look.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
@@ -13,13 +12,14 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "qt/LookStyle.h"
 
 // The resources live in a static library: they are registered by hand.
 // Texts the views set in Courier New (the pause screen's) keep a typewriter
@@ -87,6 +87,15 @@ void wearAccent(QWidget& window, int owner) {
         else if (owner != 0 && label->objectName() == QLatin1String("lblNazevZeme"))
             giveTextColour(*label, accentOf(owner));
     }
+}
+
+void dressBadge(QWidget& badge) {
+    QFont font = badge.font();
+    font.setPointSize(7);
+    font.setBold(true);
+    badge.setFont(font);
+    badge.setContentsMargins(3, 1, 3, 1);  // its line and a little room
+    giveTextColour(badge, Qt::white);
 }
 
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {
@@ -224,7 +233,7 @@ void applyLook(QWidget& view) {
 void installLook(QApplication& app) {
     loadResources();
     installCzech(app);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    app.setStyle(new LookStyle);
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     const QColor white(Qt::white), black(Qt::black), dim(0x77, 0x77, 0x77);
@@ -241,9 +250,6 @@ void installLook(QApplication& app) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, dim);
     app.setPalette(palette);
-
-    QFile sheet(QStringLiteral(":/ui/look.qss"));
-    if (sheet.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     app.setWindowIcon(QIcon(QStringLiteral(":/ui/logo.png")));
 }
 

@@ -49,6 +49,10 @@ int widthForTitle(const QString& title);
 // battle) in that player's colour.
 void wearAccent(QWidget& window, int owner);
 
+// A stack's count on its badge ("_badge", LookStyle draws the badge):
+// small white bold figures, whatever the colour of the stack's side.
+void dressBadge(QWidget& badge);
+
 // The thin rectangle around the contents of a window, in `colour`.
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour);
 
