@@ -7,11 +7,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
@@ -202,15 +204,17 @@ const Role& roleOf(std::string_view word) {
     throw std::logic_error("the look has nothing for \"" + std::string(word) + "\"");
 }
 
+QFont fontOf(const Font& look) {
+    QFont font;
+    if (look.family) font.setFamilies({QString::fromLatin1(look.family)});
+    if (look.points) font.setPointSize(look.points);
+    if (look.bold) font.setBold(true);
+    if (look.underline) font.setUnderline(true);
+    return font;
+}
+
 void give(QWidget& widget, const Role& role) {
-    if (role.font) {
-        QFont font;
-        if (role.font->family) font.setFamilies({QString::fromLatin1(role.font->family)});
-        if (role.font->points) font.setPointSize(role.font->points);
-        if (role.font->bold) font.setBold(true);
-        if (role.font->underline) font.setUnderline(true);
-        widget.setFont(font);
-    }
+    if (role.font) widget.setFont(fontOf(*role.font));
     if (role.minimum.isValid()) widget.setMinimumSize(role.minimum);
     if (role.maximum.isValid()) widget.setMaximumSize(role.maximum);
     if (role.text.isValid()) giveTextColour(widget, role.text);
@@ -228,6 +232,51 @@ void applyLook(QWidget& view) {
     giveLook(view);
     for (QWidget* widget : view.findChildren<QWidget*>())
         giveLook(*widget);
+}
+
+namespace {
+
+// Every font the look gives a text, the application's own among them, plain
+// and bold (a label may be made bold by its view).
+QList<QFont> fontsOfTheLook() {
+    QList<QFont> fonts;
+    const auto add = [&fonts](const QFont& font) {
+        if (!fonts.contains(font)) fonts.append(font);
+    };
+    QFont base = QApplication::font();
+    add(base);
+    base.setBold(true);
+    add(base);
+    for (const Role& role : kRoles) {
+        if (role.font) add(fontOf(*role.font));
+    }
+    return fonts;
+}
+
+// Loads each font and draws the letters of the game's texts in it once, into
+// an image that is thrown away: what stays are the font's engine and its
+// letters, which every later text in that font uses.
+void warmFonts() {
+    static const QString letters = QString::fromUtf8(
+        "abcdefghijklmnopqrstuvwxyzáčďéěíňóřšťúůýž"
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ0123456789 .,:;!?()-+%/<>");
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    // A letter is drawn anew for each quarter of a pixel it may start at.
+    for (const QFont& font : fontsOfTheLook()) {
+        painter.setFont(font);
+        for (const qreal x : {0.0, 0.25, 0.5, 0.75})
+            painter.drawText(QPointF(x, 4), letters);
+    }
+}
+
+}  // namespace
+
+void lookPainted() {
+    static bool warmed = false;
+    if (warmed) return;
+    warmed = true;
+    QTimer::singleShot(0, qApp, warmFonts);
 }
 
 void installLook(QApplication& app) {
