@@ -21,11 +21,11 @@ namespace {
 // black and greys for the texts.
 const QColor kWhite(Qt::white);
 const QColor kBlack(Qt::black);
-const QColor kFocus(0xff, 0xe4, 0x5c);       // the keyboard's ring
-const QColor kButton(0x3a, 0x3a, 0x3a);      // a button, a check box
-const QColor kHovered(0x4c, 0x4c, 0x4c);     // under the pointer
-const QColor kPressed(0x1e, 0x1e, 0x1e);     // held down
-const QColor kDisabled(0x20, 0x20, 0x20);    // a button that takes no click
+const QColor kFocus(0xff, 0xe4, 0x5c);         // the keyboard's ring
+const QColor kButton(0x3a, 0x3a, 0x3a);        // a button, a check box
+const QColor kHovered(0x4c, 0x4c, 0x4c);       // under the pointer
+const QColor kPressed(0x1e, 0x1e, 0x1e);       // held down
+const QColor kDisabled(0x20, 0x20, 0x20);      // a button that takes no click
 const QColor kDisabledLine(0x55, 0x55, 0x55);  // and its line
 const QColor kBadgeLine(0xbb, 0xbb, 0xbb);
 // How much of a player's colour shows behind his stacks on turn; the same
@@ -80,14 +80,14 @@ void drawDoubleLine(QPainter& painter, const QRect& r, const QColor& colour) {
     const qreal x0 = r.x(), y0 = r.y(), x1 = r.x() + r.width(), y1 = r.y() + r.height();
     for (int i = 0; i < 2; ++i) {
         const qreal a = i, b = i + 1;
-        painter.drawPolygon(QPolygonF{{x0 + a, y0 + a}, {x1 - a, y0 + a}, {x1 - b, y0 + b},
-                                      {x0 + b, y0 + b}});  // top
-        painter.drawPolygon(QPolygonF{{x0 + a, y1 - a}, {x1 - a, y1 - a}, {x1 - b, y1 - b},
-                                      {x0 + b, y1 - b}});  // bottom
-        painter.drawPolygon(QPolygonF{{x0 + a, y0 + a}, {x0 + a, y1 - a}, {x0 + b, y1 - b},
-                                      {x0 + b, y0 + b}});  // left
-        painter.drawPolygon(QPolygonF{{x1 - a, y0 + a}, {x1 - a, y1 - a}, {x1 - b, y1 - b},
-                                      {x1 - b, y0 + b}});  // right
+        painter.drawPolygon(QPolygonF{
+            {x0 + a, y0 + a}, {x1 - a, y0 + a}, {x1 - b, y0 + b}, {x0 + b, y0 + b}});  // top
+        painter.drawPolygon(QPolygonF{
+            {x0 + a, y1 - a}, {x1 - a, y1 - a}, {x1 - b, y1 - b}, {x0 + b, y1 - b}});  // bottom
+        painter.drawPolygon(QPolygonF{
+            {x0 + a, y0 + a}, {x0 + a, y1 - a}, {x0 + b, y1 - b}, {x0 + b, y0 + b}});  // left
+        painter.drawPolygon(QPolygonF{
+            {x1 - a, y0 + a}, {x1 - a, y1 - a}, {x1 - b, y1 - b}, {x1 - b, y0 + b}});  // right
     }
     painter.restore();
 }
@@ -251,8 +251,8 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void LookStyle::drawControl(ControlElement element, const QStyleOption* option,
-                            QPainter* painter, const QWidget* widget) const {
+void LookStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
     switch (element) {
         case CE_PushButton:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
