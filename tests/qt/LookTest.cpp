@@ -64,6 +64,19 @@ QColor pixel(QWidget& w, QPoint at) {
     return w.grab().toImage().pixelColor(at);
 }
 
+// The widget a case looks at, as it stands, or after it took the focus.
+template <class W>
+std::function<QWidget*(Styled&)> plain(W* Styled::*widget) {
+    return [widget](Styled& s) -> QWidget* { return s.*widget; };
+}
+template <class W>
+std::function<QWidget*(Styled&)> focused(W* Styled::*widget) {
+    return [widget](Styled& s) -> QWidget* {
+        s.focus(s.*widget);
+        return s.*widget;
+    };
+}
+
 struct BoxCase {
     const char* what;
     std::function<QWidget*(Styled&)> prepare;
@@ -74,22 +87,10 @@ struct BoxCase {
 // The line at the edge, the ring (two pixels), the fill inside.
 TEST(Look, BoxesWearTheirLineTheRingOfTheFocusAndTheDefaultButtonsDoubleLine) {
     const BoxCase cases[] = {
-        {"a button's line", [](Styled& s) { return s.button; }, {0, 10}, kWhite},
-        {"a button's fill", [](Styled& s) { return s.button; }, {1, 1}, kButton},
-        {"a focused button's ring",
-         [](Styled& s) {
-             s.focus(s.button);
-             return s.button;
-         },
-         {1, 10},
-         kRing},
-        {"inside the ring",
-         [](Styled& s) {
-             s.focus(s.button);
-             return s.button;
-         },
-         {2, 10},
-         kButton},
+        {"a button's line", plain(&Styled::button), {0, 10}, kWhite},
+        {"a button's fill", plain(&Styled::button), {1, 1}, kButton},
+        {"a focused button's ring", focused(&Styled::button), {1, 10}, kRing},
+        {"inside the ring", focused(&Styled::button), {2, 10}, kButton},
         {"the default button's inner line",
          [](Styled& s) {
              s.button->setDefault(true);
@@ -112,15 +113,9 @@ TEST(Look, BoxesWearTheirLineTheRingOfTheFocusAndTheDefaultButtonsDoubleLine) {
          },
          {5, 5},
          kDisabled},
-        {"a check box's line", [](Styled& s) { return s.check; }, {0, 10}, kWhite},
-        {"a focused check box's ring",
-         [](Styled& s) {
-             s.focus(s.check);
-             return s.check;
-         },
-         {1, 10},
-         kRing},
-        {"a check box's empty square", [](Styled& s) { return s.check; }, {13, 14}, kBlack},
+        {"a check box's line", plain(&Styled::check), {0, 10}, kWhite},
+        {"a focused check box's ring", focused(&Styled::check), {1, 10}, kRing},
+        {"a check box's empty square", plain(&Styled::check), {13, 14}, kBlack},
         {"a checked square",
          [](Styled& s) {
              s.check->setChecked(true);
@@ -128,24 +123,12 @@ TEST(Look, BoxesWearTheirLineTheRingOfTheFocusAndTheDefaultButtonsDoubleLine) {
          },
          {13, 14},
          kWhite},
-        {"a text box's line", [](Styled& s) { return s.edit; }, {0, 10}, kWhite},
-        {"a text box's black", [](Styled& s) { return s.edit; }, {1, 1}, kBlack},
-        {"a focused text box's ring",
-         [](Styled& s) {
-             s.focus(s.edit);
-             return s.edit;
-         },
-         {1, 10},
-         kRing},
-        {"a list's line", [](Styled& s) { return s.list; }, {0, 60}, kWhite},
+        {"a text box's line", plain(&Styled::edit), {0, 10}, kWhite},
+        {"a text box's black", plain(&Styled::edit), {1, 1}, kBlack},
+        {"a focused text box's ring", focused(&Styled::edit), {1, 10}, kRing},
+        {"a list's line", plain(&Styled::list), {0, 60}, kWhite},
         // Below its items, the ring shows between the line and the items.
-        {"a focused list's ring",
-         [](Styled& s) {
-             s.focus(s.list);
-             return s.list;
-         },
-         {1, 60},
-         kRing},
+        {"a focused list's ring", focused(&Styled::list), {1, 60}, kRing},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.what);
