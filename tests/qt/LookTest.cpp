@@ -76,6 +76,13 @@ std::function<QWidget*(Styled&)> focused(W* Styled::*widget) {
         return s.*widget;
     };
 }
+template <class W>
+std::function<QWidget*(Styled&)> disabled(W* Styled::*widget) {
+    return [widget](Styled& s) -> QWidget* {
+        (s.*widget)->setEnabled(false);
+        return s.*widget;
+    };
+}
 
 struct BoxCase {
     const char* what;
@@ -99,20 +106,8 @@ TEST(Look, BoxesWearTheirLineTheRingOfTheFocusAndTheDefaultButtonsDoubleLine) {
          },
          {1, 10},
          kWhite},
-        {"a button that takes no click",
-         [](Styled& s) {
-             s.button->setEnabled(false);
-             return s.button;
-         },
-         {0, 10},
-         kDisabledLine},
-        {"a button that takes no click, inside",
-         [](Styled& s) {
-             s.button->setEnabled(false);
-             return s.button;
-         },
-         {5, 5},
-         kDisabled},
+        {"a button that takes no click", disabled(&Styled::button), {0, 10}, kDisabledLine},
+        {"a button that takes no click, inside", disabled(&Styled::button), {5, 5}, kDisabled},
         {"a check box's line", plain(&Styled::check), {0, 10}, kWhite},
         {"a focused check box's ring", focused(&Styled::check), {1, 10}, kRing},
         {"a check box's empty square", plain(&Styled::check), {13, 14}, kBlack},
