@@ -236,8 +236,9 @@ void applyLook(QWidget& view) {
 
 namespace {
 
-// Every font the look gives a text, the application's own among them, plain
-// and bold (a label may be made bold by its view).
+// Every font of the game's family the look gives a text, the application's
+// own among them, plain and bold (a label may be made bold by its view); not
+// the pause screen's typewriter, whose one large text waits for the pause.
 QList<QFont> fontsOfTheLook() {
     QList<QFont> fonts;
     const auto add = [&fonts](const QFont& font) {
@@ -248,7 +249,7 @@ QList<QFont> fontsOfTheLook() {
     base.setBold(true);
     add(base);
     for (const Role& role : kRoles) {
-        if (role.font) add(fontOf(*role.font));
+        if (role.font && !role.font->family) add(fontOf(*role.font));
     }
     return fonts;
 }
@@ -276,7 +277,11 @@ void lookPainted() {
     static bool warmed = false;
     if (warmed) return;
     warmed = true;
-    QTimer::singleShot(0, qApp, warmFonts);
+    // Once the window is on the screen: a tenth of a second later, sooner than
+    // a player clicks, later than a program that only came to show a window
+    // and end (a test) has ended.
+    constexpr int kAfterPainting = 100;  // ms
+    QTimer::singleShot(kAfterPainting, qApp, warmFonts);
 }
 
 void installLook(QApplication& app) {
