@@ -104,13 +104,6 @@ void showTitle(const forms::Form& form, QWidget& window) {
         window.setMinimumWidth(std::max(window.minimumWidth(), widthForTitle(titleOf(form))));
 }
 
-// A style that depends on a widget's dynamic property is applied anew.
-void restyle(QWidget& widget) {
-    widget.style()->unpolish(&widget);
-    widget.style()->polish(&widget);
-    widget.update();
-}
-
 // Kinds whose click is a press and release of the left button on the widget;
 // buttons, check boxes and lists report theirs by their own signals.
 bool clickedByMouse(Kind kind) {
@@ -164,7 +157,7 @@ void showDraggable(const Control& control, QWidget& w) {
         w.unsetCursor();
     if (w.property("draggable").toBool() != control.draggable()) {
         w.setProperty("draggable", control.draggable());
-        restyle(w);
+        w.update();  // the look reads it as it paints
     }
 }
 
@@ -180,6 +173,7 @@ void showBadge(QWidget& widget, const std::string& count) {
     if (!badge) {
         badge = new QLabel(&widget);
         badge->setObjectName(QStringLiteral("_badge"));
+        dressBadge(*badge);
         badge->setAttribute(Qt::WA_TransparentForMouseEvents);
         badge->setAlignment(Qt::AlignCenter);
     }

@@ -120,6 +120,7 @@ void FormWindow::renderDrawings() {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
+    lookPainted();
     // A window that covers the screen is black to its edges.
     if (covers_) return;
     QPainter painter(this);

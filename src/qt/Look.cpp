@@ -4,22 +4,24 @@
 #include "qt/Look.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
-#include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "qt/LookStyle.h"
 
 // The resources live in a static library: they are registered by hand.
 // Texts the views set in Courier New (the pause screen's) keep a typewriter
@@ -87,6 +89,15 @@ void wearAccent(QWidget& window, int owner) {
         else if (owner != 0 && label->objectName() == QLatin1String("lblNazevZeme"))
             giveTextColour(*label, accentOf(owner));
     }
+}
+
+void dressBadge(QWidget& badge) {
+    QFont font = badge.font();
+    font.setPointSize(7);
+    font.setBold(true);
+    badge.setFont(font);
+    badge.setContentsMargins(3, 1, 3, 1);  // its line and a little room
+    giveTextColour(badge, Qt::white);
 }
 
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {
@@ -193,15 +204,17 @@ const Role& roleOf(std::string_view word) {
     throw std::logic_error("the look has nothing for \"" + std::string(word) + "\"");
 }
 
+QFont fontOf(const Font& look) {
+    QFont font;
+    if (look.family) font.setFamilies({QString::fromLatin1(look.family)});
+    if (look.points) font.setPointSize(look.points);
+    if (look.bold) font.setBold(true);
+    if (look.underline) font.setUnderline(true);
+    return font;
+}
+
 void give(QWidget& widget, const Role& role) {
-    if (role.font) {
-        QFont font;
-        if (role.font->family) font.setFamilies({QString::fromLatin1(role.font->family)});
-        if (role.font->points) font.setPointSize(role.font->points);
-        if (role.font->bold) font.setBold(true);
-        if (role.font->underline) font.setUnderline(true);
-        widget.setFont(font);
-    }
+    if (role.font) widget.setFont(fontOf(*role.font));
     if (role.minimum.isValid()) widget.setMinimumSize(role.minimum);
     if (role.maximum.isValid()) widget.setMaximumSize(role.maximum);
     if (role.text.isValid()) giveTextColour(widget, role.text);
@@ -221,10 +234,60 @@ void applyLook(QWidget& view) {
         giveLook(*widget);
 }
 
+namespace {
+
+// Every font of the game's family the look gives a text, the application's
+// own among them, plain and bold (a label may be made bold by its view); not
+// the pause screen's typewriter, whose one large text waits for the pause.
+QList<QFont> fontsOfTheLook() {
+    QList<QFont> fonts;
+    const auto add = [&fonts](const QFont& font) {
+        if (!fonts.contains(font)) fonts.append(font);
+    };
+    QFont base = QApplication::font();
+    add(base);
+    base.setBold(true);
+    add(base);
+    for (const Role& role : kRoles) {
+        if (role.font && !role.font->family) add(fontOf(*role.font));
+    }
+    return fonts;
+}
+
+// Loads each font and draws the letters of the game's texts in it once, into
+// an image that is thrown away: what stays are the font's engine and its
+// letters, which every later text in that font uses.
+void warmFonts() {
+    static const QString letters = QString::fromUtf8(
+        "abcdefghijklmnopqrstuvwxyzáčďéěíňóřšťúůýž"
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ0123456789 .,:;!?()-+%/<>");
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    // A letter is drawn anew for each quarter of a pixel it may start at.
+    for (const QFont& font : fontsOfTheLook()) {
+        painter.setFont(font);
+        for (const qreal x : {0.0, 0.25, 0.5, 0.75})
+            painter.drawText(QPointF(x, 4), letters);
+    }
+}
+
+}  // namespace
+
+void lookPainted() {
+    static bool warmed = false;
+    if (warmed) return;
+    warmed = true;
+    // Once the window is on the screen: a tenth of a second later, sooner than
+    // a player clicks, later than a program that only came to show a window
+    // and end (a test) has ended.
+    constexpr int kAfterPainting = 100;  // ms
+    QTimer::singleShot(kAfterPainting, qApp, warmFonts);
+}
+
 void installLook(QApplication& app) {
     loadResources();
     installCzech(app);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    app.setStyle(new LookStyle);
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     const QColor white(Qt::white), black(Qt::black), dim(0x77, 0x77, 0x77);
@@ -241,9 +304,6 @@ void installLook(QApplication& app) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, dim);
     app.setPalette(palette);
-
-    QFile sheet(QStringLiteral(":/ui/look.qss"));
-    if (sheet.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     app.setWindowIcon(QIcon(QStringLiteral(":/ui/logo.png")));
 }
 

@@ -49,6 +49,16 @@ int widthForTitle(const QString& title);
 // battle) in that player's colour.
 void wearAccent(QWidget& window, int owner);
 
+// A stack's count on its badge ("_badge", LookStyle draws the badge):
+// small white bold figures, whatever the colour of the stack's side.
+void dressBadge(QWidget& badge);
+
+// Called as a window of the game has been painted: after the first, once,
+// the fonts of the look and their letters are made ready in the time the
+// player takes to read that window, so that the first window that shows
+// each font does not make him wait for the font's files and letters.
+void lookPainted();
+
 // The thin rectangle around the contents of a window, in `colour`.
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour);
 
