@@ -10,6 +10,11 @@
 //                               each click to its painted answer, and its
 //                               instructions under callgrind (Frames.h), as
 //                               the game's bench measures the game's clicks
+//   zarvokan-empty --open N     the same button shows and hides a second
+//                               window of a dozen widgets, N clicks: what a
+//                               window system costs to map and paint a window,
+//                               the floor of every click of the game that
+//                               opens one (lines "open" and "close")
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,25 +48,43 @@ void click(QWidget& widget) {
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
-int clicks(int count) {
+// The second window of `--open`: about as many widgets as a small window of
+// the game.
+void fillSecond(QWidget& second) {
+    auto* layout = new QVBoxLayout(&second);
+    for (int i = 1; i <= 10; ++i)
+        layout->addWidget(new QLabel(QStringLiteral("Řádek %1").arg(i)));
+    layout->addWidget(new QPushButton(QStringLiteral("OK")));
+}
+
+// `opens`: the button shows and hides a second window instead of writing
+// a new text on the label.
+int clicks(int count, bool opens) {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     bench::FirstPaint firstPaint;
     QWidget window;
+    QWidget second;
+    fillSecond(second);
     auto* layout = new QVBoxLayout(&window);
     auto* label = new QLabel(QStringLiteral("Zarvokan"));
     auto* button = new QPushButton(QStringLiteral("OK"));
     layout->addWidget(label);
     layout->addWidget(button);
     int clicked = 0;
-    QObject::connect(button, &QPushButton::clicked, label,
-                     [&] { label->setText(QString::number(++clicked)); });
+    QObject::connect(button, &QPushButton::clicked, label, [&] {
+        if (opens)
+            second.setVisible(!second.isVisible());
+        else
+            label->setText(QString::number(++clicked));
+    });
     window.show();
     firstPaint.wait();
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     bench::Frames frames(offscreen ? 0 : kWindowSystemQuietMs);
     for (int i = 1; i <= count; ++i) {
         frames.measure("click " + std::to_string(i), [&] { click(*button); });
-        std::printf("frame-us %lld click %d\n", frames.frameUs(), i);
+        const char* what = !opens ? "click" : second.isVisible() ? "open" : "close";
+        std::printf("frame-us %lld %s %d\n", frames.frameUs(), what, i);
     }
     bench::report(firstPaint);
     return 0;
@@ -72,9 +95,10 @@ int clicks(int count) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == "--click") return clicks(std::atoi(argv[2]));
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode == "--click" || mode == "--open") return clicks(std::atoi(argv[2]), mode == "--open");
     if (argc != 1) {
-        std::fprintf(stderr, "usage: zarvokan-empty [--click N]\n");
+        std::fprintf(stderr, "usage: zarvokan-empty [--click N | --open N]\n");
         return 2;
     }
     bench::FirstPaint firstPaint;
