@@ -339,6 +339,8 @@ FormWindow* Arrangement::visiblePanel() const {
 // then below, left and above it, each nearest the corner where the panel's
 // side begins; never over the panel, always on the screen.
 std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
+    // Only the columns and rows where the window fits on the screen, each
+    // once: the grid's other points could never be a spot.
     std::vector<int> xs;
     std::vector<int> ys;
     for (int step = 0; step * kCascade < std::max(area.width(), area.height()); ++step) {
@@ -348,28 +350,36 @@ std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const Q
         ys.insert(ys.end(), {p.top() + d, p.bottom() + 1 + kGap + d, p.top() - d,
                              p.top() - kGap - size.height() - d});
     }
+    auto keepWithin = [](std::vector<int>& at, int low, int high) {
+        std::erase_if(at, [&](int a) { return a < low || a > high; });
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+    };
+    keepWithin(xs, area.left(), area.right() + 1 - size.width());
+    keepWithin(ys, area.top(), area.bottom() + 1 - size.height());
     auto side = [&](QPoint s) {
         if (s.x() > p.right()) return 0;
         if (s.y() > p.bottom()) return 1;
         return s.x() + size.width() <= p.left() ? 2 : 3;
     };
-    std::vector<QPoint> spots;
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect r(QPoint(x, y), size);
-            if (area.contains(r) && !r.intersects(p)) spots.emplace_back(x, y);
-        }
     // Within a side, nearest to where the panel's edge begins.
     const QPoint starts[] = {{p.right() + 1 + kGap, p.top()},
                              {p.left(), p.bottom() + 1 + kGap},
                              {p.left() - kGap - size.width(), p.top()},
                              {p.left(), p.top() - kGap - size.height()}};
-    auto distance = [&](QPoint s) { return (s - starts[side(s)]).manhattanLength(); };
-    std::sort(spots.begin(), spots.end(), [&](QPoint a, QPoint b) {
-        return std::tuple(side(a), distance(a), a.y(), a.x()) <
-               std::tuple(side(b), distance(b), b.y(), b.x());
-    });
-    spots.erase(std::unique(spots.begin(), spots.end()), spots.end());
+    std::vector<std::tuple<int, int, int, int>> order;  // side, distance, y, x
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect r(QPoint(x, y), size);
+            if (!area.contains(r) || r.intersects(p)) continue;
+            const int s = side(r.topLeft());
+            order.emplace_back(s, (r.topLeft() - starts[s]).manhattanLength(), y, x);
+        }
+    std::sort(order.begin(), order.end());
+    std::vector<QPoint> spots;
+    spots.reserve(order.size());
+    for (const auto& [s, distance, y, x] : order)
+        spots.emplace_back(x, y);
     return spots;
 }
 
