@@ -119,27 +119,6 @@ void drawIndicator(const QStyleOption& option, QPainter& painter) {
             {enabled(option) ? kWhite : kDisabledLine, 1, false});
 }
 
-// The faint box inside a control the keyboard reached (Tab): Fusion's.
-void drawFocusRect(const QStyleOption& option, QPainter& painter) {
-    if (!option.state.testFlag(QStyle::State_KeyboardFocusChange)) return;
-    QColor outline = option.palette.color(QPalette::Highlight).darker(125);
-    if (outline.value() > 160) outline.setHsl(outline.hue(), outline.saturation(), 160);
-    QColor fill = outline;
-    fill.setAlpha(80);
-    const QColor pen = fill.darker(120);
-    fill.setAlpha(30);
-    QLinearGradient gradient(QPointF(option.rect.topLeft()), QPointF(option.rect.bottomLeft()));
-    gradient.setColorAt(0, fill.lighter(160));
-    gradient.setColorAt(1, fill);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.translate(0.5, 0.5);
-    painter.setPen(pen);
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(option.rect.adjusted(0, 0, -1, -1), 1, 1);
-    painter.restore();
-}
-
 constexpr int kIndicator = 14;  // the square with its line
 constexpr int kIndicatorSpacing = 8;
 
@@ -226,11 +205,18 @@ void LookStyle::polish(QWidget* widget) {
         list->viewport()->setAutoFillBackground(false);  // the frame fills the list
 }
 
+// The faint box inside a control the keyboard reached (Tab): Fusion's, also
+// inside the controls the look draws itself.
+void LookStyle::drawFocusRect(const QStyleOption& option, QPainter* painter,
+                              const QWidget* widget) const {
+    QStyleOptionFocusRect focus;
+    static_cast<QStyleOption&>(focus) = option;
+    QProxyStyle::drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+}
+
 void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
     switch (element) {
-        case PE_FrameFocusRect:
-            return drawFocusRect(*option, *painter);
         case PE_PanelButtonCommand:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
                 return drawButton(*button, *painter);
@@ -260,7 +246,7 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
                 QStyleOptionButton label = *button;
                 label.rect = subElementRect(SE_PushButtonContents, button, widget);
                 drawControl(CE_PushButtonLabel, &label, painter, widget);
-                if (focused(*button)) drawFocusRect(label, *painter);
+                if (focused(*button)) drawFocusRect(label, painter, widget);
                 return;
             }
             break;
@@ -283,7 +269,7 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
                                              Qt::AlignLeft | Qt::AlignVCenter, true, box->text)
                                     .adjusted(-3, -2, 3, 2)
                                     .intersected(box->rect);
-                    drawFocusRect(ring, *painter);
+                    drawFocusRect(ring, painter, widget);
                 }
                 return;
             }

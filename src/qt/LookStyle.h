@@ -44,6 +44,9 @@ class LookStyle : public QProxyStyle {
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+
+  private:
+    void drawFocusRect(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
 };
 
 }  // namespace front
