@@ -242,7 +242,7 @@ int countInstructions() {
         }
         World w;
         const Act act = m.prepare(w);
-        CALLGRIND_ZERO_STATS;
+        bench::startCounting();
         act();
         CALLGRIND_DUMP_STATS_AT(m.name.c_str());
     }

@@ -24,6 +24,19 @@
 
 namespace bench {
 
+// Under callgrind, the count of what follows starts from nothing. Zeroing
+// forgets only the calling thread's count, while a dump adds up every
+// thread's: the work Qt did meanwhile in its own threads (the splash's
+// picture scaled in its thread pool at the start) would land in the next
+// click. A dump without a name takes it away first; bench/instructions skips
+// such dumps.
+inline void startCounting() {
+#if ZARVOKAN_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT("");
+    CALLGRIND_ZERO_STATS;
+#endif
+}
+
 class Frames : public QObject {
   public:
     // `quietMs`: how long no event must come before the answer counts as
@@ -64,9 +77,7 @@ class Frames : public QObject {
         settle();
         inputAt_ = -1;
         paintedAt_ = -1;
-#if ZARVOKAN_CALLGRIND
-        CALLGRIND_ZERO_STATS;
-#endif
+        startCounting();
         act();
         settle();
 #if ZARVOKAN_CALLGRIND
