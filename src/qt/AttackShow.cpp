@@ -7,13 +7,15 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include "qt/Look.h"
+
 namespace front {
 
 void showAttack(QWidget& attacker, QWidget& target) {
     QWidget* window = attacker.window();
     if (!window || target.window() != window || !attacker.isVisible()) return;
     // Onto a stack of the other side only: a drop on one's own does nothing.
-    if (attacker.property("player") == target.property("player")) return;
+    if (viewProperty(attacker, "player") == viewProperty(target, "player")) return;
     const QPoint from = attacker.mapTo(window, QPoint());
     const QPoint to =
         target.mapTo(window, QPoint()) +

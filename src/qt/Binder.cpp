@@ -155,7 +155,7 @@ void showDraggable(const Control& control, QWidget& w) {
         w.setCursor(Qt::OpenHandCursor);
     else if (w.testAttribute(Qt::WA_SetCursor) && w.cursor().shape() == Qt::OpenHandCursor)
         w.unsetCursor();
-    if (w.property("draggable").toBool() != control.draggable()) {
+    if (viewProperty(w, "draggable").toBool() != control.draggable()) {
         w.setProperty("draggable", control.draggable());
         w.update();  // the look reads it as it paints
     }
@@ -192,7 +192,7 @@ void showBadge(QWidget& widget, const std::string& count) {
 // across its box, as the game's windows draw slanting lines; any other line
 // draws itself.
 bool paintSlantedLine(QWidget& line) {
-    const QString slant = line.property("slant").toString();
+    const QString slant = viewProperty(line, "slant").toString();
     if (slant != QLatin1String("down") && slant != QLatin1String("up")) return false;
     QPainter painter(&line);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -392,7 +392,7 @@ void Binder::display(const Control& control, Prop prop) {
             break;
         case Prop::Tooltip:
             showTooltip(control, *w);
-            if (w->property("countBadge").toBool()) showBadge(*w, control.tooltip());
+            if (viewProperty(*w, "countBadge").toBool()) showBadge(*w, control.tooltip());
             break;
         case Prop::Text:
             showText(control, *w);

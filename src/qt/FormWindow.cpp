@@ -31,8 +31,8 @@ FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       view_(view.release()),
-      covers_(view_->property("cover").toBool()) {
-    if (covers_ || view_->property("frameless").toBool())
+      covers_(viewProperty(*view_, "cover").toBool()) {
+    if (covers_ || viewProperty(*view_, "frameless").toBool())
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -100,7 +100,7 @@ void FormWindow::fit() {
 void FormWindow::renderDrawings() {
     const qreal ratio = devicePixelRatioF();
     for (QLabel* label : findChildren<QLabel*>()) {
-        const QString drawing = label->property("drawing").toString();
+        const QString drawing = viewProperty(*label, "drawing").toString();
         if (drawing.isEmpty()) continue;
         const QSize box = label->minimumSize().isEmpty() ? label->size() : label->minimumSize();
         const QPixmap shown = label->pixmap();

@@ -51,6 +51,13 @@ bool installCzech(QApplication& app) {
     return QCoreApplication::installTranslator(qt);
 }
 
+QVariant viewProperty(const QObject& object, const char* name) {
+    const QList<QByteArray> added = object.dynamicPropertyNames();
+    for (const QByteArray& own : added)
+        if (own == name) return object.property(name);
+    return {};
+}
+
 QColor accentOf(int player) {
     switch (player) {
         case 1:
@@ -83,7 +90,7 @@ void giveTextColour(QWidget& widget, const QColor& colour) {
 
 void wearAccent(QWidget& window, int owner) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        const int player = label->property("player").toInt();
+        const int player = viewProperty(*label, "player").toInt();
         if (player == 1 || player == 2)
             giveTextColour(*label, accentOf(player));
         else if (owner != 0 && label->objectName() == QLatin1String("lblNazevZeme"))
@@ -221,7 +228,7 @@ void give(QWidget& widget, const Role& role) {
 }
 
 void giveLook(QWidget& widget) {
-    const QString look = widget.property("look").toString();
+    const QString look = viewProperty(widget, "look").toString();
     for (const QString& word : look.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         give(widget, roleOf(word.toStdString()));
 }

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <QColor>
+#include <QVariant>
 
 class QApplication;
+class QObject;
 class QPainter;
 class QString;
 class QWidget;
@@ -28,6 +30,14 @@ void installLook(QApplication& app);
 // or more words) its font, size and colour. Throws std::logic_error for a
 // word the look does not know.
 void applyLook(QWidget& view);
+
+// A property a view file gives a widget beyond Qt's own ("look", "player",
+// "elide", "cover", ...), or one the front end gives it; invalid when it has
+// none. It is sought among the properties added to the widget only:
+// QObject::property() first compares the name with every property of the
+// widget's classes, some 2 000 instructions a lookup, and most widgets have
+// none of these names.
+QVariant viewProperty(const QObject& object, const char* name);
 
 // Qt's own texts (the buttons of its dialogs) in Czech, like the game's:
 // false when Qt's Czech translations are not installed.

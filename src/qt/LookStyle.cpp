@@ -185,8 +185,8 @@ bool drawMarked(const QWidget* widget, QPainter& painter) {
         drawDashedRounded(painter, r, 5, kWhite);
         return true;
     }
-    const int player = widget->property("player").toInt();
-    if ((player == 1 || player == 2) && widget->property("draggable").toBool()) {
+    const int player = viewProperty(*widget, "player").toInt();
+    if ((player == 1 || player == 2) && viewProperty(*widget, "draggable").toBool()) {
         QColor tint = accentOf(player);
         tint.setAlpha(kTint);
         drawRounded(painter, r, 4, tint, {}, 0);

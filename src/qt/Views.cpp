@@ -54,7 +54,7 @@ std::unique_ptr<QWidget> setUp() {
 // most); a number, at most that many pixels. What does not fit is cut with "…".
 void fixElidedWidths(QWidget& view) {
     for (QLabel* label : view.findChildren<QLabel*>()) {
-        const QVariant elide = label->property("elide");
+        const QVariant elide = viewProperty(*label, "elide");
         if (!elide.isValid()) continue;
         label->setWordWrap(false);
         if (elide.typeId() == QMetaType::Bool)
@@ -169,7 +169,7 @@ void showText(const forms::Control& control, QWidget& widget) {
 }
 
 bool cutsText(const QWidget& widget) {
-    return widget.property("elide").isValid();
+    return viewProperty(widget, "elide").isValid();
 }
 
 void showTooltip(const forms::Control& control, QWidget& widget) {
