@@ -98,15 +98,6 @@ void wearAccent(QWidget& window, int owner) {
     }
 }
 
-void dressBadge(QWidget& badge) {
-    QFont font = badge.font();
-    font.setPointSize(7);
-    font.setBold(true);
-    badge.setFont(font);
-    badge.setContentsMargins(3, 1, 3, 1);  // its line and a little room
-    giveTextColour(badge, Qt::white);
-}
-
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {
     // A player's windows wear a wider line of his colour.
     const int width = colour == QColor(Qt::white) ? 1 : 2;
@@ -153,6 +144,7 @@ const Role kRoles[] = {
     {"bold", Font{nullptr, 9, true}, {}, {}, {}},            // what a value is
     {"link", Font{nullptr, 0, false, true}, {}, {}, {}},     // a web page
     {"typewriter", Font{"Courier New", 40, true}, {}, {}, QColor(0x00, 0xff, 0x00)},
+    {"badge", Font{nullptr, 7, true}, {}, {}, QColor(Qt::white)},  // a stack's count
     // Buttons.
     {"button", {}, {90, kButton}, {}, {}},  // OK, Zrušit, ...
     {"actionButton", {}, {120, kButton}, {}, {}},
@@ -239,6 +231,11 @@ void applyLook(QWidget& view) {
     giveLook(view);
     for (QWidget* widget : view.findChildren<QWidget*>())
         giveLook(*widget);
+}
+
+void dressBadge(QWidget& badge) {
+    give(badge, roleOf("badge"));
+    badge.setContentsMargins(3, 1, 3, 1);  // its line and a little room
 }
 
 namespace {
