@@ -23,6 +23,7 @@
 
 #include "Session.h"
 #include "qt/Views.h"
+#include "qt/WrappingLabel.h"
 
 namespace {
 
@@ -175,6 +176,14 @@ TEST(Views, EveryControlHasAWidgetOfItsKindAndEveryNamedWidgetIsAControl) {
             const forms::Control* control = form.find(objectName.toStdString());
             EXPECT_TRUE(control && control->kind() != Kind::Timer)
                 << "the widget " << objectName.toStdString() << " shows no control";
+        }
+        // A label whose text wraps is one that keeps its heights while the
+        // window's layouts settle (its view names front::WrappingLabel).
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->wordWrap()) {
+                EXPECT_NE(dynamic_cast<const front::WrappingLabel*>(label), nullptr)
+                    << label->objectName().toStdString() << " wraps as a plain QLabel";
+            }
         }
     }
 }
