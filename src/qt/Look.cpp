@@ -242,7 +242,7 @@ namespace {
 
 // Every font of the game's family the look gives a text, the application's
 // own among them, plain and bold (a label may be made bold by its view); not
-// the pause screen's typewriter, whose one large text waits for the pause.
+// the pause screen's typewriter, whose large letters wait for the pause.
 QList<QFont> fontsOfTheLook() {
     QList<QFont> fonts;
     const auto add = [&fonts](const QFont& font) {
@@ -272,6 +272,11 @@ void warmFonts() {
         painter.setFont(font);
         for (const qreal x : {0.0, 0.25, 0.5, 0.75})
             painter.drawText(QPointF(x, 4), letters);
+    }
+    // A font of another family (the typewriter's) is only sought among the
+    // system's fonts, the longest part of its first use.
+    for (const Role& role : kRoles) {
+        if (role.font && role.font->family) (void)QFontMetrics(fontOf(*role.font)).height();
     }
 }
 
