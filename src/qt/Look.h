@@ -11,6 +11,7 @@
 #include <QColor>
 
 class QApplication;
+class QIcon;
 class QPainter;
 class QString;
 class QWidget;
@@ -23,6 +24,10 @@ void loadResources();
 
 // Gives the whole application the game's look.
 void installLook(QApplication& app);
+
+// The windows' icon: the game's logo, drawn at each of the few sizes window
+// managers, taskbars and window switchers show (16 to 64 pixels).
+QIcon windowIcon();
 
 // Gives the widgets of a view that name a look (their property "look", one
 // or more words) its font, size and colour. Throws std::logic_error for a
