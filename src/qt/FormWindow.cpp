@@ -31,7 +31,8 @@ FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       view_(view.release()),
-      covers_(view_->property("cover").toBool()) {
+      covers_(view_->property("cover").toBool()),
+      once_(view_->property("once").toBool()) {
     if (covers_ || view_->property("frameless").toBool())
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <set>
@@ -315,6 +316,46 @@ TEST(PlayersWindows, AWindowGetsItsWidgetsWhenItIsFirstShown) {
     }
     // The other player's stay as they were.
     EXPECT_EQ(s.binder->window(s.game.form("p2Units")), nullptr);
+}
+
+// The splash is shown once, at the start: as it hides, its window and
+// widgets go, the title picture drawn for the screen with them, while the
+// windows that come back keep theirs. Should the game show it again, it is
+// made and bound anew, the picture drawn again.
+TEST(GameWindow, TheSplashLetsItsWidgetsGoAsItHidesAndIsMadeAnewShouldItShowAgain) {
+    Session s;
+    forms::Form& splash = s.game.form("frmSplash");
+    QPointer<QWidget> first = s.binder->window(splash);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_TRUE(first->isVisible());
+    QPointer<QLabel> title = first->findChild<QLabel*>(QStringLiteral("_title"));
+    ASSERT_FALSE(title.isNull());
+
+    s.wait(3000);  // the main menu takes its place
+    ASSERT_FALSE(splash.visible());
+    ASSERT_TRUE(s.game.form("frmMain").visible());
+    EXPECT_EQ(s.binder->window(splash), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the window is deleted";
+    EXPECT_TRUE(title.isNull());
+
+    QWidget* menu = s.binder->window(s.game.form("frmMain"));
+    s.newGame("animalite", "alieni");
+    ASSERT_FALSE(s.game.form("frmMain").visible());
+    EXPECT_EQ(s.binder->window(s.game.form("frmMain")), menu) << "a window shown often stays";
+
+    splash.show();
+    s.settle();
+    QWidget* again = s.binder->window(splash);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    const auto* picture = again->findChild<QLabel*>(QStringLiteral("_title"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(),
+              (QSizeF(picture->size()) * picture->devicePixelRatioF()).toSize());
+    splash.hide();
+    s.settle();
+    EXPECT_EQ(s.binder->window(splash), nullptr);
 }
 
 // A window off the screen holds no pixels: the player's own windows that
