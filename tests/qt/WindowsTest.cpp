@@ -13,12 +13,18 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "Session.h"
 #include "model/Modul1.h"
 #include "qt/QtPlatform.h"
+#include "qt/ScriptDriver.h"
+#include "script/Scenario.h"
 
 namespace {
 
@@ -356,6 +362,52 @@ TEST(GameWindow, TheSplashLetsItsWidgetsGoAsItHidesAndIsMadeAnewShouldItShowAgai
     splash.hide();
     s.settle();
     EXPECT_EQ(s.binder->window(splash), nullptr);
+}
+
+// Played through the widgets (zarvokan --script, the bench), the steps are
+// handled outside any event loop; between them the driver deletes what the
+// windows let go, as the app's own loop does once an event is handled: the
+// splash is gone from the screen's windows once it has hidden.
+TEST(GameWindow, PlayedThroughTheWidgetsTheSplashIsDeletedOnceItHides) {
+    struct Watching : script::Driver {
+        front::ScriptDriver widgets{std::nullopt};
+        const game::Game* played = nullptr;
+        int settledAfterItHid = 0;
+        int splashesKept = 0;
+
+        void attach(game::Game& game, script::RecordingPlatform& platform) override {
+            widgets.attach(game, platform);
+            played = &game;
+        }
+        void act(forms::Person& person, const forms::Action& action) override {
+            widgets.act(person, action);
+        }
+        void settle() override {
+            widgets.settle();
+            const forms::Form* splash = played ? played->existing("frmSplash") : nullptr;
+            if (!splash || splash->visible()) return;
+            ++settledAfterItHid;
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("_frmSplash")) ++splashesKept;
+        }
+        void detach() override {
+            played = nullptr;
+            widgets.detach();
+        }
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path file =
+        dir.filePath(QStringLiteral("splash.scenario")).toStdString();
+    std::ofstream(file) << "start\nwait 3000\nwait 1000\n";
+    std::ostringstream out;
+    script::RunOptions options;
+    options.programDir = dir.path().toStdString();
+    options.out = &out;
+    Watching driver;
+    ASSERT_EQ(script::runScenarioFiles({file}, options, driver), 0) << out.str();
+    EXPECT_GT(driver.settledAfterItHid, 0);
+    EXPECT_EQ(driver.splashesKept, 0);
 }
 
 // A window off the screen holds no pixels: the player's own windows that
