@@ -245,6 +245,8 @@ Binder::~Binder() {
         if (forms::Form* form = game_.existing(name); form && form->observer() == this)
             form->setObserver(nullptr);
     windows_.clear();
+    for (const QPointer<FormWindow>& window : letGo_)
+        delete window.data();
 }
 
 Binder* Binder::of(const forms::Form& form) {
@@ -457,7 +459,26 @@ void Binder::formVisibilityChanged(forms::Form& form) {
     } else {
         keys_.forget(form);
         arrangement_.withdraw(form);
+        if (it->second->once()) unbind(form);
     }
+}
+
+// A window shown once goes with its widgets and pictures as it hides (the
+// splash's title picture, drawn at the size of the screen): nothing of the
+// binder points to it any more, and Qt deletes it once the events under way,
+// which may be its own, are done.
+void Binder::unbind(const forms::Form& form) {
+    auto it = windows_.find(&form);
+    for (const Control* control : form.controls())
+        widgets_.erase(control);
+    std::erase_if(inputs_, [&form](const auto& input) { return &input.second->form() == &form; });
+    unfitted_.erase(&form);
+    FormWindow* window = it->second.release();
+    windows_.erase(it);
+    windowForms_.erase(window);
+    std::erase_if(letGo_, [](const QPointer<FormWindow>& gone) { return gone.isNull(); });
+    letGo_.emplace_back(window);
+    window->deleteLater();
 }
 
 void Binder::formRaised(forms::Form& form) {

@@ -6,8 +6,10 @@
 // first time one is shown it makes its view (Views.h), finds the widget of
 // every control by the control's name, copies the window's whole state into
 // the widgets and from then on mirrors every change. A window never shown
-// has no widgets; its timers and rules run all the same, in the game. The
-// other way, it hands a person's clicks, typing, list choices, mouse moves
+// has no widgets; its timers and rules run all the same, in the game. A
+// window shown once (its view's property "once", the splash) lets its
+// widgets go when it hides, and would be made and bound anew should it show
+// again. The other way, it hands a person's clicks, typing, list choices, mouse moves
 // and keys over to the game's person, which runs the game's handlers.
 // Nothing of the game's rules is here.
 //
@@ -20,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/Form.h"
 #include "qt/Arrangement.h"
@@ -53,7 +56,8 @@ class Binder : public QObject, public forms::FormObserver {
     void bind(forms::Form& form);
 
     // The window of a bound form and the widget of a bound control, else
-    // nullptr (a window never shown is not bound).
+    // nullptr (a window never shown is not bound, nor one shown once that
+    // has hidden).
     QWidget* window(const forms::Form& form) const;
     QWidget* widget(const forms::Control& control) const;
 
@@ -72,6 +76,7 @@ class Binder : public QObject, public forms::FormObserver {
 
   private:
     void watch(forms::Form& form);
+    void unbind(const forms::Form& form);
 
     // Display: a control's state on its widget.
     void prepare(forms::Control& control, QWidget& widget);
@@ -105,6 +110,8 @@ class Binder : public QObject, public forms::FormObserver {
     // Every window by its form.
     std::unordered_map<const QObject*, forms::Form*> windowForms_;
     std::set<const forms::Form*> unfitted_;
+    // The windows let go, until Qt has deleted them.
+    std::vector<QPointer<FormWindow>> letGo_;
     QPointer<QObject> pressed_;               // where the left button went down
     forms::ListBox* keyboardList_ = nullptr;  // the list handling a key press
     Arrangement arrangement_;

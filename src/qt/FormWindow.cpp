@@ -31,7 +31,8 @@ FormWindow::FormWindow(std::unique_ptr<QWidget> view)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       view_(view.release()),
-      covers_(viewProperty(*view_, "cover").toBool()) {
+      covers_(viewProperty(*view_, "cover").toBool()),
+      once_(viewProperty(*view_, "once").toBool()) {
     if (covers_ || viewProperty(*view_, "frameless").toBool())
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);

@@ -11,7 +11,9 @@
 // splash's) makes a window without a frame. Pictures the view names by
 // their drawing (a label's property "drawing", an SVG file) are rendered
 // sharp for the screen the window is on. A hidden window keeps no pixels:
-// it is painted whole when it shows again.
+// it is painted whole when it shows again. A view shown once in a game (its
+// property "once", the splash's) keeps no widgets either: the binder lets
+// the whole window go when it hides.
 #pragma once
 
 #include <QColor>
@@ -28,6 +30,8 @@ class FormWindow : public QWidget {
     QWidget* view() const { return view_; }
     // The window covers the game's windows.
     bool covers() const { return covers_; }
+    // The window is let go when it hides, and made again should it show again.
+    bool once() const { return once_; }
 
     // The colour of the rectangle around the contents.
     void setAccent(const QColor& colour);
@@ -61,6 +65,7 @@ class FormWindow : public QWidget {
 
     QWidget* view_;
     bool covers_;
+    bool once_;
     bool placed_ = false;
     QColor accent_{Qt::white};
     static bool ending_;

@@ -4,6 +4,7 @@
 #include "qt/Look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
@@ -313,7 +314,18 @@ void installLook(QApplication& app) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, dim);
     app.setPalette(palette);
-    app.setWindowIcon(QIcon(QStringLiteral(":/ui/logo.png")));
+    app.setWindowIcon(windowIcon());
+}
+
+// The window system gets the icon with every window it shows, converted at
+// each of its sizes: a few small pictures, not the logo's 256 × 256 pixels.
+QIcon windowIcon() {
+    loadResources();
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/ui/window-icon"));
+    for (const QString& file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    return icon;
 }
 
 }  // namespace front

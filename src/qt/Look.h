@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class QApplication;
+class QIcon;
 class QObject;
 class QPainter;
 class QString;
@@ -25,6 +26,10 @@ void loadResources();
 
 // Gives the whole application the game's look.
 void installLook(QApplication& app);
+
+// The windows' icon: the game's logo, drawn at each of the few sizes window
+// managers, taskbars and window switchers show (16 to 64 pixels).
+QIcon windowIcon();
 
 // Gives the widgets of a view that name a look (their property "look", one
 // or more words) its font, size and colour. Throws std::logic_error for a

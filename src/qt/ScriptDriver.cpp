@@ -202,6 +202,11 @@ void ScriptDriver::hover(forms::Control& control) {
 void ScriptDriver::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // Between two steps nothing is under way: what was let go to be deleted
+    // once the events under way are done (a window shown once, hidden) goes
+    // now, as the app's event loop deletes it when it has handled an event.
+    // Events handled outside any loop, as here, would keep it for good.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A picture of every shown window, and of the whole screen with the

@@ -7,6 +7,8 @@
 // badge of a stack's count.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +172,26 @@ TEST(Look, ABadgeShowsItsCountInWhiteWithRoomInsideItsLine) {
     const QSize text = badge->fontMetrics().size(0, badge->text());
     EXPECT_GE(badge->sizeHint().width(), text.width() + 6);
     EXPECT_GE(badge->sizeHint().height(), text.height() + 2);
+}
+
+// The windows' icon: the window system gets every size of it with each
+// window it shows, so it holds the few small sizes title bars, taskbars and
+// window switchers show, each drawn at its size, and nothing larger.
+TEST(Look, TheWindowIconHoldsOnlyTheSmallSizesWindowManagersShow) {
+    const QIcon icon = front::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (QSize size : {QSize(16, 16), QSize(48, 48)})
+        EXPECT_TRUE(sizes.contains(size)) << size.width();
+    for (QSize size : sizes) {
+        SCOPED_TRACE(size.width());
+        EXPECT_LE(size.width(), 64);
+        EXPECT_LE(size.height(), 64);
+        const QImage drawn = icon.pixmap(size).toImage();
+        EXPECT_EQ(drawn.size(), size);
+        // The logo's shield fills the middle; its corners are clear.
+        EXPECT_EQ(drawn.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);
+        EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0);
+    }
 }
 
 }  // namespace

@@ -11,13 +11,20 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "Session.h"
 #include "model/Modul1.h"
 #include "qt/QtPlatform.h"
+#include "qt/ScriptDriver.h"
+#include "script/Scenario.h"
 
 namespace {
 
@@ -315,6 +322,92 @@ TEST(PlayersWindows, AWindowGetsItsWidgetsWhenItIsFirstShown) {
     }
     // The other player's stay as they were.
     EXPECT_EQ(s.binder->window(s.game.form("p2Units")), nullptr);
+}
+
+// The splash is shown once, at the start: as it hides, its window and
+// widgets go, the title picture drawn for the screen with them, while the
+// windows that come back keep theirs. Should the game show it again, it is
+// made and bound anew, the picture drawn again.
+TEST(GameWindow, TheSplashLetsItsWidgetsGoAsItHidesAndIsMadeAnewShouldItShowAgain) {
+    Session s;
+    forms::Form& splash = s.game.form("frmSplash");
+    QPointer<QWidget> first = s.binder->window(splash);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_TRUE(first->isVisible());
+    QPointer<QLabel> title = first->findChild<QLabel*>(QStringLiteral("_title"));
+    ASSERT_FALSE(title.isNull());
+
+    s.wait(3000);  // the main menu takes its place
+    ASSERT_FALSE(splash.visible());
+    ASSERT_TRUE(s.game.form("frmMain").visible());
+    EXPECT_EQ(s.binder->window(splash), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the window is deleted";
+    EXPECT_TRUE(title.isNull());
+
+    QWidget* menu = s.binder->window(s.game.form("frmMain"));
+    s.newGame("animalite", "alieni");
+    ASSERT_FALSE(s.game.form("frmMain").visible());
+    EXPECT_EQ(s.binder->window(s.game.form("frmMain")), menu) << "a window shown often stays";
+
+    splash.show();
+    s.settle();
+    QWidget* again = s.binder->window(splash);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    const auto* picture = again->findChild<QLabel*>(QStringLiteral("_title"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(),
+              (QSizeF(picture->size()) * picture->devicePixelRatioF()).toSize());
+    splash.hide();
+    s.settle();
+    EXPECT_EQ(s.binder->window(splash), nullptr);
+}
+
+// Played through the widgets (zarvokan --script, the bench), the steps are
+// handled outside any event loop; between them the driver deletes what the
+// windows let go, as the app's own loop does once an event is handled: the
+// splash is gone from the screen's windows once it has hidden.
+TEST(GameWindow, PlayedThroughTheWidgetsTheSplashIsDeletedOnceItHides) {
+    struct Watching : script::Driver {
+        front::ScriptDriver widgets{std::nullopt};
+        const game::Game* played = nullptr;
+        int settledAfterItHid = 0;
+        int splashesKept = 0;
+
+        void attach(game::Game& game, script::RecordingPlatform& platform) override {
+            widgets.attach(game, platform);
+            played = &game;
+        }
+        void act(forms::Person& person, const forms::Action& action) override {
+            widgets.act(person, action);
+        }
+        void settle() override {
+            widgets.settle();
+            const forms::Form* splash = played ? played->existing("frmSplash") : nullptr;
+            if (!splash || splash->visible()) return;
+            ++settledAfterItHid;
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("_frmSplash")) ++splashesKept;
+        }
+        void detach() override {
+            played = nullptr;
+            widgets.detach();
+        }
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path file =
+        dir.filePath(QStringLiteral("splash.scenario")).toStdString();
+    std::ofstream(file) << "start\nwait 3000\nwait 1000\n";
+    std::ostringstream out;
+    script::RunOptions options;
+    options.programDir = dir.path().toStdString();
+    options.out = &out;
+    Watching driver;
+    ASSERT_EQ(script::runScenarioFiles({file}, options, driver), 0) << out.str();
+    EXPECT_GT(driver.settledAfterItHid, 0);
+    EXPECT_EQ(driver.splashesKept, 0);
 }
 
 // A window off the screen holds no pixels: the player's own windows that

@@ -162,6 +162,9 @@ std::vector<Product> plan(const QString& sourceDir, QStringList& errors) {
     }
     products.push_back({"title.svg", "ui/title.png", Product::Kind::Png, kTitleSize});
     products.push_back({"logo.svg", "ui/logo.png", Product::Kind::Png, kLogoSize});
+    for (const int size : kWindowIconSizes)
+        products.push_back({"logo.svg", "ui/window-icon/" + QString::number(size) + ".png",
+                            Product::Kind::Png, size});
     return products;
 }
 

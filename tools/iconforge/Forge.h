@@ -6,6 +6,7 @@
 //   units/<race>/<n>.svg  ->  Pictures/<race>/<n>.ico   (16, 32 and 48 px)
 //   title.svg             ->  ui/title.png              (480 px)
 //   logo.svg              ->  ui/logo.png               (256 px)
+//   logo.svg              ->  ui/window-icon/<n>.png    (16 to 64 px, the windows' icon)
 //   logo.svg              ->  <n>x<n>/apps/<name>.png   (the desktop's icons, --app-icons)
 //
 // Everything is rendered the same way every time, so on one machine the
@@ -29,6 +30,11 @@ namespace iconforge {
 inline constexpr std::array<int, 3> kIconSizes = {16, 32, 48};
 inline constexpr int kTitleSize = 480;
 inline constexpr int kLogoSize = 256;
+// The sizes of the windows' icon: what window managers, taskbars and window
+// switchers show. Each is drawn at its size rather than scaled down from the
+// logo as the game starts, and the window system gets these few small
+// pictures with every window instead of the logo's 256 × 256 pixels.
+inline constexpr std::array<int, 5> kWindowIconSizes = {16, 24, 32, 48, 64};
 // The sizes of the desktop's application icons (the hicolor theme).
 inline constexpr std::array<int, 9> kAppIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 

@@ -180,11 +180,19 @@ bool uiSheet(const QString& outputDir, const QString& file, QStringList& errors)
         return false;
     }
     std::vector<Cell> cells{{title, 1}, {logo, 1}};
-    for (const int size : {64, 32, 16})
-        cells.push_back(
-            {logo.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation), 1});
-    cells.push_back({logo.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation), 1,
-                     QColor(212, 208, 200)});
+    // The windows' icon, largest first, and once more on a light title bar.
+    QImage onLight;
+    for (auto size = kWindowIconSizes.rbegin(); size != kWindowIconSizes.rend(); ++size) {
+        const QString name = "ui/window-icon/" + QString::number(*size) + ".png";
+        const QImage icon(QDir(outputDir).filePath(name));
+        if (icon.isNull()) {
+            errors << outputDir + ": no " + name + " to show";
+            return false;
+        }
+        cells.push_back({icon, 1});
+        if (*size == 32) onLight = icon;
+    }
+    cells.push_back({onLight, 1, QColor(212, 208, 200)});
     QImage sheet(cellsWidth(cells) + 2 * kGap, cellsHeight(cells) + 2 * kGap, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     QPainter painter(&sheet);

@@ -7,13 +7,14 @@
 //   iconforge --app-icons NAME SOURCE_DIR OUTPUT_DIR
 //   iconforge --compare MADE_DIR SHIPPED_DIR FILE...
 //
-// writes Pictures/<race>/<n>.ico, ui/title.png and ui/logo.png under
-// OUTPUT_DIR from SOURCE_DIR (normally assets/src and assets). With --sheet
-// it also writes contact sheets of the results into SHEET_DIR. With
-// --app-icons it writes the logo as the desktop's application icons
-// <n>x<n>/apps/NAME.png instead. With --compare it compares the renderings
-// FILE under MADE_DIR and SHIPPED_DIR pixel by pixel, within the rounding
-// steps processors differ by, and names each that differs.
+// writes Pictures/<race>/<n>.ico, ui/title.png, ui/logo.png and the
+// windows' icon ui/window-icon/<n>.png under OUTPUT_DIR from SOURCE_DIR
+// (normally assets/src and assets). With --sheet it also writes contact
+// sheets of the results into SHEET_DIR. With --app-icons it writes the logo
+// as the desktop's application icons <n>x<n>/apps/NAME.png instead. With
+// --compare it compares the renderings FILE under MADE_DIR and SHIPPED_DIR
+// pixel by pixel, within the rounding steps processors differ by, and names
+// each that differs.
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
