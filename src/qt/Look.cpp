@@ -99,16 +99,18 @@ void wearAccent(QWidget& window, int owner) {
     }
 }
 
+void drawSolidLine(QPainter& painter, const QRect& r, const QColor& colour, int width) {
+    painter.fillRect(r.x(), r.y(), r.width(), width, colour);
+    painter.fillRect(r.x(), r.bottom() - width + 1, r.width(), width, colour);
+    painter.fillRect(r.x(), r.y(), width, r.height(), colour);
+    painter.fillRect(r.right() - width + 1, r.y(), width, r.height(), colour);
+}
+
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour) {
     // A player's windows wear a wider line of his colour.
     const int width = colour == QColor(Qt::white) ? 1 : 2;
     constexpr int kInset = 3;
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    const QRectF box = QRectF(window.rect())
-                           .adjusted(kInset + width / 2.0, kInset + width / 2.0,
-                                     -kInset - width / 2.0, -kInset - width / 2.0);
-    painter.drawRect(box);
+    drawSolidLine(painter, window.rect().adjusted(kInset, kInset, -kInset, -kInset), colour, width);
 }
 
 namespace {

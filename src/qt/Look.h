@@ -15,6 +15,7 @@ class QApplication;
 class QIcon;
 class QObject;
 class QPainter;
+class QRect;
 class QString;
 class QWidget;
 
@@ -73,6 +74,10 @@ void dressBadge(QWidget& badge);
 // player takes to read that window, so that the first window that shows
 // each font does not make him wait for the font's files and letters.
 void lookPainted();
+
+// A line `width` pixels wide along the inside of `r`, square at its
+// corners: rectangles filled, which costs a small part of a stroke.
+void drawSolidLine(QPainter& painter, const QRect& r, const QColor& colour, int width);
 
 // The thin rectangle around the contents of a window, in `colour`.
 void paintWindowFrame(QWidget& window, QPainter& painter, const QColor& colour);

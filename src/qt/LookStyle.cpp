@@ -62,13 +62,6 @@ Line lineOf(const QStyleOption& option, bool isDefault = false) {
     return {enabled(option) ? kWhite : kDisabledLine, 1, false};
 }
 
-void drawSolidLine(QPainter& painter, const QRect& r, const QColor& colour, int width) {
-    painter.fillRect(r.x(), r.y(), r.width(), width, colour);
-    painter.fillRect(r.x(), r.bottom() - width + 1, r.width(), width, colour);
-    painter.fillRect(r.x(), r.y(), width, r.height(), colour);
-    painter.fillRect(r.right() - width + 1, r.y(), width, r.height(), colour);
-}
-
 // A double line of two pixels: two thin lines, each side of each drawn on
 // its own with mitred corners, so that a corner's pixel is shared by the two
 // sides that meet there.
