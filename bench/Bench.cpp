@@ -53,7 +53,7 @@
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
 #include "qt/RealTimeClock.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 namespace {
 

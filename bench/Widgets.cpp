@@ -16,7 +16,7 @@
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
 #include "qt/ScriptDriver.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace bench {
 

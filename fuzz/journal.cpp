@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "script/Journal.h"
+#include "journal/Journal.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/Game.h"
 #include "model/Numbers.h"
 #include "model/RaceCatalog.h"
-#include "script/Monkey.h"
+#include "scenario/Scenario.h"
 
 namespace ai {
 

@@ -33,7 +33,7 @@
 
 #include "app/PlayerView.h"
 #include "app/Referee.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace ai {
 

@@ -10,7 +10,7 @@
 #include "app/Referee.h"
 #include "economy/CheatMenu.h"
 #include "forms/Form.h"
-#include "script/Monkey.h"
+#include "scenario/Scenario.h"
 
 namespace ai {
 

@@ -4,7 +4,7 @@
 #include "app/Credits.h"
 
 #include "app/Game.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 #include "reference/SecretQuiz.h"
 
 namespace game {

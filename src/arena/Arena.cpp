@@ -17,9 +17,9 @@
 #include "forms/Form.h"
 #include "model/Numbers.h"
 #include "model/RaceCatalog.h"
-#include "script/Monkey.h"
-#include "script/Recorder.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/Recorder.h"
+#include "scenario/RecordingPlatform.h"
+#include "scenario/Scenario.h"
 
 namespace arena {
 

@@ -7,7 +7,7 @@
 
 #include "ai/Computer.h"
 #include "arena/Player.h"
-#include "script/Monkey.h"
+#include "scenario/Scenario.h"
 
 namespace arena {
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <unordered_map>
 
-#include "script/Monkey.h"
+#include "scenario/Scenario.h"
 
 namespace arena {
 

@@ -22,7 +22,7 @@
 
 #include "app/PlayerView.h"
 #include "app/Referee.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace arena {
 

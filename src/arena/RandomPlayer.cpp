@@ -8,7 +8,7 @@
 
 #include "app/Game.h"
 #include "arena/Player.h"
-#include "script/Monkey.h"
+#include "stress/Monkey.h"
 
 namespace arena {
 
@@ -19,7 +19,7 @@ class RandomPlayer : public Player {
     void begin(const Header& header) override { monkey_.emplace(header.seed); }
 
     std::string decide(const Prompt& prompt) override {
-        script::Monkey& monkey = *monkey_;
+        stress::Monkey& monkey = *monkey_;
         if (prompt.mode == Mode::Box) {
             if (monkey.pick(5) < 4)
                 return script::lineOf(script::makeCommand("answer", {}, monkey.answer(false)));
@@ -31,13 +31,13 @@ class RandomPlayer : public Player {
     void finish(const Result&) override {}
 
   private:
-    static script::Reach reachOf(const Prompt& prompt) {
-        script::Reach reach;
+    static stress::Reach reachOf(const Prompt& prompt) {
+        stress::Reach reach;
         reach.prepareBoxes = false;
         for (const game::WindowView& window : prompt.view.windows) {
             if (prompt.mode == Mode::Battle && game::Game::ownerOf(window.name) != 0) continue;
             for (const game::ControlView& c : window.controls) {
-                const script::Spot spot{window.name, c.name};
+                const stress::Spot spot{window.name, c.name};
                 if (c.kind == forms::Kind::Image) reach.images.push_back(spot);
                 if (!c.enabled) continue;
                 reach.clickable.push_back(spot);
@@ -49,7 +49,7 @@ class RandomPlayer : public Player {
         return reach;
     }
 
-    std::optional<script::Monkey> monkey_;
+    std::optional<stress::Monkey> monkey_;
 };
 
 }  // namespace

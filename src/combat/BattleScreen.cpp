@@ -4,7 +4,7 @@
 #include "combat/BattleScreen.h"
 
 #include "app/Game.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 
 namespace game {
 
@@ -245,6 +245,16 @@ void BattleScreen::summarise(int winner, const std::array<int, 2>& territoryChan
         }
     }
     ShowMsgDetail(game(), battleSummary(sides, winner, territoryChange));
+}
+
+void EndBattle(Game& game) {
+    BattleScreen& battle = game.window<BattleScreen>();
+    for (int p = 1; p <= 2; ++p)
+        for (int slot = 1; slot <= 5; ++slot)
+            game.player(p).setUnitsOwned(slot, BattleScreen::countOf(battle.stack(p, slot)));
+    battle.Timer1.disable();
+    battle.Timer2.disable();
+    battle.hide();
 }
 
 }  // namespace game

@@ -79,4 +79,7 @@ class BattleScreen : public GameForm {
     RangeNotice notice_;
 };
 
+// Writes the battle's surviving counts back and closes the battle screen.
+void EndBattle(Game& game);
+
 }  // namespace game

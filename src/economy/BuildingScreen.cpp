@@ -4,8 +4,8 @@
 #include "economy/BuildingScreen.h"
 
 #include "app/Game.h"
+#include "app/Messages.h"
 #include "economy/UnitScreen.h"
-#include "model/Modul1.h"
 
 namespace game {
 

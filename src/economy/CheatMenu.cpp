@@ -4,8 +4,8 @@
 #include "economy/CheatMenu.h"
 
 #include "app/Game.h"
+#include "app/Messages.h"
 #include "economy/PlayerPanel.h"
-#include "model/Modul1.h"
 
 namespace game {
 

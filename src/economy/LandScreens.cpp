@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/Game.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 #include "economy/PlayerPanel.h"
 
 #include "app/Game.h"
+#include "app/Messages.h"
+#include "app/Winner.h"
 #include "combat/BattleScreen.h"
 #include "economy/BuildingScreen.h"
 #include "economy/CheatMenu.h"
@@ -13,7 +15,6 @@
 #include "generals/GeneralWindow.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
-#include "model/Modul1.h"
 #include "reference/Encyclopedia.h"
 #include "reference/RaceEncyclopedia.h"
 

@@ -4,8 +4,8 @@
 #include "economy/UnitScreen.h"
 
 #include "app/Game.h"
+#include "app/Messages.h"
 #include "economy/BuildingScreen.h"
-#include "model/Modul1.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "app/Game.h"
+#include "app/Messages.h"
 #include "economy/UnitScreen.h"
 #include "generals/GeneralFile.h"
 #include "generals/Ini.h"
-#include "model/Modul1.h"
 #include "model/Numbers.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "intel/Diplomacy.h"
 
 #include "app/Game.h"
+#include "app/Messages.h"
 #include "economy/PlayerPanel.h"
-#include "model/Modul1.h"
 #include "model/Numbers.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "intel/Espionage.h"
 
 #include "app/Game.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 #include "model/Numbers.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include "model/RangeNotice.h"
 
-#include "model/Modul1.h"
+#include "app/Messages.h"
 
 namespace game {
 

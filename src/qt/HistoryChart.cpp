@@ -32,7 +32,7 @@ QString qs(const std::string& text) {
 
 // One of the three figures of a point, as a number; nothing where the
 // window showed none.
-using Figure = std::string script::History::Point::*;
+using Figure = std::string game::History::Point::*;
 
 struct Series {
     QColor colour;
@@ -43,10 +43,10 @@ struct Series {
 std::vector<Series> seriesOf(const HistoryLines& players, Figure figure) {
     std::vector<Series> series;
     for (int p = 1; p <= 2; ++p) {
-        const script::History::Player& player = players[static_cast<std::size_t>(p - 1)];
+        const game::History::Player& player = players[static_cast<std::size_t>(p - 1)];
         Series s;
         s.colour = accentOf(p);
-        for (const script::History::Point& point : player.points)
+        for (const game::History::Point& point : player.points)
             if (const auto value = game::parseNumber(point.*figure)) {
                 s.points.emplace_back(point.year, *value);
                 s.last = qs(point.*figure);
@@ -169,8 +169,8 @@ void paintHistory(QPainter& painter, const QRect& area, const HistoryLines& play
     int x = inner.left();
     double lastYear = 0;
     for (int p = 1; p <= 2; ++p) {
-        const script::History::Player& player = players[static_cast<std::size_t>(p - 1)];
-        for (const script::History::Point& point : player.points)
+        const game::History::Player& player = players[static_cast<std::size_t>(p - 1)];
+        for (const game::History::Point& point : player.points)
             lastYear = std::max(lastYear, point.year);
         if (player.points.empty()) continue;
         const int middle = inner.top() + metrics.height() / 2;
@@ -188,9 +188,9 @@ void paintHistory(QPainter& painter, const QRect& area, const HistoryLines& play
         const char* title;
         Figure figure;
     } charts[] = {
-        {"Peníze", &script::History::Point::money},
-        {"Území", &script::History::Point::territory},
-        {"Vojenská síla", &script::History::Point::strength},
+        {"Peníze", &game::History::Point::money},
+        {"Území", &game::History::Point::territory},
+        {"Vojenská síla", &game::History::Point::strength},
     };
     const int top = inner.top() + metrics.height() + 8;
     const int height = (inner.bottom() - top) / 3;

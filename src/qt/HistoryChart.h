@@ -15,13 +15,13 @@
 #include <functional>
 #include <memory>
 
-#include "script/History.h"
+#include "app/History.h"
 
 namespace front {
 
 class FormWindow;
 
-using HistoryLines = std::array<script::History::Player, 2>;
+using HistoryLines = std::array<game::History::Player, 2>;
 
 // Draws the charts into `area`.
 void paintHistory(QPainter& painter, const QRect& area, const HistoryLines& players);

@@ -9,15 +9,15 @@
 #include <stdexcept>
 
 #include "app/Game.h"
+#include "app/History.h"
 #include "forms/Scheduler.h"
+#include "journal/Journal.h"
 #include "model/Numbers.h"
 #include "qt/Binder.h"
 #include "qt/ComputerTurn.h"
 #include "qt/HistoryChart.h"
 #include "qt/RealTimeClock.h"
-#include "script/History.h"
-#include "script/Journal.h"
-#include "script/Recorder.h"
+#include "scenario/Recorder.h"
 
 namespace front {
 
@@ -67,9 +67,7 @@ Play::Play(Options options) : options_(std::move(options)), platform_(options_.c
     // carries goes into the replay's own folder.
     replay_.out = &std::cerr;
     replay_.machine = &platform_;
-    replay_.onGame = [this](game::Game& game) {
-        history_ = std::make_unique<script::History>(game);
-    };
+    replay_.onGame = [this](game::Game& game) { history_ = std::make_unique<game::History>(game); };
     replay_.onGameEnd = [this] {
         chart_.reset();
         history_.reset();
@@ -218,7 +216,7 @@ void Play::newGame() {
             std::cerr << "zarvokan: " << *why << "\n";
     scheduler_ = std::make_unique<forms::Scheduler>();
     fresh_ = std::make_unique<game::Game>(platform_, *scheduler_);
-    history_ = std::make_unique<script::History>(*fresh_);
+    history_ = std::make_unique<game::History>(*fresh_);
     if (!keeping_) return;
     try {
         journal_ =

@@ -18,9 +18,9 @@
 #include <optional>
 #include <string>
 
+#include "journal/Continue.h"
 #include "qt/ComputerTurn.h"
 #include "qt/QtPlatform.h"
-#include "script/Continue.h"
 
 namespace forms {
 class Scheduler;
@@ -93,7 +93,7 @@ class Play {
     std::unique_ptr<script::Recorder> journal_;
 
     std::unique_ptr<script::Recorder> recorder_;
-    std::unique_ptr<script::History> history_;
+    std::unique_ptr<game::History> history_;
     std::unique_ptr<HistoryWindow> chart_;
     std::unique_ptr<Binder> binder_;
     std::unique_ptr<RealTimeClock> clock_;

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 class QWidget;
 class QWindow;

@@ -31,6 +31,9 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/History.h"
+#include "journal/Continue.h"
+#include "journal/Journal.h"
 #include "qt/Allocator.h"
 #include "qt/ComputerTurn.h"
 #include "qt/HistoryChart.h"
@@ -38,11 +41,8 @@
 #include "qt/Play.h"
 #include "qt/QtPlatform.h"
 #include "qt/ScriptDriver.h"
-#include "script/Continue.h"
-#include "script/History.h"
-#include "script/Journal.h"
-#include "script/Recorder.h"
-#include "script/Scenario.h"
+#include "scenario/Recorder.h"
+#include "scenario/Scenario.h"
 
 namespace {
 
@@ -157,11 +157,11 @@ int runScript(int argc, char** argv, const Args& args) {
     options.programDir = front::programFolder();
     options.out = &std::cout;
     // The history of the game, which the winner window shows.
-    std::unique_ptr<script::History> history;
+    std::unique_ptr<game::History> history;
     std::unique_ptr<front::HistoryWindow> chart;
     options.onGame = [&](game::Game& game) {
         chart.reset();
-        history = std::make_unique<script::History>(game);
+        history = std::make_unique<game::History>(game);
         game.platform().setOnHistory([&] {
             if (!chart)
                 chart = std::make_unique<front::HistoryWindow>(

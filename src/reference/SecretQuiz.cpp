@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/Game.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 #include "tutorial/TutorialPanel.h"
 
 #include "app/Game.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
+#include "app/NewGame.h"
 #include "model/RaceCatalog.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 
 #include "app/AppForms.h"
 #include "app/Game.h"
+#include "app/NewGame.h"
 #include "forms/Person.h"
-#include "model/NewGame.h"
 
 // The new-game dialog up on the screen: both countries named (Čechy and
 // Morava), races chosen by their place in the list; "Začít hru" not yet

@@ -25,11 +25,11 @@
 #include "Play.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
+#include "app/NewGame.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "forms/Scheduler.h"
 #include "generals/GeneralWindow.h"
-#include "model/NewGame.h"
 #include "qt/QtPlatform.h"
 
 namespace {

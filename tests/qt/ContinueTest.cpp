@@ -19,11 +19,11 @@
 #include "../unit/TestFiles.h"
 #include "Session.h"
 #include "app/Game.h"
+#include "journal/Continue.h"
+#include "journal/Journal.h"
 #include "qt/Play.h"
 #include "qt/ScriptDriver.h"
-#include "script/Continue.h"
-#include "script/Journal.h"
-#include "script/Monkey.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

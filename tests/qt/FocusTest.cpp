@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 
 #include "Session.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 #include "qt/Look.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <QToolTip>
 
 #include "Session.h"
+#include "app/Messages.h"
 #include "combat/BattleScreen.h"
 #include "economy/UnitScreen.h"
-#include "model/Modul1.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 #include "Session.h"
 #include "app/Credits.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
 #include "qt/Arrangement.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"

@@ -21,8 +21,8 @@
 #include "qt/QtPlatform.h"
 #include "qt/RealTimeClock.h"
 #include "qt/ScriptDriver.h"
-#include "script/Recorder.h"
-#include "script/Scenario.h"
+#include "scenario/Recorder.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

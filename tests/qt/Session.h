@@ -17,7 +17,7 @@
 #include "app/Game.h"
 #include "forms/Scheduler.h"
 #include "qt/Binder.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 namespace qttest {
 

@@ -21,10 +21,11 @@
 #include <sstream>
 
 #include "Session.h"
-#include "model/Modul1.h"
+#include "app/Messages.h"
+#include "app/Winner.h"
 #include "qt/QtPlatform.h"
 #include "qt/ScriptDriver.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

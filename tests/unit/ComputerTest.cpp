@@ -19,9 +19,9 @@
 #include "app/Referee.h"
 #include "arena/Player.h"
 #include "arena/Protocol.h"
-#include "script/Recorder.h"
-#include "script/RecordingPlatform.h"
-#include "script/Scenario.h"
+#include "scenario/Recorder.h"
+#include "scenario/RecordingPlatform.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

@@ -13,11 +13,12 @@
 #include "Play.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
+#include "app/NewGame.h"
+#include "app/Winner.h"
 #include "economy/PlayerPanel.h"
 #include "forms/Person.h"
 #include "forms/Scheduler.h"
-#include "model/NewGame.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 struct TestGame {
     forms::Scheduler clock;

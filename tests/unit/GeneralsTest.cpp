@@ -19,15 +19,15 @@
 #include "TestFiles.h"
 #include "app/AppForms.h"
 #include "app/Game.h"
+#include "app/Messages.h"
+#include "app/NewGame.h"
 #include "combat/BattleScreen.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "forms/Scheduler.h"
 #include "generals/GeneralWindow.h"
 #include "model/Cp1250.h"
-#include "model/Modul1.h"
-#include "model/NewGame.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 namespace {
 

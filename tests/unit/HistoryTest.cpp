@@ -11,15 +11,14 @@
 
 #include "TestFiles.h"
 #include "app/Game.h"
-#include "script/Continue.h"
-#include "script/History.h"
-#include "script/Monkey.h"
-#include "script/Scenario.h"
+#include "app/History.h"
+#include "journal/Continue.h"
+#include "scenario/Scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using script::History;
+using game::History;
 
 const fs::path kScenarios = ZARVOKAN_SCENARIOS_DIR;
 

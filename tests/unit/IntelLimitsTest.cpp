@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "app/Messages.h"
 #include "economy/CheatMenu.h"
 #include "intel/Espionage.h"
-#include "model/Modul1.h"
 
 namespace {
 

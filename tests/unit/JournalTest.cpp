@@ -13,12 +13,11 @@
 #include "TestFiles.h"
 #include "app/Game.h"
 #include "forms/Scheduler.h"
-#include "script/Continue.h"
-#include "script/Journal.h"
-#include "script/Monkey.h"
-#include "script/Recorder.h"
-#include "script/RecordingPlatform.h"
-#include "script/Scenario.h"
+#include "journal/Continue.h"
+#include "journal/Journal.h"
+#include "scenario/Recorder.h"
+#include "scenario/RecordingPlatform.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
-#include "script/Recorder.h"
-#include "script/RecordingPlatform.h"
-#include "script/Scenario.h"
+#include "scenario/Recorder.h"
+#include "scenario/RecordingPlatform.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "GameFixture.h"
+#include "app/Messages.h"
 #include "economy/UnitScreen.h"
-#include "model/Modul1.h"
 
 namespace {
 

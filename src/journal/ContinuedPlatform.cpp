@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/ContinuedPlatform.h"
+#include "journal/ContinuedPlatform.h"
 
 #include <cerrno>
 

@@ -44,7 +44,7 @@
 
 #include "forms/Person.h"
 #include "forms/Platform.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace game {
 class Game;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 #include <system_error>
 

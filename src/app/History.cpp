@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/History.h"
+#include "app/History.h"
 
 #include "app/Game.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
 
-namespace script {
+namespace game {
 
 History::History(game::Game& game) : game_(game) {
     game_.person().addObserver(this);
@@ -90,4 +90,4 @@ std::array<History::Player, 2> History::players() const {
     return players;
 }
 
-}  // namespace script
+}  // namespace game

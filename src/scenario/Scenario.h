@@ -37,6 +37,13 @@ struct Command {
     std::optional<std::string> value;  // the rest of the line, unquoted
 };
 
+// A scenario command of a verb, its words and its VALUE.
+Command makeCommand(std::string verb, std::vector<std::string> words = {},
+                    std::optional<std::string> value = std::nullopt);
+// The command as a scenario line; its VALUE in quotes only where the plain
+// rest of the line could not hold it.
+std::string lineOf(const Command& command);
+
 // A file that cannot be run: its line and what is wrong.
 struct Malformed {
     int line = 0;

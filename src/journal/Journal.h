@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace script {
 

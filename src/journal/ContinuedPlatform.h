@@ -15,7 +15,7 @@
 #pragma once
 
 #include "forms/Platform.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 namespace script {
 

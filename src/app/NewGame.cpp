@@ -1,51 +1,78 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/Modul1.h"
+#include "app/NewGame.h"
 
-#include "app/AppForms.h"
 #include "app/Game.h"
-#include "combat/BattleScreen.h"
+#include "app/Messages.h"
 #include "economy/BuildingScreen.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
-#include "model/NewGame.h"
 #include "model/RaceCatalog.h"
 
 namespace game {
 
-void ShowMsg(Game& game, std::string_view text) {
-    game.platform().beep();
-    MessageForm& window = game.window<MessageForm>();
-    window.show();
-    window.lblText.setText(std::string(text));
-    window.lblDetail.setText("");
-    window.setVisible(true);
-    window.show();
-    MakeTopmost(game, window.name());
+using forms::Button;
+using forms::CheckBox;
+using forms::Label;
+using forms::ListBox;
+using forms::TextBox;
+
+NewGameForm::NewGameForm(Game& game)
+    : GameForm(game, "frmNewGame"),
+      Label1(add<Label>("Label1", "Jméno země hráče1:")),
+      txtName1(add<TextBox>("txtName1")),
+      Label2(add<Label>("Label2", "Jméno země hráče2:")),
+      txtName2(add<TextBox>("txtName2")),
+      Label3(add<Label>("Label3", "Rasa hráče1:")),
+      List1(add<ListBox>("List1")),
+      Label4(add<Label>("Label4", "Rasa hráče2:")),
+      List2(add<ListBox>("List2")),
+      Command1(add<Button>("Command1", "Začít hru")),
+      chkComputer(add<CheckBox>("chkComputer", "Za hráče 2 hraje počítač")) {
+    setCaption("Nová hra");
+    chkComputer.onClick = [this] { chkComputer_Click(); };
+    List1.onClick = [this] { chooseRace(List1, 1); };
+    List2.onClick = [this] { chooseRace(List2, 2); };
+    Command1.onClick = [this] { Command1_Click(); };
+    setDefaultButton(Command1);
 }
 
-void ShowMsgDetail(Game& game, std::string_view detail) {
-    game.window<MessageForm>().lblDetail.setText(std::string(detail));
+// The four ordinary races, and the hidden one when the program was started
+// with nothing but the switch on its command line.
+void NewGameForm::Form_Load() {
+    const auto& races = RaceCatalog::entries();
+    constexpr std::size_t ordinary = RaceCatalog::kOrdinary;
+    for (ListBox* list : {&List1, &List2})
+        for (std::size_t i = 0; i < ordinary; ++i)
+            list->addItem(races[i].displayName);
+    if (game().platform().commandLine() == kExtraSwitch) {
+        List1.addItem(races[ordinary].displayName);
+        List2.addItem(races[ordinary].displayName);
+    }
 }
 
-void MsgBox(Game& game, std::string_view text) {
-    MsgBox(game, text, kAppTitle);
+void NewGameForm::chooseRace(ListBox& list, int player) {
+    if (list.selected() < 0) return;
+    game().player(player).Race = RaceCatalog::keyAt(list.selected());
 }
 
-void MsgBox(Game& game, std::string_view text, std::string_view title) {
-    game.platform().messageBox(std::string(text), std::string(title));
+// Player 2 is the computer: its country gets a name if it has none yet.
+void NewGameForm::chkComputer_Click() {
+    if (chkComputer.checked() && txtName2.text().empty()) txtName2.setText(kComputerCountry);
 }
 
-void MakeTopmost(Game& game, std::string_view formName) {
-    if (forms::Form* form = game.existing(formName)) game.platform().makeTopmost(*form);
-}
-
-void PostSystemMessage(Game& game, std::string_view text, std::string_view playerKey) {
-    PlayerState* player = game.state().byKey(playerKey);
-    if (!player) return;
-    player->setSystemMessage(std::string(text));
-    player->setNewMessage(true);
+// "Začít hru": the first missing entry is named and nothing else happens.
+void NewGameForm::Command1_Click() {
+    if (txtName1.text().empty()) return ShowMsg(game(), "Nevyplnil jste text 1. země");
+    if (txtName2.text().empty()) return ShowMsg(game(), "Nevyplnil jste jméno 2. země");
+    if (game().player(1).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
+    if (game().player(2).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
+    game().player(1).CountryName = txtName1.text();
+    game().player(2).CountryName = txtName2.text();
+    game().state().ComputerSeat = chkComputer.checked() ? 2 : 0;
+    SetupNewGame(game());
+    hide();
 }
 
 PreparedRace PrepareRace(Game& game, const RaceEntry& race) {
@@ -102,38 +129,6 @@ void SetupNewGame(Game& game) {
     for (int p = 1; p <= 2; ++p)
         if (races[static_cast<std::size_t>(p - 1)].race)
             ApplyRace(game, p, races[static_cast<std::size_t>(p - 1)]);
-}
-
-void DeclareWinner(Game& game, int winner) {
-    WinnerForm& w = game.window<WinnerForm>();
-    w.show();
-    game.window<PlayerPanel>(1).hide();
-    game.window<PlayerPanel>(2).hide();
-    const PlayerState& p1 = game.player(1);
-    const PlayerState& p2 = game.player(2);
-    w.lblWinner.setText(game.player(winner).CountryName + " je vítězná země!!!");
-    w.lblP1.setText(p1.CountryName);
-    w.lblP2.setText(p2.CountryName);
-    w.lblPenez1.setText(text(p1.Money));
-    w.lblPenez2.setText(text(p2.Money));
-    w.lblUzemi1.setText(text(p1.Territory));
-    w.lblUzemi2.setText(text(p2.Territory));
-    w.lblVS1.setText(game.window<UnitScreen>(1).lblVS.text());
-    w.lblVS2.setText(game.window<UnitScreen>(2).lblVS.text());
-    w.lblVynos1.setText(text(p1.MonthlyIncome));
-    w.lblVynos2.setText(text(p2.MonthlyIncome));
-    w.lblDolu1.setText(game.window<PlayerPanel>(1).lblDolu.text());
-    w.lblDolu2.setText(game.window<PlayerPanel>(2).lblDolu.text());
-}
-
-void EndBattle(Game& game) {
-    BattleScreen& battle = game.window<BattleScreen>();
-    for (int p = 1; p <= 2; ++p)
-        for (int slot = 1; slot <= 5; ++slot)
-            game.player(p).setUnitsOwned(slot, BattleScreen::countOf(battle.stack(p, slot)));
-    battle.Timer1.disable();
-    battle.Timer2.disable();
-    battle.hide();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/Recorder.h"
+#include "scenario/Recorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,10 +15,9 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "generals/GeneralFile.h"
+#include "journal/Journal.h"
 #include "model/Cp1250.h"
-#include "script/Journal.h"
-#include "script/Monkey.h"
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace script {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace {
 

@@ -15,9 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
-namespace script {
+namespace stress {
+
+using script::Command;
 
 // A control by the names of its window and of itself, which outlive the
 // Reach they are in.
@@ -40,13 +42,6 @@ struct Reach {
     // dwell) are among the choices, as they are in a scenario file.
     bool prepareBoxes = true;
 };
-
-// A scenario command of a verb, its words and its VALUE.
-Command makeCommand(std::string verb, std::vector<std::string> words = {},
-                    std::optional<std::string> value = std::nullopt);
-// The command as a scenario line; its VALUE in quotes only where the plain
-// rest of the line could not hold it.
-std::string lineOf(const Command& command);
 
 class Monkey {
   public:
@@ -72,4 +67,4 @@ class Monkey {
     std::mt19937_64 random_;
 };
 
-}  // namespace script
+}  // namespace stress

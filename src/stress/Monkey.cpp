@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/Monkey.h"
+#include "stress/Monkey.h"
 
 #include <iterator>
 
 #include "economy/CheatMenu.h"
 
-namespace script {
+namespace stress {
+
+using script::makeCommand;
 
 namespace {
 
@@ -78,28 +80,6 @@ const int kWaits[] = {0, 1, 10, 100, 499, 500, 501, 999, 1000, 1001, 1500, 2000,
 
 }  // namespace
 
-Command makeCommand(std::string verb, std::vector<std::string> words,
-                    std::optional<std::string> value) {
-    Command c;
-    c.verb = std::move(verb);
-    c.words = std::move(words);
-    c.value = std::move(value);
-    return c;
-}
-
-std::string lineOf(const Command& c) {
-    std::string line = c.verb;
-    for (const std::string& w : c.words)
-        line += " " + w;
-    if (c.value) {
-        const std::string& v = *c.value;
-        const bool plain = !v.empty() && v.front() != ' ' && v.back() != ' ' && v.front() != '"' &&
-                           v.find_first_of("\r\n\t") == std::string::npos;
-        line += " " + (plain ? v : quoteValue(v));
-    }
-    return line;
-}
-
 std::string Spot::target() const {
     std::string t;
     t.reserve(form.size() + 1 + control.size());
@@ -148,4 +128,4 @@ std::string Monkey::text() {
     return kTexts[pick(std::size(kTexts))];
 }
 
-}  // namespace script
+}  // namespace stress

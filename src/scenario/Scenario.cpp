@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/Scenario.h"
+#include "scenario/Scenario.h"
 
 #include <stdlib.h>
 
@@ -24,11 +24,11 @@
 #include "forms/Files.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
+#include "journal/ContinuedPlatform.h"
+#include "journal/Journal.h"
 #include "model/Cp1250.h"
 #include "model/Numbers.h"
-#include "script/ContinuedPlatform.h"
-#include "script/Journal.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 namespace script {
 
@@ -345,6 +345,28 @@ std::string readProperty(game::Game& g, const std::string& formName, const std::
         return std::to_string(static_cast<const forms::ListBox&>(c).selected());
     if (property == "checked") return flag(static_cast<const forms::CheckBox&>(c).checked());
     return {};
+}
+
+Command makeCommand(std::string verb, std::vector<std::string> words,
+                    std::optional<std::string> value) {
+    Command c;
+    c.verb = std::move(verb);
+    c.words = std::move(words);
+    c.value = std::move(value);
+    return c;
+}
+
+std::string lineOf(const Command& c) {
+    std::string line = c.verb;
+    for (const std::string& w : c.words)
+        line += " " + w;
+    if (c.value) {
+        const std::string& v = *c.value;
+        const bool plain = !v.empty() && v.front() != ' ' && v.back() != ' ' && v.front() != '"' &&
+                           v.find_first_of("\r\n\t") == std::string::npos;
+        line += " " + (plain ? v : quoteValue(v));
+    }
+    return line;
 }
 
 std::string quoteValue(std::string_view s) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/Journal.h"
+#include "journal/Journal.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The new-game dialog, in which both players name their countries and choose
-// their races, and the winner window that ends the game.
+// their races, and the setting up of the game it starts.
 #pragma once
 
+#include <array>
+
 #include "app/AppForms.h"
+#include "forms/Picture.h"
 
 namespace game {
+
+struct RaceEntry;
 
 class NewGameForm : public GameForm {
   public:
@@ -38,30 +43,21 @@ class NewGameForm : public GameForm {
     void chkComputer_Click();
 };
 
-class WinnerForm : public GameForm {
-  public:
-    explicit WinnerForm(Game& game);
+// Shows player 1's panel, then applies each player's race to his record and
+// his unit and building screens.
+void SetupNewGame(Game& game);
 
-    forms::Label& lblWinner;
-    forms::Label& lblP1;
-    forms::Label& lblP2;
-    forms::Label& Label4;
-    forms::Label& lblPenez1;
-    forms::Label& lblPenez2;
-    forms::Label& Label7;
-    forms::Label& lblUzemi1;
-    forms::Label& lblUzemi2;
-    forms::Label& Label10;
-    forms::Label& lblVS1;
-    forms::Label& lblVS2;
-    forms::Label& Label13;
-    forms::Label& lblVynos1;
-    forms::Label& lblVynos2;
-    forms::Label& Label16;
-    forms::Label& lblDolu1;
-    forms::Label& lblDolu2;
-    forms::Button& Command1;
-    forms::Button& cmdPrubeh;  // "Průběh hry": the game's history, year by year
+// A race ready to be applied: its entry of the catalog and its unit pictures,
+// read beforehand, so that applying it has nothing left that could fail.
+struct PreparedRace {
+    const RaceEntry* race = nullptr;
+    std::array<forms::PicturePtr, 5> icons;  // nullptr where a file is missing or unreadable
 };
+PreparedRace PrepareRace(Game& game, const RaceEntry& race);
+
+// A race's unit pictures, units, buildings and parameters, in this order,
+// into a player's unit and building screens and his record. Nothing else of
+// the player changes (not even his race).
+void ApplyRace(Game& game, int player, const PreparedRace& race);
 
 }  // namespace game

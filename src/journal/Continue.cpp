@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script/Continue.h"
+#include "journal/Continue.h"
 
 #include <iostream>
 #include <limits>
@@ -10,7 +10,7 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "model/RaceCatalog.h"
-#include "script/RecordingPlatform.h"
+#include "scenario/RecordingPlatform.h"
 
 namespace script {
 
@@ -97,9 +97,9 @@ JournalOptions continuing(const JournalText& journal, JournalOptions options) {
     return options;
 }
 
-std::optional<std::array<History::Player, 2>> historyOf(const std::filesystem::path& file,
-                                                        const RunOptions& options,
-                                                        std::string* why) {
+std::optional<std::array<game::History::Player, 2>> historyOf(const std::filesystem::path& file,
+                                                              const RunOptions& options,
+                                                              std::string* why) {
     const forms::FileContents contents =
         forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
     const std::optional<std::string>& bytes = contents.bytes;
@@ -127,10 +127,12 @@ std::optional<std::array<History::Player, 2>> historyOf(const std::filesystem::p
         *why = file.string() + " holds no game";
         return std::nullopt;
     }
-    std::unique_ptr<History> history;
+    std::unique_ptr<game::History> history;
     RunOptions replay = options;
     replay.machine = nullptr;
-    replay.onGame = [&history](game::Game& game) { history = std::make_unique<History>(game); };
+    replay.onGame = [&history](game::Game& game) {
+        history = std::make_unique<game::History>(game);
+    };
     replay.onGameEnd = [&history] { history.reset(); };
     Driver headless;
     Continued continued(journal, file, replay, headless);

@@ -34,9 +34,9 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
-#include "script/Monkey.h"
-#include "script/RecordingPlatform.h"
-#include "script/Scenario.h"
+#include "scenario/RecordingPlatform.h"
+#include "scenario/Scenario.h"
+#include "stress/Monkey.h"
 
 namespace {
 
@@ -94,15 +94,15 @@ script::RunOptions soakOptions(const fs::path& programDir, std::ostream& out) {
 }
 
 // What a person can reach in the windows of the game as they are now.
-script::Reach reachOf(game::Game& g) {
-    script::Reach reach;
+stress::Reach reachOf(game::Game& g) {
+    stress::Reach reach;
     for (const std::string& name : game::Game::formNames()) {
         forms::Form* form = g.existing(name);
         if (!form) continue;
         for (Control* c : form->controls()) {
             if (c->kind() == Kind::Timer || c->kind() == Kind::Shape || c->kind() == Kind::Line)
                 continue;
-            const script::Spot spot{form->name(), c->name()};
+            const stress::Spot spot{form->name(), c->name()};
             reach.all.push_back(spot);
             if (c->kind() == Kind::Image && c->shown()) reach.images.push_back(spot);
             if (!c->usable()) continue;
@@ -131,7 +131,7 @@ int playOneGame(std::uint64_t seed, int length, const fs::path& programDir, int 
     script::Driver headless;
     script::RunTotals totals;
     script::Playthrough play("soak", options, headless, totals);
-    script::Monkey monkey(seed);
+    stress::Monkey monkey(seed);
     const script::Command start = monkey.pick(8) == 0
                                       ? script::makeCommand("start", {}, std::string("-zubri73"))
                                       : script::makeCommand("start");

@@ -22,7 +22,7 @@ namespace game {
 class Game;
 }
 
-namespace script {
+namespace game {
 
 class History : public forms::PersonObserver {
   public:
@@ -68,4 +68,4 @@ class History : public forms::PersonObserver {
     std::vector<Ending> ending_;
 };
 
-}  // namespace script
+}  // namespace game

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Winner.h"
+
+#include "app/Game.h"
+#include "economy/PlayerPanel.h"
+#include "economy/UnitScreen.h"
+
+namespace game {
+
+using forms::Button;
+using forms::Label;
+
+WinnerForm::WinnerForm(Game& game)
+    : GameForm(game, "frmWiner"),
+      lblWinner(add<Label>("lblWinner", "?")),
+      lblP1(add<Label>("lblP1", "Hráč 1")),
+      lblP2(add<Label>("lblP2", "Hráč 2")),
+      Label4(add<Label>("Label4", "Penez:")),
+      lblPenez1(add<Label>("lblPenez1", "0")),
+      lblPenez2(add<Label>("lblPenez2", "0")),
+      Label7(add<Label>("Label7", "Uzemi:")),
+      lblUzemi1(add<Label>("lblUzemi1", "0")),
+      lblUzemi2(add<Label>("lblUzemi2", "0")),
+      Label10(add<Label>("Label10", "Vojenska síla:")),
+      lblVS1(add<Label>("lblVS1", "0")),
+      lblVS2(add<Label>("lblVS2", "0")),
+      Label13(add<Label>("Label13", "Výnos:")),
+      lblVynos1(add<Label>("lblVynos1", "0")),
+      lblVynos2(add<Label>("lblVynos2", "0")),
+      Label16(add<Label>("Label16", "Dolů:")),
+      lblDolu1(add<Label>("lblDolu1", "0")),
+      lblDolu2(add<Label>("lblDolu2", "0")),
+      Command1(add<Button>("Command1", "OK")),
+      cmdPrubeh(add<Button>("cmdPrubeh", "Průběh hry")) {
+    setCaption("Konec hry");
+    Command1.onClick = [&game] { game.exit(); };
+    cmdPrubeh.onClick = [&game] { game.platform().showHistory(); };
+    setDefaultButton(Command1);
+}
+
+void DeclareWinner(Game& game, int winner) {
+    WinnerForm& w = game.window<WinnerForm>();
+    w.show();
+    game.window<PlayerPanel>(1).hide();
+    game.window<PlayerPanel>(2).hide();
+    const PlayerState& p1 = game.player(1);
+    const PlayerState& p2 = game.player(2);
+    w.lblWinner.setText(game.player(winner).CountryName + " je vítězná země!!!");
+    w.lblP1.setText(p1.CountryName);
+    w.lblP2.setText(p2.CountryName);
+    w.lblPenez1.setText(text(p1.Money));
+    w.lblPenez2.setText(text(p2.Money));
+    w.lblUzemi1.setText(text(p1.Territory));
+    w.lblUzemi2.setText(text(p2.Territory));
+    w.lblVS1.setText(game.window<UnitScreen>(1).lblVS.text());
+    w.lblVS2.setText(game.window<UnitScreen>(2).lblVS.text());
+    w.lblVynos1.setText(text(p1.MonthlyIncome));
+    w.lblVynos2.setText(text(p2.MonthlyIncome));
+    w.lblDolu1.setText(game.window<PlayerPanel>(1).lblDolu.text());
+    w.lblDolu2.setText(game.window<PlayerPanel>(2).lblDolu.text());
+}
+
+}  // namespace game
