@@ -9,6 +9,8 @@
 #include <limits>
 #include <memory>
 
+#include "rules/Rules.h"
+
 namespace ai {
 
 namespace {
@@ -39,24 +41,27 @@ void apply(BattlePosition& p, Drop drop) {
     BattleStack& s = p.stack(drop.source);
     BattleStack& t = p.stack(drop.target);
 
-    int next = defender;
-    const bool twin = BattlePosition::slotOf(drop.source) == 5 &&
-                      p.alieni[static_cast<std::size_t>(attacker - 1)];
-    if (twin && !p.bonusUsed) next = attacker;
+    const bool twin = p.earnsSecondMove(drop.source);
+    p.toMove = rules::nextToMove(attacker, twin, p.bonusUsed);
     if (twin) p.bonusUsed = true;
+    const rules::DropOutcome out = rules::drop(s.strength, t.strength);
+    s.strength = out.attacker;
+    t.strength = out.defender;
+}
 
-    const double d = s.strength - t.strength;
-    if (d < 0) {
-        t.strength -= s.strength;
-        s.strength = 0;
-    } else if (d == 0) {
-        s.strength = 0;
-        t.strength = 0;
-    } else {
-        s.strength = d;
-        t.strength = 0;
+void BattlePosition::setRaces(std::string_view race1, std::string_view race2) {
+    for (int side = 1; side <= 2; ++side) {
+        std::uint8_t& slots = secondMoveSlots[static_cast<std::size_t>(side - 1)];
+        slots = 0;
+        for (int slot = 1; slot <= 5; ++slot)
+            if (rules::earnsSecondMove(side == 1 ? race1 : race2, slot))
+                slots = static_cast<std::uint8_t>(slots | 1u << static_cast<unsigned>(slot));
     }
-    p.toMove = next;
+}
+
+bool BattlePosition::earnsSecondMove(int n) const {
+    const unsigned slots = secondMoveSlots[static_cast<std::size_t>(sideOf(n) - 1)];
+    return (slots >> static_cast<unsigned>(slotOf(n)) & 1u) != 0;
 }
 
 std::vector<Drop> dropsOf(const BattlePosition& p) {

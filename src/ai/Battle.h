@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace ai {
@@ -38,9 +39,15 @@ struct BattleStack {
 // 1..5, then side 2's.
 struct BattlePosition {
     std::array<BattleStack, 10> stacks{};
-    int toMove = 1;                // the side on the move
-    std::array<bool, 2> alieni{};  // a side's type-5 stack earns a second move
-    bool bonusUsed = false;        // that second move was had in this battle
+    int toMove = 1;  // the side on the move
+    // The slots (bits 1..5) whose stacks earn their side a second move, by
+    // side, as the races' rules say (setRaces).
+    std::array<std::uint8_t, 2> secondMoveSlots{};
+    bool bonusUsed = false;  // that second move was had in this battle
+
+    void setRaces(std::string_view race1, std::string_view race2);
+    // Whether a drop of stack `n` earns its side a second move.
+    bool earnsSecondMove(int n) const;
 
     BattleStack& stack(int n) { return stacks[static_cast<std::size_t>(n - 1)]; }
     const BattleStack& stack(int n) const { return stacks[static_cast<std::size_t>(n - 1)]; }
@@ -59,8 +66,8 @@ struct Drop {
     bool operator==(const Drop&) const = default;
 };
 
-// One drop, with the game's arithmetic: the side on the move changes, or
-// stays for an Alieni type-5 stack's first attack in the battle.
+// One drop, by the game's rules (rules/Rules.h): the side on the move
+// changes, or stays for a stack's first attack that earns a second move.
 void apply(BattlePosition& position, Drop drop);
 
 // The drops the side on the move can make.

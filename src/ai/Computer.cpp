@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "model/Numbers.h"
 #include "model/RaceCatalog.h"
+#include "rules/Rules.h"
 #include "scenario/Scenario.h"
 
 namespace ai {
@@ -138,9 +139,11 @@ struct Country {
             s += u.strength * u.count;
         return s;
     }
-    double income() const { return mines * yield - unitCount() * wage; }
+    double income() const { return rules::income(mines, yield, unitCount(), wage); }
     // The land the next mine takes.
-    double mineLand() const { return (mines + 1) * 4; }
+    double mineLand() const {
+        return static_cast<double>(rules::mineLand(static_cast<long long>(mines)));
+    }
 };
 
 // The enemy, as far as the computer knows him.
@@ -185,9 +188,9 @@ class Brain {
           general_(game::playerForm(id.seat, "General")) {
         // At the start every player has one unit of type 1 and the race's
         // money; the enemy has had a turn before the second player's first.
-        enemy_.army = them_.unit(1).strength;
+        enemy_.army = rules::startingStrength(them_);
         enemy_.funds = them_.parameters.Money;
-        enemy_.income = them_.parameters.Mines * them_.parameters.MineYield;
+        enemy_.income = rules::startingYield(them_);
         for (int slot = 1; slot <= 5; ++slot)
             myPerUnit_[static_cast<std::size_t>(slot - 1)] = me_.unit(slot).strength;
     }
@@ -405,15 +408,16 @@ class Brain {
             const double price = them_.building(b).price;
             if (funds < price) continue;
             for (int slot = 2; slot <= 5; ++slot) {
-                if (unlockedBy(slot) != b) continue;
+                if (rules::unlockingBuilding(slot) != b) continue;
                 const auto& u = theirUnit(slot);
                 best = std::max(best, std::floor((funds - price) / u.price) * u.strength);
             }
         }
-        if (funds >= 4 * u1.price)
-            best =
-                std::max(best, enemy_.type1Count * u1.strength +
-                                   std::floor((funds - 4 * u1.price) / u1.price) * 2 * u1.strength);
+        const double upgrade = rules::upgradePrice(u1.price);
+        if (funds >= upgrade)
+            best = std::max(best, enemy_.type1Count * u1.strength +
+                                      std::floor((funds - upgrade) / u1.price) *
+                                          rules::kUpgradeStrengthFactor * u1.strength);
         // Later in a game the enemy may own every building: his best price
         // for strength, with room for an upgrade.
         if (funds > 400) {
@@ -438,8 +442,6 @@ class Brain {
         return enemy_.army + bestPurchase(enemy_.funds + enemy_.income);
     }
 
-    static int unlockedBy(int slot) { return slot == 2 ? 1 : slot <= 4 ? 2 : 3; }
-
     // ----------------------------------------------------------- the plan --
 
     // The turn's purchases, and whether it attacks or offers peace.
@@ -447,7 +449,7 @@ class Brain {
         if (enemy_.exact && enemy_.lastMoney) {
             // What his money grew by in a turn is at least his income, unless
             // he sold what he had (a negative purchase pays its price back).
-            const double start = them_.parameters.Mines * them_.parameters.MineYield;
+            const double start = rules::startingYield(them_);
             const double growth = enemy_.money - *enemy_.lastMoney;
             if (growth <= 3 * start) enemy_.income = std::max(enemy_.income, growth);
         }
@@ -475,14 +477,16 @@ class Brain {
             // An army of a negative strength has stacks of a negative count,
             // which swell the army that fights them past what its wages
             // allow: it is attacked only for a victory that ends the game.
-            const bool last = enemy_.exact && enemy_.land * 0.8 < 100;
+            const bool last = enemy_.exact && rules::lostByLand(rules::landAfterDefeat(
+                                                  enemy_.land, rules::kSmallShare));
             if (reach >= need && ((now >= 0 && !enemy_.negative) || last)) {
                 turn_.attack = true;
                 turn_.blitz = blitz;
                 buy.army(blitz ? 1e9 : need - c.strength());
-                // The larger share of the land from a strength of 1000 on.
+                // The larger share of the land from the strength that wins it.
                 const double s = buy.country().strength();
-                if (s < 1000 && s + buy.strengthFor(buy.spendable()) >= 1000) buy.army(1000 - s);
+                const double large = rules::kLargeShareStrength;
+                if (s < large && s + buy.strengthFor(buy.spendable()) >= large) buy.army(large - s);
                 buy.solvency();
                 turn_.queue = buy.take();
                 return;
@@ -500,7 +504,7 @@ class Brain {
         const bool coveredAfter = peaceUntil_ > enemyYears + 1;
         const bool peaceWorks = peaceRefused_ == 0;
         double target = next + rebuild + 1;
-        if (target > 700) target = std::max(target, 1000.0);
+        if (target > 700) target = std::max(target, rules::kLargeShareStrength);
         const ArmyChoice choice = armyChoice(c, target);
         bool offered = false;
         const double gap = next + 1 - c.strength();
@@ -531,13 +535,15 @@ class Brain {
         bool saving = false;
         if (!r.shown(spy_)) {
             const double cost = me_.parameters.SpyCost;
-            if (!c.building(4).buyable || buy.building(4, kLandFloor, cost))
+            const int spy = rules::kSpyBuilding;
+            if (!c.building(spy).buyable || buy.building(spy, kLandFloor, cost))
                 turn_.spy = buy.spend(cost);
-            saving = !turn_.spy && c.land - c.building(4).land >= kLandFloor;
+            saving = !turn_.spy && c.land - c.building(spy).land >= kLandFloor;
         }
         // What the army will be made of: its building, its upgrade.
         if (choice.slot != 0 && !saving) {
-            if (!c.unit(choice.slot).open) buy.building(unlockedBy(choice.slot), kLandFloor);
+            if (!c.unit(choice.slot).open)
+                buy.building(rules::unlockingBuilding(choice.slot), kLandFloor);
             if (choice.upgrade) buy.upgrade(choice.slot);
         }
         // Money beyond what the army will take goes into mines.
@@ -564,16 +570,19 @@ class Brain {
             if (u.price <= 0 || u.strength <= 0) continue;
             double building = 0;
             if (!u.open) {
-                const Building& b = c.building(unlockedBy(slot));
+                const Building& b = c.building(rules::unlockingBuilding(slot));
                 if (!b.buyable || c.land - b.land < kLandFloor) continue;
                 building = b.price;
             }
             for (const bool up : {false, true}) {
-                if (up && (slot == 1 || upgraded_[static_cast<std::size_t>(slot - 1)])) continue;
-                const double each = u.strength * (up ? 2 : 1);
+                if (up && (rules::upgradeDoublesWage(slot) ||
+                           upgraded_[static_cast<std::size_t>(slot - 1)]))
+                    continue;
+                const double each = u.strength * (up ? rules::kUpgradeStrengthFactor : 1);
                 const double add = strength - c.strength() - (up ? u.count * u.strength : 0);
                 const double n = std::max(0.0, std::ceil(add / each));
-                const double money = building + (up ? 4 * u.price : 0) + n * u.price;
+                const double money =
+                    building + (up ? rules::upgradePrice(u.price) : 0) + n * u.price;
                 const double total = money + n * c.wage * kWageTurns;
                 if (best.slot == 0 || total < bestTotal) {
                     best = {slot, up, money};
@@ -643,7 +652,7 @@ class Brain {
             double n = affordable(slot, money);
             if (free_ < 1) {
                 // A housing building first.
-                const Building& h = c_.building(5);
+                const Building& h = c_.building(rules::kHousingBuilding);
                 if (money < h.price || c_.land - h.land < kLandFloor) return 0;
                 n = affordable(slot, money - h.price);
             }
@@ -673,7 +682,7 @@ class Brain {
         }
 
         bool housing() {
-            const Building& h = c_.building(5);
+            const Building& h = c_.building(rules::kHousingBuilding);
             if (c_.money < h.price || c_.land - h.land < kLandFloor) return false;
             lines_.push_back(click(b_.buildings_, "Command5"));
             c_.money -= h.price;
@@ -700,7 +709,7 @@ class Brain {
             b.buyable = false;
             b.owned += 1;
             for (int unit = 2; unit <= 5; ++unit)
-                if (unlockedBy(unit) == slot) c_.unit(unit).open = true;
+                if (rules::unlockingBuilding(unit) == slot) c_.unit(unit).open = true;
             return true;
         }
 
@@ -714,7 +723,7 @@ class Brain {
                 if (u.open || u.strength <= now) continue;
                 if (target == 0 || u.strength > c_.unit(target).strength) target = slot;
             }
-            if (target) building(unlockedBy(target), kLandFloor);
+            if (target) building(rules::unlockingBuilding(target), kLandFloor);
         }
 
         // The upgrade of a unit type: twice the strength for four times its
@@ -728,11 +737,12 @@ class Brain {
                 return;
             }
             const auto cost = r_.number(b_.upgrades_, "c" + std::to_string(slot));
-            if (!cost || *cost != 4 * c_.unit(slot).price || spendable() < *cost) return;
+            if (!cost || *cost != rules::upgradePrice(c_.unit(slot).price) || spendable() < *cost)
+                return;
             lines_.push_back(click(b_.upgrades_, button));
             c_.money -= *cost;
-            c_.unit(slot).strength *= 2;
-            if (slot == 1) c_.wage *= 2;
+            c_.unit(slot).strength *= rules::kUpgradeStrengthFactor;
+            if (rules::upgradeDoublesWage(slot)) c_.wage *= 2;
             b_.upgraded_[i] = true;
         }
 
@@ -880,7 +890,7 @@ class Brain {
         const Reading r(view);
         BattlePosition p;
         p.toMove = id_.seat;
-        p.alieni = {raceOfSide(1) == "alieni", raceOfSide(2) == "alieni"};
+        p.setRaces(raceOfSide(1), raceOfSide(2));
         bool newBattle = battle_.fresh;
         std::array<std::string, 10> seen;
         for (int n = 1; n <= 10; ++n) {
@@ -949,9 +959,7 @@ class Brain {
         searched_ = choice.positions;
         if (choice.drop.source == 0) return wait(500);
         battle_.lastSource = choice.drop.source;
-        if (BattlePosition::slotOf(choice.drop.source) == 5 &&
-            p.alieni[static_cast<std::size_t>(id_.seat - 1)])
-            battle_.bonusUsed = true;
+        if (p.earnsSecondMove(choice.drop.source)) battle_.bonusUsed = true;
         return makeCommand("drag", {stackName(choice.drop.source), stackName(choice.drop.target)});
     }
 

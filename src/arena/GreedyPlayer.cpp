@@ -19,6 +19,7 @@
 #include "app/Game.h"
 #include "arena/Player.h"
 #include "model/Numbers.h"
+#include "rules/Rules.h"
 
 namespace arena {
 
@@ -32,12 +33,6 @@ constexpr double kLowIncome = 60;
 constexpr double kIncomeFloor = 5;
 // The least land its mines and buildings leave it (the defeat limit is 100).
 constexpr double kLandFloor = 160;
-
-// The building that unlocks a unit type (2..5), by the building window's
-// own texts.
-int unlockingBuilding(int unitSlot) {
-    return unitSlot == 2 ? 1 : unitSlot <= 4 ? 2 : 3;
-}
 
 class GreedyPlayer : public Player {
   public:
@@ -176,9 +171,10 @@ class GreedyPlayer : public Player {
         // A stronger type behind a building is unlocked first.
         for (Type& t : types) {
             if (t.open) break;
-            if (buyBuilding(unlockingBuilding(t.slot))) {
+            if (buyBuilding(rules::unlockingBuilding(t.slot))) {
                 for (Type& u : types)
-                    if (unlockingBuilding(u.slot) == unlockingBuilding(t.slot) && u.slot > 1)
+                    if (rules::unlockingBuilding(u.slot) == rules::unlockingBuilding(t.slot) &&
+                        u.slot > 1)
                         u.open = true;
                 break;
             }

@@ -11,6 +11,8 @@
 #include <array>
 #include <string>
 
+#include "rules/Rules.h"
+
 namespace game {
 
 // A count for reading: whole, or with one decimal after a comma ("10,5");
@@ -27,7 +29,7 @@ struct LoggedStack {
 };
 
 // Which stack an attack destroyed.
-enum class Fallen { Defender, Attacker, Both };
+using Fallen = rules::Fallen;
 
 // "Čechy: 2 × Sup (40) útočí na Morava: 1 × Triffovolt (10) – oddíl
 // Triffovolt zničen, zbývá 1,5 × Sup (30)". `left` is the stack that

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "rules/Rules.h"
 
 namespace game {
 
@@ -139,46 +140,47 @@ void BattleScreen::dragDrop(Image& target, forms::Control& sourceControl) {
 
     // The defender moves next, but the first attack of an Alieni type-5 stack
     // in a battle earns its side one more move.
-    PendingTurn = playerKey(defender);
-    const bool twin = &source == &stack(attacker, 5) && game().player(attacker).Race == "alieni";
-    if (twin) PendingTurn = playerKey(attacker);
-    if (BonusMoveUsed == "1" && twin) PendingTurn = playerKey(defender);
+    const bool twin = rules::earnsSecondMove(game().player(attacker).Race, slotOf(source));
+    PendingTurn = playerKey(rules::nextToMove(attacker, twin, BonusMoveUsed == "1"));
     if (twin) BonusMoveUsed = "1";
 
     const LoggedStack attackerBefore = logged(source);
     const LoggedStack defenderBefore = logged(target);
     const bool again = PendingTurn == playerKey(attacker);
-    const double tu = *ts / *tc;
-    const double au = *as / *ac;
-    const double d = *as - *ts;
     auto destroy = [](Image& s) {
         s.setTag("0");
         s.setTooltip("0");
         s.hide();
     };
-    if (d < 0) {
-        target.setTag(text(*ts - *as));
-        target.setTooltip(text(number(strengthOf(target)) / tu));
-        destroy(source);
-        logAttack(attackerBefore, defenderBefore, Fallen::Attacker, target, again);
-    } else if (d == 0) {
-        destroy(source);
-        destroy(target);
-        logAttack(attackerBefore, defenderBefore, Fallen::Both, target, again);
-    } else {
-        source.setTag(text(*as - *ts));
-        source.setTooltip(text(number(strengthOf(source)) / au));
-        destroy(target);
-        logAttack(attackerBefore, defenderBefore, Fallen::Defender, source, again);
+    const rules::DropOutcome out = rules::drop(*as, *ts);
+    switch (out.fallen) {
+        case Fallen::Attacker:
+            target.setTag(text(out.defender));
+            target.setTooltip(text(rules::countLeft(out.defender, *ts, *tc)));
+            destroy(source);
+            return logAttack(attackerBefore, defenderBefore, out.fallen, target, again);
+        case Fallen::Both:
+            destroy(source);
+            destroy(target);
+            return logAttack(attackerBefore, defenderBefore, out.fallen, target, again);
+        case Fallen::Defender:
+            source.setTag(text(out.attacker));
+            source.setTooltip(text(rules::countLeft(out.attacker, *as, *ac)));
+            destroy(target);
+            return logAttack(attackerBefore, defenderBefore, out.fallen, source, again);
     }
+}
+
+int BattleScreen::slotOf(const forms::Control& control) const {
+    for (int n = 1; n <= 10; ++n)
+        if (&stack(n) == &control) return n <= 5 ? n : n - 5;
+    return 0;
 }
 
 // A stack as the log names it: whose, of what, how many, how strong.
 LoggedStack BattleScreen::logged(const Image& stack) const {
     const int side = sideOf(stack);
-    int slot = 1;
-    while (slot < 5 && &this->stack(side, slot) != &stack)
-        ++slot;
+    const int slot = slotOf(stack);
     return {side == 1 ? lblP1.text() : lblP2.text(), game().player(side).UnitName(slot),
             parseNumber(countOf(stack)).value_or(0), parseNumber(strengthOf(stack)).value_or(0)};
 }
@@ -216,11 +218,12 @@ void BattleScreen::win(int winner) {
     ShowMsg(g, winner == 1 ? "Hráč 1 vítězí!!!" : "Hráč 2 vítězí!!!");
     PlayerState& w = g.player(winner);
     PlayerState& l = g.player(3 - winner);
-    const double share = StartStrength[static_cast<std::size_t>(winner - 1)] >= 1000 ? 40 : 20;
+    const double share =
+        rules::landSharePercent(StartStrength[static_cast<std::size_t>(winner - 1)]);
     const double tw = w.Territory;
     const double tl = l.Territory;
-    w.Territory = saturate16(tw / 100 * share + tw);
-    l.Territory = saturate16(tl - tl / 100 * share);
+    w.Territory = saturate16(rules::landAfterVictory(tw, share));
+    l.Territory = saturate16(rules::landAfterDefeat(tl, share));
     w.GeneralPoints = saturate16(w.GeneralPoints + 1.0);
     l.GeneralPoints = saturate16(l.GeneralPoints - 1.0);
     std::array<int, 2> moved{};

@@ -66,6 +66,7 @@ class BattleScreen : public GameForm {
     void dragDrop(forms::Image& target, forms::Control& source);
     void win(int winner);
     int sideOf(const forms::Control& control) const;  // 1, 2, or 0 for no stack
+    int slotOf(const forms::Control& control) const;  // 1..5, or 0 for no stack
     bool sideAlive(int side) const;
     // The players' reading of the battle: the log, and what the battle cost.
     LoggedStack logged(const forms::Image& stack) const;

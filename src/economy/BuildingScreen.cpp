@@ -6,36 +6,12 @@
 #include "app/Game.h"
 #include "app/Messages.h"
 #include "economy/UnitScreen.h"
+#include "rules/Rules.h"
 
 namespace game {
 
 using forms::Button;
 using forms::Label;
-
-namespace {
-
-// What the purchase of a once-only building unlocks on the unit screen.
-std::vector<int> unlockedUnits(int building) {
-    switch (building) {
-        case 1:
-            return {2};
-        case 2:
-            return {3, 4};
-        case 3:
-            return {5};
-        default:
-            return {};
-    }
-}
-
-}  // namespace
-
-int unlockingBuilding(int unitSlot) {
-    for (int building = 1; building <= 3; ++building)
-        for (int unit : unlockedUnits(building))
-            if (unit == unitSlot) return building;
-    return 0;
-}
 
 namespace {
 
@@ -105,12 +81,14 @@ void BuildingScreen::buyBuilding(int slot) {
         return ShowMsg(g, "Chyba");
     }
     if (price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
-    if (land > me.Territory - 100) return ShowMsg(g, "Po koupi této budovy byste prohrál!!!");
+    if (rules::leavesTooLittleLand(me.Territory, land))
+        return ShowMsg(g, "Po koupi této budovy byste prohrál!!!");
     try {
         owned = text(number(r.owned.text()) + 1);
         money = sub16(me.Money, price);
         territory = sub16(me.Territory, land);
-        if (slot == 5) housing = add16(me.HousingTotal, me.HousingPerBuilding);
+        if (slot == rules::kHousingBuilding)
+            housing = add16(me.HousingTotal, me.HousingPerBuilding);
     } catch (const NumberError&) {
         return ShowMsg(g, kTooMuch);
     }
@@ -118,11 +96,11 @@ void BuildingScreen::buyBuilding(int slot) {
     r.owned.setText(owned);
     me.Money = money;
     me.Territory = territory;
-    if (slot == 5) {
+    if (slot == rules::kHousingBuilding) {
         me.HousingTotal = housing;
         return;
     }
-    for (int unit : unlockedUnits(slot))
+    for (const int unit : rules::unlockedUnits(slot))
         g.window<UnitScreen>(player_).row(unit).buy.enable();
     r.buy.disable();
 }

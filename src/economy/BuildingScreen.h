@@ -14,10 +14,6 @@
 
 namespace game {
 
-// The building whose purchase unlocks a unit type (2 to 5); 0 for type 1,
-// which needs none.
-int unlockingBuilding(int unitSlot);
-
 // A row of the building screen: one kind of the player's buildings.
 struct BuildingRow {
     forms::Label& name;

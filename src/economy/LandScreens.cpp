@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "rules/Rules.h"
 
 namespace game {
 
@@ -38,10 +39,8 @@ MineScreen::MineScreen(Game& game, int player)
 
 void MineScreen::Timer1_Timer() {
     Game& g = game();
-    notice_.run(g, mineLandName_, [&] {
-        const int16 mines = integer(Label2);
-        showNumber(lblZaberePudy, mul16(add16(mines, 1), 4));
-    });
+    notice_.run(g, mineLandName_,
+                [&] { showNumber(lblZaberePudy, fit16(rules::mineLand(integer(Label2)))); });
     if (auto land = tryInteger(lblZaberePudy)) mineLand_ = *land;
     showNumber(lblBudeStat, g.player(player_).MinePrice);
 }
@@ -58,7 +57,8 @@ void MineScreen::Command1_Click() {
         return ShowMsg(g, "Chyba");
     }
     if (price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
-    if (mineLand_ > me.Territory - 100) return ShowMsg(g, "Po koupi tohoto dolu byste prohrál!!!");
+    if (rules::leavesTooLittleLand(me.Territory, mineLand_))
+        return ShowMsg(g, "Po koupi tohoto dolu byste prohrál!!!");
     const auto money = tryFit16(static_cast<long long>(me.Money) - price);
     const auto mines = tryFit16(static_cast<long long>(me.Mines) + 1);
     const auto territory = tryFit16(static_cast<long long>(me.Territory) - mineLand_);

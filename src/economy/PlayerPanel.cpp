@@ -17,6 +17,7 @@
 #include "intel/Espionage.h"
 #include "reference/Encyclopedia.h"
 #include "reference/RaceEncyclopedia.h"
+#include "rules/Rules.h"
 
 namespace game {
 
@@ -144,9 +145,9 @@ void PlayerPanel::Timer1_Timer() {
 
     // The defeat tests read what the previous tick displayed.
     const auto shownLand = parseNumber(lbluzemi);
-    if (shownLand && *shownLand < 100) lost();
+    if (shownLand && rules::lostByLand(*shownLand)) lost();
     const auto shownMoney = parseNumber(lblpenez);
-    if (shownMoney && *shownMoney < -10) lost();
+    if (shownMoney && rules::lostByMoney(*shownMoney)) lost();
 
     showNumber(lblDolu, me.Mines);
     if (auto total = tryInteger(g.window<UnitScreen>(player_).lblcj)) incomeUnits_ = *total;

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/Messages.h"
 #include "economy/BuildingScreen.h"
+#include "rules/Rules.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ UnitScreen::UnitScreen(Game& game, int player)
         r.quantity.submits = &r.buy;  // Return in the quantity buys the row
         r.buy.whyDisabled = [&game, player, slot] {
             return "Tuto jednotku umožní budova „" +
-                   game.player(player).BuildingName(unlockingBuilding(slot)) + "“.";
+                   game.player(player).BuildingName(rules::unlockingBuilding(slot)) + "“.";
         };
     }
     Command6.onClick = [this] { hide(); };

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/Messages.h"
 #include "economy/UnitScreen.h"
+#include "rules/Rules.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void UpgradeScreen::Timer1_Timer() {
     UnitScreen& units = game().window<UnitScreen>(player_);
     for (int slot = 1; slot <= 5; ++slot)
         if (auto price = parseNumber(units.row(slot).price))
-            showNumber(row(slot).price, 4 * *price);
+            showNumber(row(slot).price, rules::upgradePrice(*price));
 }
 
 // Doubles the type's strength on the unit screen for the price shown here.
@@ -70,13 +71,14 @@ void UpgradeScreen::upgradeUnit(int slot) {
     if (!price || !strength) return ShowMsg(g, "Chyba");
     if (*price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
     const auto money = tryInteger(me.Money - *price);
-    const auto wage = slot == 1 ? tryFit16(2LL * me.WagePerUnit) : me.WagePerUnit;
-    const auto doubled = tryInteger(2 * *strength);
+    const auto wage =
+        rules::upgradeDoublesWage(slot) ? tryFit16(2LL * me.WagePerUnit) : me.WagePerUnit;
+    const auto doubled = tryInteger(rules::kUpgradeStrengthFactor * *strength);
     if (!money || !wage || !doubled)
         return ShowMsg(g,
                        "Toto křížení nelze provést: hodnota by přesáhla rozsah -32768 až 32767.");
     me.Money = *money;
-    units.row(slot).strength.setText(text(2 * *strength));
+    units.row(slot).strength.setText(text(rules::kUpgradeStrengthFactor * *strength));
     r.upgrade.disable();
     me.WagePerUnit = *wage;
 }
