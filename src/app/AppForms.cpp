@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppForms.h"
+#include "app/Names.h"
 
 #include "app/Credits.h"
 #include "app/ExitConfirmation.h"
@@ -47,8 +48,8 @@ void SplashForm::Timer1_Timer() {
 }
 
 MainMenuForm::MainMenuForm(Game& game)
-    : GameForm(game, "frmMain"),
-      Command1(add<Button>("Command1", "New Game")),
+    : GameForm(game, names::window::kMainMenu),
+      Command1(add<Button>(names::mainMenu::kNewGame, "New Game")),
       Command8(add<Button>("Command8", "Tutorial")),
       Option1(add<CheckBox>("Option1", "Pauza")),
       Command2(add<Button>("Command2", "Encyklopedie Jednotek")),
@@ -145,8 +146,8 @@ void IntroForm::Command1_Click() {
 }
 
 MessageForm::MessageForm(Game& game)
-    : GameForm(game, "frmMsg"),
-      lblText(add<Label>("lblText", "NO TEXT")),
+    : GameForm(game, names::window::kMessage),
+      lblText(add<Label>(names::message::kText, "NO TEXT")),
       Command1(add<Button>("Command1", "OK")),
       lblDetail(add<Label>("lblDetail")) {
     setCaption("Zpráva");

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/ExitConfirmation.h"
+#include "app/Names.h"
 
 #include "app/Game.h"
 
 namespace game {
 
 ExitConfirmation::ExitConfirmation(Game& game)
-    : GameForm(game, "frmExit"),
+    : GameForm(game, names::window::kExit),
       Label1(add<forms::Label>("Label1", "Opravdu chcete ukončit hru?")),
-      Command1(add<forms::Button>("Command1", "Ano")),
+      Command1(add<forms::Button>(names::exitConfirmation::kYes, "Ano")),
       Command2(add<forms::Button>("Command2", "Ne")) {
     setCaption("Konec hry");
     // Every window closes and nothing is saved; no further question.

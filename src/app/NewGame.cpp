@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/NewGame.h"
+#include "app/Names.h"
 
 #include "app/Game.h"
 #include "app/Messages.h"
@@ -19,16 +20,16 @@ using forms::ListBox;
 using forms::TextBox;
 
 NewGameForm::NewGameForm(Game& game)
-    : GameForm(game, "frmNewGame"),
+    : GameForm(game, names::window::kNewGame),
       Label1(add<Label>("Label1", "Jméno země hráče1:")),
-      txtName1(add<TextBox>("txtName1")),
+      txtName1(add<TextBox>(names::newGame::kCountry1)),
       Label2(add<Label>("Label2", "Jméno země hráče2:")),
-      txtName2(add<TextBox>("txtName2")),
+      txtName2(add<TextBox>(names::newGame::kCountry2)),
       Label3(add<Label>("Label3", "Rasa hráče1:")),
-      List1(add<ListBox>("List1")),
+      List1(add<ListBox>(names::newGame::kRace1)),
       Label4(add<Label>("Label4", "Rasa hráče2:")),
-      List2(add<ListBox>("List2")),
-      Command1(add<Button>("Command1", "Začít hru")),
+      List2(add<ListBox>(names::newGame::kRace2)),
+      Command1(add<Button>(names::newGame::kStart, "Začít hru")),
       chkComputer(add<CheckBox>("chkComputer", "Za hráče 2 hraje počítač")) {
     setCaption("Nová hra");
     chkComputer.onClick = [this] { chkComputer_Click(); };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Winner.h"
+#include "app/Names.h"
 
 #include "app/Game.h"
 #include "economy/PlayerPanel.h"
@@ -13,8 +14,8 @@ using forms::Button;
 using forms::Label;
 
 WinnerForm::WinnerForm(Game& game)
-    : GameForm(game, "frmWiner"),
-      lblWinner(add<Label>("lblWinner", "?")),
+    : GameForm(game, names::window::kWinner),
+      lblWinner(add<Label>(names::winner::kTitle, "?")),
       lblP1(add<Label>("lblP1", "Hráč 1")),
       lblP2(add<Label>("lblP2", "Hráč 2")),
       Label4(add<Label>("Label4", "Penez:")),

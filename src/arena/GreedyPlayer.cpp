@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "arena/Player.h"
 #include "model/Numbers.h"
 #include "rules/Rules.h"
@@ -26,6 +27,7 @@ namespace arena {
 namespace {
 
 using game::ControlView;
+namespace names = game::names;
 
 // Income below this buys mines first.
 constexpr double kLowIncome = 60;
@@ -59,30 +61,35 @@ class GreedyPlayer : public Player {
     // ------------------------------------------------------------ turn --
 
     std::string turnMove(const Prompt& p) {
-        const std::string year = text(p, panel_, "lbllet");
+        const std::string year = text(p, panel_, names::panel::kYears);
         if (year != year_) {
             year_ = year;
             stage_ = Stage::Messages;
             plan_.clear();
         }
-        const std::string units = window("Units"), mines = window("Doly"),
-                          buildings = window("Budovy"), diplomacy = window("Diplomacie");
+        const std::string units = window(names::window::kUnits),
+                          mines = window(names::window::kMines),
+                          buildings = window(names::window::kBuildings),
+                          diplomacy = window(names::window::kDiplomacy);
         switch (stage_) {
             case Stage::Messages:
                 stage_ = Stage::Diplomacy;
-                if (shown(p, panel_, "lblNew")) return "click " + panel_ + ".lblNew";
+                if (shown(p, panel_, names::panel::kNews))
+                    return line("click", panel_, names::panel::kNews);
                 [[fallthrough]];
             case Stage::Diplomacy:
                 if (p.view.window(diplomacy)) {
-                    if (shown(p, diplomacy, "cmdSouhl")) return "click " + diplomacy + ".cmdSouhl";
-                    return "click " + diplomacy + ".Command3";
+                    if (shown(p, diplomacy, names::diplomacy::kAccept))
+                        return line("click", diplomacy, names::diplomacy::kAccept);
+                    return line("click", diplomacy, names::diplomacy::kOk);
                 }
                 stage_ = Stage::Open;
                 [[fallthrough]];
             case Stage::Open:
-                if (!p.view.window(units)) return "click " + panel_ + ".Command2";
-                if (!p.view.window(mines)) return "click " + panel_ + ".Command4";
-                if (!p.view.window(buildings)) return "click " + panel_ + ".Command6";
+                if (!p.view.window(units)) return line("click", panel_, names::panel::kBuyUnits);
+                if (!p.view.window(mines)) return line("click", panel_, names::panel::kBuyMines);
+                if (!p.view.window(buildings))
+                    return line("click", panel_, names::panel::kBuyBuildings);
                 stage_ = Stage::Plan;
                 // What the windows show follows on their next ticks.
                 return "wait 1000";
@@ -101,10 +108,10 @@ class GreedyPlayer : public Player {
                 return "wait 1500";
             case Stage::Attack: {
                 stage_ = Stage::End;
-                const ControlView* attack = p.view.find(panel_, "Command3");
-                const double strength = number(p, units, "lblVS");
+                const ControlView* attack = p.view.find(panel_, names::panel::kAttack);
+                const double strength = number(p, units, names::units::kStrength);
                 if (attack && attack->enabled && strength > 0 && strength > enemySeen_)
-                    return "click " + panel_ + ".Command3";
+                    return line("click", panel_, names::panel::kAttack);
                 return "end";
             }
             case Stage::End:
@@ -115,36 +122,36 @@ class GreedyPlayer : public Player {
 
     // The purchases of the turn, as lines, by the recipe.
     void plan(const Prompt& p) {
-        const std::string units = window("Units"), mines = window("Doly"),
-                          buildings = window("Budovy");
-        double money = number(p, panel_, "lblpenez");
-        double income = number(p, panel_, "lblVynos");
-        double land = number(p, panel_, "lbluzemi");
-        double free = number(p, panel_, "lblmistvolnych");
-        const double mineCount = number(p, panel_, "lblDolu");
-        const double unitCount = number(p, units, "lblcj");
-        if (unitCount > 0) wage_ = number(p, units, "lblcp") / unitCount;
+        const std::string units = window(names::window::kUnits),
+                          mines = window(names::window::kMines),
+                          buildings = window(names::window::kBuildings);
+        double money = number(p, panel_, names::panel::kMoney);
+        double income = number(p, panel_, names::panel::kIncome);
+        double land = number(p, panel_, names::panel::kLand);
+        double free = number(p, panel_, names::panel::kFreeHousing);
+        const double mineCount = number(p, panel_, names::panel::kMines);
+        const double unitCount = number(p, units, names::units::kCount);
+        if (unitCount > 0) wage_ = number(p, units, names::units::kWages) / unitCount;
         const double yield = mineCount > 0 ? (income + unitCount * wage_) / mineCount : 0;
-        const double minePrice = number(p, mines, "lblBudeStat");
-        const double mineLand = number(p, mines, "lblZaberePudy");
+        const double minePrice = number(p, mines, names::mines::kPrice);
+        const double mineLand = number(p, mines, names::mines::kLand);
 
         auto buyMines = [&](double untilIncome) {
             while (income < untilIncome && minePrice > 0 && money >= minePrice &&
                    land - mineLand >= kLandFloor) {
-                plan_.push_back("click " + mines + ".Command1");
+                plan_.push_back(line("click", mines, names::mines::kBuy));
                 money -= minePrice;
                 land -= mineLand;
                 income += yield;
             }
         };
         auto buyBuilding = [&](int slot) {
-            const std::string n = std::to_string(slot);
-            const ControlView* buy = p.view.find(buildings, "Command" + n);
-            const double price = number(p, buildings, "c" + n);
-            const double area = number(p, buildings, "u" + n);
+            const ControlView* buy = p.view.find(buildings, names::buildings::buy(slot));
+            const double price = number(p, buildings, names::buildings::price(slot));
+            const double area = number(p, buildings, names::buildings::land(slot));
             if (!buy || !buy->enabled || price <= 0 || money < price || land - area < kLandFloor)
                 return false;
-            plan_.push_back("click " + buildings + ".Command" + n);
+            plan_.push_back(line("click", buildings, names::buildings::buy(slot)));
             money -= price;
             land -= area;
             return true;
@@ -161,10 +168,9 @@ class GreedyPlayer : public Player {
         };
         std::vector<Type> types;
         for (int slot = 1; slot <= 5; ++slot) {
-            const std::string n = std::to_string(slot);
-            const ControlView* buy = p.view.find(units, "Command" + n);
-            types.push_back(
-                {slot, number(p, units, "vs" + n), number(p, units, "c" + n), buy && buy->enabled});
+            const ControlView* buy = p.view.find(units, names::units::buy(slot));
+            types.push_back({slot, number(p, units, names::units::strength(slot)),
+                             number(p, units, names::units::price(slot)), buy && buy->enabled});
         }
         std::stable_sort(types.begin(), types.end(),
                          [](const Type& a, const Type& b) { return a.strength > b.strength; });
@@ -186,12 +192,11 @@ class GreedyPlayer : public Player {
                 const double pay = std::floor((income - kIncomeFloor) / wage_);
                 const double count = std::min(afford, pay);
                 if (count < 1) break;
-                const std::string n = std::to_string(t.slot);
                 const std::string quantity = game::text(count);
-                const std::string box = "Text" + n;
+                const std::string box = names::units::quantity(t.slot);
                 if (text(p, units, box) != quantity)
                     plan_.push_back(line("type", units, box).append(" ").append(quantity));
-                plan_.push_back(line("click", units, "Command" + n));
+                plan_.push_back(line("click", units, names::units::buy(t.slot)));
                 money -= count * t.price;
                 income -= count * wage_;
                 break;
@@ -201,7 +206,8 @@ class GreedyPlayer : public Player {
 
     // ---------------------------------------------------------- battle --
 
-    static std::string stack(int n) { return "Image" + std::to_string(n); }
+    static std::string stack(int n) { return names::battle::stack(n); }
+    static constexpr const char* kBattle = names::window::kBattle;
 
     std::string battleMove(const Prompt& p) {
         if (!battle_) {
@@ -211,8 +217,8 @@ class GreedyPlayer : public Player {
         }
         // The strength shown for the stack the pointer rested on.
         if (hovered_ != 0) {
-            const double strength = number(p, "Form1", "lblVS");
-            const double count = number(p, "Form1", "lblP");
+            const double strength = number(p, kBattle, names::battle::kStrength);
+            const double count = number(p, kBattle, names::battle::kCount);
             // A count the hover does not show leaves the stack's strength at
             // nothing, rather than asking again.
             perUnit_[static_cast<std::size_t>(hovered_ - 1)] = count != 0 ? strength / count : 0;
@@ -224,14 +230,14 @@ class GreedyPlayer : public Player {
         };
         std::vector<Stack> mine, theirs;
         for (int n = 1; n <= 10; ++n) {
-            const ControlView* c = p.view.find("Form1", stack(n));
+            const ControlView* c = p.view.find(kBattle, stack(n));
             if (!c) continue;
             const auto count = game::parseNumber(c->tooltip);
             if (!count || *count == 0) continue;
             const double per = perUnit_[static_cast<std::size_t>(n - 1)];
             if (per < 0) {
                 hovered_ = n;
-                return "hover Form1." + stack(n);
+                return line("hover", kBattle, stack(n));
             }
             const bool own = (n <= 5) == (seat_ == 1);
             if (own && !c->draggable) continue;
@@ -262,7 +268,7 @@ class GreedyPlayer : public Player {
                 theirs.begin(), theirs.end(),
                 [](const Stack& a, const Stack& b) { return a.strength < b.strength; });
         }
-        return "drag Form1." + stack(from->n) + " Form1." + stack(to->n);
+        return line("drag", kBattle, stack(from->n)) + " " + kBattle + "." + stack(to->n);
     }
 
     // ---------------------------------------------------------- reading --

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "rules/Rules.h"
 
 namespace game {
@@ -27,21 +28,21 @@ bool Attack(Game& game, int player) {
 }
 
 BattleScreen::BattleScreen(Game& game)
-    : GameForm(game, "Form1"),
+    : GameForm(game, names::window::kBattle),
       Label5(add<Label>("Label5", "Na tahu je:")),
       lblnatahu(add<Label>("lblnatahu")),
       lblP1(add<Label>("lblP1", "Player1 (sem přijde pojmenování země:")),
       lblP2(add<Label>("lblP2", "Player2 (sem přijde pojmenování země:")),
       Label1(add<Label>("Label1", "Sila (celkem):")),
-      lblVS(add<Label>("lblVS", "0")),
+      lblVS(add<Label>(names::battle::kStrength, "0")),
       Label2(add<Label>("Label2", "Pocet:")),
-      lblP(add<Label>("lblP", "0")),
+      lblP(add<Label>(names::battle::kCount, "0")),
       Timer3(addTimer("Timer3", 1, true)),
       Timer1(addTimer("Timer1", 500, false)),
       Timer2(addTimer("Timer2", 500, false)) {
     setCaption("Bitva");
     for (int n = 1; n <= 10; ++n) {
-        Image& image = add<Image>("Image" + std::to_string(n));
+        Image& image = add<Image>(names::battle::stack(n));
         stacks_[static_cast<std::size_t>(n - 1)] = &image;
         image.onMouseMove = [this, &image] { hover(image); };
         image.onDragOver = [this, &image](forms::Control&) { hover(image); };

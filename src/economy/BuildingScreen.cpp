@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/UnitScreen.h"
 #include "rules/Rules.h"
 
@@ -22,7 +23,7 @@ const char* const kTooMuch =
 }  // namespace
 
 BuildingScreen::BuildingScreen(Game& game, int player)
-    : GameForm(game, playerForm(player, "Budovy")),
+    : GameForm(game, playerForm(player, names::window::kBuildings)),
       Label3(add<Label>("Label3", "Název budovy:")),
       Label1(add<Label>("Label1", "Co dělá:")),
       Label2(add<Label>("Label2", "Počet vlastněných budov:")),
@@ -30,7 +31,7 @@ BuildingScreen::BuildingScreen(Game& game, int player)
       Label5(add<Label>("Label5", "Zabere území")),
       Label4(add<Label>("Label4", "Peněz:")),
       lblPenez(add<NumberLabel>("lblPenez", "10")),
-      Command4(add<Button>("Command4", "Koupit")),
+      Command4(add<Button>(names::buildings::buy(4), "Koupit")),
       Command6(add<Button>("Command6", "OK")),
       Shape1(add<forms::Shape>("Shape1")),
       player_(player),
@@ -58,10 +59,10 @@ BuildingRow BuildingScreen::addRow(int slot, int player) {
     return {
         add<Label>("nt" + n, kNames[i]),
         add<Label>("cd" + n, kTens[i]),
-        add<Label>("p" + n, "0"),
-        add<Label>("c" + n, player == 1 ? n : n + "0"),
-        add<Label>("u" + n, kTens[i]),
-        slot == 4 ? Command4 : add<Button>("Command" + n, "Koupit"),
+        add<Label>(names::buildings::owned(slot), "0"),
+        add<Label>(names::buildings::price(slot), player == 1 ? n : n + "0"),
+        add<Label>(names::buildings::land(slot), kTens[i]),
+        slot == 4 ? Command4 : add<Button>(names::buildings::buy(slot), "Koupit"),
     };
 }
 

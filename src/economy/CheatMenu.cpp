@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/PlayerPanel.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void CheatPrompt(Game& game) {
 }
 
 CheatMenu::CheatMenu(Game& game)
-    : GameForm(game, "frmCH"),
+    : GameForm(game, names::window::kCheatMenu),
       Label1(add<Label>("Label1", "Ve prospěch hráče 1:")),
       Command1(add<Button>("Command1", "Peníze + 10 000")),
       Command2(add<Button>("Command2", "Uzemí + 500")),

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "rules/Rules.h"
 
 namespace game {
@@ -16,15 +17,15 @@ using forms::Label;
 using forms::TextBox;
 
 MineScreen::MineScreen(Game& game, int player)
-    : GameForm(game, playerForm(player, "Doly")),
+    : GameForm(game, playerForm(player, names::window::kMines)),
       Label1(add<Label>("Label1", "Mate dolu:")),
       Label2(add<NumberLabel>("Label2", "0")),
       Label4(add<Label>("Label4", "Nový důl stojí:")),
-      lblBudeStat(add<NumberLabel>("lblBudeStat", "0")),
+      lblBudeStat(add<NumberLabel>(names::mines::kPrice, "0")),
       Label6(add<Label>("Label6", "Nový důl zabere:")),
-      lblZaberePudy(add<NumberLabel>("lblZaberePudy", "0")),
+      lblZaberePudy(add<NumberLabel>(names::mines::kLand, "0")),
       Label3(add<Label>("Label3", "m")),
-      Command1(add<Button>("Command1", "Koupit 1 důl")),
+      Command1(add<Button>(names::mines::kBuy, "Koupit 1 důl")),
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
@@ -70,14 +71,14 @@ void MineScreen::Command1_Click() {
 }
 
 TerritoryScreen::TerritoryScreen(Game& game, int player)
-    : GameForm(game, playerForm(player, "Uzemi")),
+    : GameForm(game, playerForm(player, names::window::kLand)),
       Label1(add<Label>("Label1", "Mate uzemi:")),
       Label2(add<NumberLabel>("Label2", "0")),
       Label6(add<Label>("Label6", "Kolik m2 uzemi koupite::")),
-      Text1(add<TextBox>("Text1", "1")),
+      Text1(add<TextBox>(names::land::kAmount, "1")),
       Label4(add<Label>("Label4", "Bude to stat:")),
       lblBudeStat(add<NumberLabel>("lblBudeStat", "0")),
-      Command1(add<Button>("Command1", "Koupit půdu")),
+      Command1(add<Button>(names::land::kBuy, "Koupit půdu")),
       Command2(add<Button>("Command2", "Zrušit")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/BuildingScreen.h"
 #include "rules/Rules.h"
 
@@ -25,17 +26,17 @@ const char* const kPrice2[] = {"10", "20", "30", "40", "50"};
 }  // namespace
 
 UnitScreen::UnitScreen(Game& game, int player)
-    : GameForm(game, playerForm(player, "Units")),
+    : GameForm(game, playerForm(player, names::window::kUnits)),
       Label3(add<Label>("Label3", "Název jednotky:")),
       Label1(add<Label>("Label1", "Bojová síla jenotky:")),
       Label2(add<Label>("Label2", "Počet vlastněných jednotek:")),
       Label10(add<Label>("Label10", "Cena za kus:")),
       Label4(add<Label>("Label4", "Celková bojová síla:")),
-      lblVS(add<NumberLabel>("lblVS", "0")),
+      lblVS(add<NumberLabel>(names::units::kStrength, "0")),
       Label5(add<Label>("Label5", "Celkem jednotek:")),
-      lblcj(add<NumberLabel>("lblcj", "0")),
+      lblcj(add<NumberLabel>(names::units::kCount, "0")),
       Label6(add<Label>("Label6", "Celkový plat jednotkám:")),
-      lblcp(add<NumberLabel>("lblcp", "0")),
+      lblcp(add<NumberLabel>(names::units::kWages, "0")),
       Label8(add<Label>("Label8", "Peněz:")),
       Label7(add<NumberLabel>("Label7", "?")),
       Command6(add<Button>("Command6", "OK")),
@@ -77,11 +78,11 @@ UnitRow UnitScreen::addRow(int slot, int player) {
     return {
         add<Image>("pct" + n),
         add<Label>("nt" + n, "TYP" + n + ":"),
-        add<NumberLabel>("vs" + n, player == 1 ? kStrength1[i] : kStrength2[i]),
-        add<NumberLabel>("p" + n, slot == 1 ? "1" : "0"),
-        add<NumberLabel>("c" + n, player == 1 ? "0" : kPrice2[i]),
-        add<TextBox>("Text" + n, "1"),
-        add<Button>("Command" + n, "Koupit"),
+        add<NumberLabel>(names::units::strength(slot), player == 1 ? kStrength1[i] : kStrength2[i]),
+        add<NumberLabel>(names::units::owned(slot), slot == 1 ? "1" : "0"),
+        add<NumberLabel>(names::units::price(slot), player == 1 ? "0" : kPrice2[i]),
+        add<TextBox>(names::units::quantity(slot), "1"),
+        add<Button>(names::units::buy(slot), "Koupit"),
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/UnitScreen.h"
 #include "rules/Rules.h"
 
@@ -14,7 +15,7 @@ using forms::Button;
 using forms::Label;
 
 UpgradeScreen::UpgradeScreen(Game& game, int player)
-    : GameForm(game, playerForm(player, "Special")),
+    : GameForm(game, playerForm(player, names::window::kUpgrades)),
       Frame1(add<forms::Frame>("Frame1", "Vylepšit        ")),
       Label1(add<Label>("Label1", "Cena:")),
       Command1(add<Button>("Command1", "OK")),
@@ -37,8 +38,8 @@ UpgradeScreen::UpgradeScreen(Game& game, int player)
 UpgradeRow UpgradeScreen::addRow(int slot) {
     static const char* const kPlaceholders[] = {"Krak-Scorpiona", "Supa", "Lišku", "Pumu",
                                                 "Medvěda"};
-    Button& upgrade = add<Button>("Command" + std::to_string(slot + 1), kPlaceholders[slot - 1]);
-    NumberLabel& price = add<NumberLabel>("c" + std::to_string(slot), "0");
+    Button& upgrade = add<Button>(names::upgrades::buy(slot), kPlaceholders[slot - 1]);
+    NumberLabel& price = add<NumberLabel>(names::upgrades::price(slot), "0");
     upgrade.setContainer(&Frame1);
     price.setContainer(&Frame1);
     return {upgrade, price};

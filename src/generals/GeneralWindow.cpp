@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/UnitScreen.h"
 #include "generals/GeneralFile.h"
 #include "generals/Ini.h"
@@ -52,7 +53,7 @@ constexpr const char* kNoPicture =
 }  // namespace
 
 GeneralWindow::GeneralWindow(Game& game, int player)
-    : GameForm(game, playerForm(player, "General")),
+    : GameForm(game, playerForm(player, names::window::kGeneral)),
       Shape1(add<Shape>("Shape1")),
       Shape2(add<Shape>("Shape2")),
       Label1(add<Label>("Label1", "Jméno:")),
@@ -67,11 +68,11 @@ GeneralWindow::GeneralWindow(Game& game, int player)
       Label7(add<Label>("Label7", "NO PICTURE")),
       Label5(add<Label>("Label5", "Jméno generála:")),
       Label6(add<Label>("Label6", "Vyplňte i při vytváření nového, tak i při načítání generála")),
-      Text1(add<forms::TextBox>("Text1")),
+      Text1(add<forms::TextBox>(names::general::kName)),
       Command1(add<Button>("Command1", "Načíst generála")),
-      Command3(add<Button>("Command3", "Nový generál")),
+      Command3(add<Button>(names::general::kMake, "Nový generál")),
       Command2(add<Button>("Command2", "Uložit generála")),
-      Command4(add<Button>("Command4", "OK")),
+      Command4(add<Button>(names::general::kOk, "OK")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
     setCaption("Generál (hráč " + std::to_string(player) + ")");

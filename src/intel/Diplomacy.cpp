@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/PlayerPanel.h"
 #include "model/Numbers.h"
 
@@ -15,24 +16,24 @@ using forms::Label;
 using forms::TextBox;
 
 DiplomacyWindow::DiplomacyWindow(Game& game, int player)
-    : GameForm(game, playerForm(player, "Diplomacie")),
+    : GameForm(game, playerForm(player, names::window::kDiplomacy)),
       Label1(add<Label>("Label1", "Poslat zprávu nepříteli:")),
       txtZPR(add<TextBox>("txtZPR")),
       Command1(add<Button>("Command1", "ODESLAT")),
       Label2(add<Label>("Label2", "Nabídnout mír na ")),
-      txtKola(add<TextBox>("txtKola")),
+      txtKola(add<TextBox>(names::diplomacy::kTurns)),
       Label3(add<Label>("Label3", "kol za")),
-      txtPenez(add<TextBox>("txtPenez")),
+      txtPenez(add<TextBox>(names::diplomacy::kPrice)),
       Label4(add<Label>("Label4", "peněz")),
-      Command2(add<Button>("Command2", "ODESLAT")),
+      Command2(add<Button>(names::diplomacy::kOffer, "ODESLAT")),
       Label5(add<Label>("Label5", "Došlá zpráva:")),
       lblZPR(add<Label>("lblZPR", " ")),
       Label6(add<Label>("Label6", "Systémové zprávy:")),
-      lblSYS(add<Label>("lblSYS", " ")),
-      cmdSouhl(add<Button>("cmdSouhl", "Souhlasím")),
-      cmdNesouhl(add<Button>("cmdNesouhl", "Nesouhlasím")),
+      lblSYS(add<Label>(names::diplomacy::kSystem, " ")),
+      cmdSouhl(add<Button>(names::diplomacy::kAccept, "Souhlasím")),
+      cmdNesouhl(add<Button>(names::diplomacy::kRefuse, "Nesouhlasím")),
       Command4(add<Button>("Command4", "Zrušit nabídku míru")),
-      Command3(add<Button>("Command3", "OK")),
+      Command3(add<Button>(names::diplomacy::kOk, "OK")),
       player_(player) {
     setCaption("Diplomacie (hráč " + std::to_string(player) + ")");
     cmdSouhl.hide();
@@ -79,9 +80,8 @@ void DiplomacyWindow::Command1_Click() {
 void DiplomacyWindow::Command2_Click() {
     PlayerState& other = game().player(3 - player_);
     lockOffer(true);
-    other.setSystemMessage("Byl vám nabídnut mír na " + txtKola.text() + " kol za " +
-                           txtPenez.text() + " peněz");
-    game().player(player_).setSystemMessage("Mír byl nabídnut");
+    other.setSystemMessage(names::messages::peaceOffer(txtKola.text(), txtPenez.text()));
+    game().player(player_).setSystemMessage(names::messages::kPeaceOffered);
     other.setNewMessage(true);
     enemy().showAnswers(true);
 }
@@ -109,7 +109,7 @@ void DiplomacyWindow::cmdSouhl_Click() {
     for (PlayerState* p : {&offerer, &acceptor})
         g.window<PlayerPanel>(p->player()).beginPeace(text(*until));
     offerer.setNewMessage(true);
-    offerer.setSystemMessage("Mír byl přijat");
+    offerer.setSystemMessage(names::messages::kPeaceAccepted);
     showAnswers(false);
     offererWindow.lockOffer(false);
 }
@@ -130,7 +130,7 @@ void DiplomacyWindow::nonsense(DiplomacyWindow& offererWindow) {
 void DiplomacyWindow::cmdNesouhl_Click() {
     PlayerState& offerer = game().player(3 - player_);
     enemy().lockOffer(false);
-    offerer.setSystemMessage("Mír byl odmítnut");
+    offerer.setSystemMessage(names::messages::kPeaceRefused);
     showAnswers(false);
     lockOffer(false);
     offerer.setNewMessage(true);

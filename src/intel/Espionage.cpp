@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "model/Numbers.h"
 
 namespace game {
@@ -24,13 +25,13 @@ void Spy(Game& game, int player) {
 }
 
 EspionageWindow::EspionageWindow(Game& game, int player)
-    : GameForm(game, playerForm(player, "Spionaz")),
+    : GameForm(game, playerForm(player, names::window::kEspionage)),
       Label1(add<Label>("Label1", "Nepřátelská Vojenská Síla:")),
-      lblVS(add<Label>("lblVS", "?")),
+      lblVS(add<Label>(names::espionage::kStrength, "?")),
       Label2(add<Label>("Label2", "Nepřátelské území:")),
-      lblU(add<NumberLabel>("lblU", "?")),
+      lblU(add<NumberLabel>(names::espionage::kLand, "?")),
       Label3(add<Label>("Label3", "Peníze nepřátel:")),
-      lblP(add<NumberLabel>("lblP", "?")),
+      lblP(add<NumberLabel>(names::espionage::kMoney, "?")),
       Label4(add<Label>("Label4", "Jméno nepřítele:")),
       lblName(add<Label>("lblName", "?")),
       Label5(add<Label>("Label5", "Rasa nepřítele:")),

@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "economy/CheatMenu.h"
+#include "app/Names.h"
 
 namespace stress {
 
@@ -115,7 +115,7 @@ Command Monkey::next(const Reach& r) {
 std::string Monkey::answer(bool cheatWord) {
     while (true) {
         std::string said = kAnswers[pick(std::size(kAnswers))];
-        if (cheatWord || said != game::kCheatWord) return said;
+        if (cheatWord || said != game::names::kCheatWord) return said;
     }
 }
 

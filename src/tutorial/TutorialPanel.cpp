@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "app/NewGame.h"
 #include "model/RaceCatalog.h"
 
@@ -28,7 +29,7 @@ void withHint(Button& button, Game& game, const char* hint) {
 }  // namespace
 
 TutorialPanel::TutorialPanel(Game& game)
-    : PlayerPanel(game, 1, "frmTut"),
+    : PlayerPanel(game, 1, names::window::kTutorial),
       Label13(add<Label>("Label13", "Zde klikněte pro vstup do menu")),
       Line1(add<Line>("Line1")),
       Line2(add<Line>("Line2")),
