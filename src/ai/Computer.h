@@ -17,7 +17,8 @@
 // the two ways to lose; it upgrades units; it pays for espionage; it offers
 // and answers peace; it keeps a general (made new, never saved); and it
 // attacks when what it knows of the enemy says the battle is won. In a
-// battle it searches the drops (ai/Battle.h).
+// battle it searches the drops (ai/Battle.h). Each of these is a room of
+// its own: Reading, Enemy, Economy, Peace, Plan, BattleMove.
 //
 // It is deterministic: the same identity and the same views give the same
 // actions.
@@ -65,10 +66,6 @@ class Computer {
     // Its next action, from what its player sees: a scenario command
     // (`end` ends its turn, as its panel's "Nový tah" does).
     script::Command decide(const game::PlayerView& view, const Situation& situation);
-
-    // How many battle positions its last decision searched (0 outside a
-    // battle).
-    long lastSearch() const;
 
   private:
     struct Impl;

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The computer's plan of a turn, made afresh each turn from what it sees:
+// an attack when what it knows of the enemy says the battle is won;
+// otherwise an army that meets the enemy's next turn, or peace offered
+// while the army is prepared; espionage before anything bought blind; then
+// the army's building and upgrade, and mines with what is left.
+#pragma once
+
+#include <deque>
+
+#include "ai/Words.h"
+
+namespace game {
+struct RaceEntry;
+}
+
+namespace ai {
+
+class Diplomat;
+class Enemy;
+class Purchases;
+class Reading;
+struct Country;
+struct OwnArmy;
+struct Windows;
+
+struct TurnPlan {
+    std::deque<Command> queue;  // the turn's purchases, in order
+    bool attack = false;        // an attack follows them
+    bool blitz = false;         // year 1: the attack button comes back every second
+    bool spy = false;           // espionage is paid for: its window follows
+};
+
+class Planner {
+  public:
+    Planner(int seat, const Windows& w, const game::RaceEntry& me, OwnArmy& own, Enemy& enemy,
+            Diplomat& diplomat);
+
+    TurnPlan plan(const Reading& r, const Country& c);
+
+  private:
+    // What the enemy may field, as the plan judges it.
+    struct Threat {
+        double now = 0;      // his army now, at most
+        double next = 0;     // at his next turn
+        double rebuild = 0;  // what he can buy in a turn after a battle
+    };
+    bool attack(const Country& c, const Threat& t, Purchases& buy, TurnPlan& out);
+    // The enemy's next turn met: true when a peace keeps it away.
+    bool defend(const Reading& r, const Country& c, const Threat& t, Purchases& buy);
+    void grow(const Reading& r, const Country& c, const Threat& t, bool safe, Purchases& buy,
+              TurnPlan& out);
+
+    int seat_;
+    const Windows& w_;
+    const game::RaceEntry& me_;
+    OwnArmy& own_;
+    Enemy& enemy_;
+    Diplomat& diplomat_;
+};
+
+}  // namespace ai
