@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A program run of the game for the players. Its game keeps a journal in
-// the player's data folder (script/Journal.h); when the program starts and
+// the player's data folder (journal/Journal.h); when the program starts and
 // the journal there holds a game that began and did not end by the winner
 // window's OK, the players are asked whether to continue it. Continued, the
 // game is replayed headless from its journal, and a box names the player on
