@@ -3,10 +3,11 @@
 
 #include "arena/Protocol.h"
 
-#include <charconv>
 #include <unordered_map>
+#include <utility>
 
 #include "scenario/Scenario.h"
+#include "scenario/Words.h"
 
 namespace arena {
 
@@ -81,37 +82,6 @@ void controlLine(std::string& out, const std::string& form, const ControlView& c
     out += '\n';
 }
 
-// The words of a line: separated by single spaces; a word may hold a
-// quoted text (`"..."` or `key="..."`), spaces included. Nothing when a
-// quote is not closed.
-std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at <= line.size()) {
-        std::size_t end = at;
-        while (end < line.size() && line[end] != ' ') {
-            if (line[end] == '"') {
-                ++end;
-                while (end < line.size() && line[end] != '"')
-                    end += line[end] == '\\' ? 2u : 1u;
-                if (end >= line.size()) return std::nullopt;
-            }
-            ++end;
-        }
-        words.emplace_back(line.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
-template <class T>
-std::optional<T> wholeNumber(std::string_view s) {
-    T value{};
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::string headerText(const Header& h) {
@@ -150,143 +120,251 @@ std::string resultText(const Result& r) {
     return std::string("result ") + resultWord(r.kind) + " " + quote(r.reason) + "\n";
 }
 
-ArenaLines::Event ArenaLines::fail(std::string why) {
-    error_ = std::move(why);
-    return Event::Error;
+namespace {
+
+using Event = ArenaLines::Event;
+using script::wholeNumber;
+
+// What a line read changes: the header, the prompt being read and the one
+// complete, the result; and why a line makes no sense.
+struct Reading {
+    Header& header;
+    Prompt& prompt;
+    Prompt& next;
+    Result& result;
+    std::string& error;
+
+    Event fail(std::string why) {
+        error = std::move(why);
+        return Event::Error;
+    }
+};
+
+// A line of the arena's: its text and its words.
+struct Line {
+    std::string_view text;
+    const std::vector<std::string>& words;
+
+    // Word i as a quoted text, read; nothing where there is no word i or it
+    // is no quoted text.
+    std::optional<std::string> quoted(std::size_t i) const {
+        return i < words.size() ? script::unquoteValue(words[i]) : std::nullopt;
+    }
+};
+
+// The reader of the lines of one key. Nothing where the line is not of the
+// shape of the key's lines: then it is no line of the protocol.
+using Reader = std::optional<Event> (*)(Reading& r, const Line& l);
+
+std::optional<Event> readGo(Reading& r, const Line&) {
+    r.prompt = std::move(r.next);
+    r.next = Prompt();
+    r.prompt.view.player = r.header.seat;
+    return Event::Go;
 }
 
-ArenaLines::Event ArenaLines::feed(std::string_view line) {
-    const auto words = wordsOf(line);
-    if (!words || words->empty()) return fail("a quote is not closed");
-    const std::vector<std::string>& w = *words;
-    const std::string& key = w[0];
-    auto text = [&](std::size_t i) -> std::optional<std::string> {
-        return i < w.size() ? script::unquoteValue(w[i]) : std::nullopt;
-    };
-    if (key == "go") {
-        prompt_ = std::move(next_);
-        next_ = Prompt();
-        prompt_.view.player = header_.seat;
-        return Event::Go;
-    }
-    if (key == "protocol") {
-        if (w.size() != 2 || w[1] != std::to_string(kProtocolVersion))
-            return fail("protocol " + std::to_string(kProtocolVersion) + " is spoken here");
-        return Event::More;
-    }
-    if (key == "seat" && w.size() == 2) {
-        const auto seat = wholeNumber<int>(w[1]);
-        if (!seat || (*seat != 1 && *seat != 2)) return fail("no seat " + w[1]);
-        header_.seat = *seat;
-        return Event::More;
-    }
-    if ((key == "country" || key == "enemy-country") && w.size() == 2 && text(1)) {
-        (key == "country" ? header_.country : header_.enemyCountry) = *text(1);
-        return Event::More;
-    }
-    if ((key == "race" || key == "enemy-race") && w.size() == 2) {
-        (key == "race" ? header_.race : header_.enemyRace) = w[1];
-        return Event::More;
-    }
-    if (key == "seed" && w.size() == 2 && wholeNumber<std::uint64_t>(w[1])) {
-        header_.seed = *wholeNumber<std::uint64_t>(w[1]);
-        return Event::More;
-    }
-    if (key == "mode" && w.size() == 2) {
-        for (Mode m : {Mode::Turn, Mode::Battle, Mode::Box})
-            if (w[1] == modeWord(m)) {
-                next_.mode = m;
-                return Event::More;
-            }
-        return fail("no mode " + w[1]);
-    }
-    if (key == "clock" && w.size() == 2 && wholeNumber<std::int64_t>(w[1])) {
-        next_.clock = *wholeNumber<std::int64_t>(w[1]);
-        return Event::More;
-    }
-    if (key == "budget" && w.size() == 3 && wholeNumber<int>(w[1]) &&
-        wholeNumber<std::int64_t>(w[2])) {
-        next_.actionsLeft = *wholeNumber<int>(w[1]);
-        next_.timeLeft = *wholeNumber<std::int64_t>(w[2]);
-        return Event::More;
-    }
-    if (key == "refused" && text(1)) {
-        const std::size_t reason = line.find(' ', 8 + w[1].size());
-        next_.refused = Refused{
-            *text(1), std::string(reason == std::string_view::npos ? std::string_view()
-                                                                   : line.substr(reason + 1))};
-        return Event::More;
-    }
-    if (key == "window" && w.size() == 3 && text(2)) {
-        game::WindowView& window = next_.view.windows.emplace_back();
-        window.name = w[1];
-        window.caption = *text(2);
-        return Event::More;
-    }
-    if (key == "box" && w.size() == 4 && (w[1] == "message" || w[1] == "input") && text(2) &&
-        text(3)) {
-        next_.view.box = game::BoxView{w[1] == "input", *text(2), *text(3)};
-        return Event::More;
-    }
-    if (key == "result" && w.size() == 3 && text(2)) {
-        for (auto kind : {Result::Kind::Win, Result::Kind::Loss, Result::Kind::Draw})
-            if (w[1] == resultWord(kind)) {
-                result_ = Result{kind, *text(2)};
-                return Event::Result;
-            }
-        return fail("no result " + w[1]);
-    }
-    if (const auto kind = kindOfWord(key); kind && w.size() >= 2) {
-        const std::size_t dot = w[1].find('.');
-        if (next_.view.windows.empty() || dot == std::string::npos ||
-            w[1].substr(0, dot) != next_.view.windows.back().name)
-            return fail(w[1] + " is no control of the window before it");
-        ControlView c;
-        c.kind = *kind;
-        c.name = w[1].substr(dot + 1);
-        for (std::size_t i = 2; i < w.size(); ++i) {
-            const std::string& a = w[i];
-            const std::size_t eq = a.find('=');
-            const std::string name = a.substr(0, eq);
-            const auto value = eq == std::string::npos
-                                   ? std::nullopt
-                                   : script::unquoteValue(std::string_view(a).substr(eq + 1));
-            if (a == "disabled")
-                c.enabled = false;
-            else if (a == "checked")
-                c.checked = true;
-            else if (a == "draggable")
-                c.draggable = true;
-            else if (name == "text" && value)
-                c.text = *value;
-            else if (name == "tooltip" && value)
-                c.tooltip = *value;
-            else if (name == "item" && value)
-                c.items.push_back(*value);
-            else if (name == "selected" && eq != std::string::npos &&
-                     wholeNumber<int>(a.substr(eq + 1)))
-                c.selected = *wholeNumber<int>(a.substr(eq + 1));
-            else
-                return fail(std::string("no attribute ").append(a).append(" of a ").append(key));
+std::optional<Event> readProtocol(Reading& r, const Line& l) {
+    if (l.words.size() != 2 || l.words[1] != std::to_string(kProtocolVersion))
+        return r.fail("protocol " + std::to_string(kProtocolVersion) + " is spoken here");
+    return Event::More;
+}
+
+std::optional<Event> readSeat(Reading& r, const Line& l) {
+    if (l.words.size() != 2) return std::nullopt;
+    const auto seat = wholeNumber<int>(l.words[1]);
+    if (!seat || (*seat != 1 && *seat != 2)) return r.fail("no seat " + l.words[1]);
+    r.header.seat = *seat;
+    return Event::More;
+}
+
+// A country's name, a quoted text.
+template <std::string Header::*country>
+std::optional<Event> readCountry(Reading& r, const Line& l) {
+    const auto name = l.quoted(1);
+    if (l.words.size() != 2 || !name) return std::nullopt;
+    r.header.*country = *name;
+    return Event::More;
+}
+
+// A race's key, a word.
+template <std::string Header::*race>
+std::optional<Event> readRace(Reading& r, const Line& l) {
+    if (l.words.size() != 2) return std::nullopt;
+    r.header.*race = l.words[1];
+    return Event::More;
+}
+
+std::optional<Event> readSeed(Reading& r, const Line& l) {
+    const auto seed = l.words.size() == 2 ? wholeNumber<std::uint64_t>(l.words[1]) : std::nullopt;
+    if (!seed) return std::nullopt;
+    r.header.seed = *seed;
+    return Event::More;
+}
+
+std::optional<Event> readMode(Reading& r, const Line& l) {
+    if (l.words.size() != 2) return std::nullopt;
+    for (Mode m : {Mode::Turn, Mode::Battle, Mode::Box})
+        if (l.words[1] == modeWord(m)) {
+            r.next.mode = m;
+            return Event::More;
         }
-        next_.view.windows.back().controls.push_back(std::move(c));
-        return Event::More;
-    }
-    return fail("no line of the protocol: " + std::string(line));
+    return r.fail("no mode " + l.words[1]);
+}
+
+std::optional<Event> readClock(Reading& r, const Line& l) {
+    const auto clock = l.words.size() == 2 ? wholeNumber<std::int64_t>(l.words[1]) : std::nullopt;
+    if (!clock) return std::nullopt;
+    r.next.clock = *clock;
+    return Event::More;
+}
+
+std::optional<Event> readBudget(Reading& r, const Line& l) {
+    if (l.words.size() != 3) return std::nullopt;
+    const auto actions = wholeNumber<int>(l.words[1]);
+    const auto time = wholeNumber<std::int64_t>(l.words[2]);
+    if (!actions || !time) return std::nullopt;
+    r.next.actionsLeft = *actions;
+    r.next.timeLeft = *time;
+    return Event::More;
+}
+
+// The action refused, quoted, then the reason: the rest of the line.
+std::optional<Event> readRefused(Reading& r, const Line& l) {
+    const auto action = l.quoted(1);
+    if (!action) return std::nullopt;
+    const std::size_t reason =
+        l.text.find(' ', std::string_view("refused ").size() + l.words[1].size());
+    r.next.refused =
+        Refused{*action, std::string(reason == std::string_view::npos ? std::string_view()
+                                                                      : l.text.substr(reason + 1))};
+    return Event::More;
+}
+
+std::optional<Event> readWindow(Reading& r, const Line& l) {
+    const auto caption = l.quoted(2);
+    if (l.words.size() != 3 || !caption) return std::nullopt;
+    game::WindowView& window = r.next.view.windows.emplace_back();
+    window.name = l.words[1];
+    window.caption = *caption;
+    return Event::More;
+}
+
+std::optional<Event> readBox(Reading& r, const Line& l) {
+    const auto title = l.quoted(2);
+    const auto text = l.quoted(3);
+    if (l.words.size() != 4 || (l.words[1] != "message" && l.words[1] != "input") || !title ||
+        !text)
+        return std::nullopt;
+    r.next.view.box = game::BoxView{l.words[1] == "input", *title, *text};
+    return Event::More;
+}
+
+std::optional<Event> readResult(Reading& r, const Line& l) {
+    const auto reason = l.quoted(2);
+    if (l.words.size() != 3 || !reason) return std::nullopt;
+    for (auto kind : {Result::Kind::Win, Result::Kind::Loss, Result::Kind::Draw})
+        if (l.words[1] == resultWord(kind)) {
+            r.result = Result{kind, *reason};
+            return Event::Result;
+        }
+    return r.fail("no result " + l.words[1]);
+}
+
+// One attribute of a control's line taken into the control; false for
+// a word that is none.
+bool readAttribute(ControlView& c, const std::string& a) {
+    const std::size_t eq = a.find('=');
+    const std::string name = a.substr(0, eq);
+    // What follows "=": a quoted text, or a number.
+    const bool valued = eq != std::string::npos;
+    const std::string_view given = valued ? std::string_view(a).substr(eq + 1) : std::string_view();
+    const auto text = valued ? script::unquoteValue(given) : std::nullopt;
+    const auto number = valued ? wholeNumber<int>(given) : std::nullopt;
+    if (a == "disabled")
+        c.enabled = false;
+    else if (a == "checked")
+        c.checked = true;
+    else if (a == "draggable")
+        c.draggable = true;
+    else if (name == "text" && text)
+        c.text = *text;
+    else if (name == "tooltip" && text)
+        c.tooltip = *text;
+    else if (name == "item" && text)
+        c.items.push_back(*text);
+    else if (name == "selected" && number)
+        c.selected = *number;
+    else
+        return false;
+    return true;
+}
+
+// A control of the window before it: its kind, FORM.NAME, its attributes.
+std::optional<Event> readControl(Reading& r, const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    if (w.size() < 2) return std::nullopt;
+    const std::size_t dot = w[1].find('.');
+    if (r.next.view.windows.empty() || dot == std::string::npos ||
+        w[1].substr(0, dot) != r.next.view.windows.back().name)
+        return r.fail(w[1] + " is no control of the window before it");
+    ControlView c;
+    c.kind = *kindOfWord(w[0]);
+    c.name = w[1].substr(dot + 1);
+    for (std::size_t i = 2; i < w.size(); ++i)
+        if (!readAttribute(c, w[i]))
+            return r.fail(std::string("no attribute ").append(w[i]).append(" of a ").append(w[0]));
+    r.next.view.windows.back().controls.push_back(std::move(c));
+    return Event::More;
+}
+
+// The key of each line, its first word, and the line's reader; a control's
+// line is keyed by its kind (kKinds).
+const std::pair<std::string_view, Reader> kKeys[] = {
+    {"go", readGo},
+    {"protocol", readProtocol},
+    {"seat", readSeat},
+    {"country", readCountry<&Header::country>},
+    {"enemy-country", readCountry<&Header::enemyCountry>},
+    {"race", readRace<&Header::race>},
+    {"enemy-race", readRace<&Header::enemyRace>},
+    {"seed", readSeed},
+    {"mode", readMode},
+    {"clock", readClock},
+    {"budget", readBudget},
+    {"refused", readRefused},
+    {"window", readWindow},
+    {"box", readBox},
+    {"result", readResult},
+};
+
+Reader readerOf(std::string_view key) {
+    for (const auto& [word, reader] : kKeys)
+        if (word == key) return reader;
+    if (kindOfWord(key)) return readControl;
+    return nullptr;
+}
+
+}  // namespace
+
+ArenaLines::Event ArenaLines::feed(std::string_view line) {
+    Reading reading{header_, prompt_, next_, result_, error_};
+    const auto words = script::splitWords(line, script::Spacing::Single);
+    if (!words || words->empty()) return reading.fail("a quote is not closed");
+    const Reader reader = readerOf(words->front());
+    const auto event = reader ? reader(reading, Line{line, *words}) : std::nullopt;
+    if (!event) return reading.fail("no line of the protocol: " + std::string(line));
+    return *event;
 }
 
 std::variant<script::Command, std::string> readAction(std::string_view line) {
-    // The verbs a player may use; the scenario parser checks their
-    // arguments and every window and control they name.
-    static const char* const kVerbs[] = {"click", "type",   "select", "drag",
-                                         "hover", "answer", "wait"};
     if (line == "end") return script::makeCommand("end");
     if (line.find_first_of("\r\n") != std::string_view::npos) return "a line break inside the line";
+    // The verbs a player may use (the scenario's table of verbs says which);
+    // the scenario parser checks their arguments and every window and
+    // control they name.
     const std::string_view verb = line.substr(0, line.find(' '));
-    bool known = false;
-    for (const char* v : kVerbs)
-        known = known || verb == v;
-    if (!known) return "no action of the protocol: " + std::string(verb.empty() ? line : verb);
+    if (!script::playersMayUse(verb))
+        return "no action of the protocol: " + std::string(verb.empty() ? line : verb);
 
     // The parser reads a scenario: the line follows a start line. What it
     // made of a line is kept, since players repeat their lines.

@@ -90,8 +90,6 @@ class ArenaLines {
     const std::string& error() const { return error_; }
 
   private:
-    Event fail(std::string why);
-
     Header header_;
     Prompt prompt_;
     Prompt next_;

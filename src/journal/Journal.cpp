@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -17,6 +16,7 @@
 
 #include "forms/Files.h"
 #include "model/RaceCatalog.h"
+#include "scenario/Words.h"
 
 #ifndef ZARVOKAN_VERSION
 #error "the build names the game's version"
@@ -102,40 +102,6 @@ std::optional<JournalVersion> parseHeader(std::string_view line) {
     return version;
 }
 
-// The words of a place line: numbers, "-", and quoted texts.
-std::optional<std::vector<std::string>> placeWords(std::string_view line) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        if (line[at] == ' ') {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        if (line[at] == '"') {
-            for (++end; end < line.size() && line[end] != '"'; ++end)
-                if (line[end] == '\\') ++end;
-            if (end >= line.size()) return std::nullopt;
-            ++end;
-        } else {
-            while (end < line.size() && line[end] != ' ')
-                ++end;
-        }
-        words.emplace_back(line.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
-template <class T>
-std::optional<T> wholeNumber(std::string_view text) {
-    T value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0)
-        return std::nullopt;
-    return value;
-}
-
 // A date and time for a file name, as the machine's clock reads it now.
 std::string stamp() {
     const std::time_t now = std::time(nullptr);
@@ -199,13 +165,14 @@ std::string placeLine(const ScriptPlace& place) {
 
 std::optional<ScriptPlace> parsePlace(std::string_view line) {
     if (line.substr(0, kPlace.size()) != kPlace) return std::nullopt;
-    const auto words = placeWords(line.substr(kPlace.size()));
+    // Numbers, "-", and quoted texts.
+    const auto words = splitWords(line.substr(kPlace.size()), Spacing::Runs);
     if (!words || words->size() < 7) return std::nullopt;
     const std::vector<std::string>& w = *words;
     ScriptPlace place;
-    const auto number = wholeNumber<int>(w[0]);
-    const auto dwell = wholeNumber<std::int64_t>(w[2]);
-    const auto checked = wholeNumber<std::size_t>(w[4]);
+    const auto number = wholeNumber<int>(w[0], 0);
+    const auto dwell = wholeNumber<std::int64_t>(w[2], 0);
+    const auto checked = wholeNumber<std::size_t>(w[4], 0);
     if (!number || w[1] != "dwell" || !dwell || w[3] != "checked" || !checked || w[5] != "holds")
         return std::nullopt;
     place.line = *number;
@@ -213,7 +180,7 @@ std::optional<ScriptPlace> parsePlace(std::string_view line) {
     place.checkedBoxes = *checked;
     std::size_t i = 6;
     for (; i < w.size() && w[i] != "answers"; ++i) {
-        const auto hold = wholeNumber<std::int64_t>(w[i]);
+        const auto hold = wholeNumber<std::int64_t>(w[i], 0);
         if (!hold) return std::nullopt;
         place.holds.push_back(*hold);
     }

@@ -4,7 +4,8 @@
 // Scenario files: a person's actions on the game's windows, on the virtual
 // clock, and the expectations on what the windows then show. The format is
 // docs/scenarios.md; the runner keeps it exactly, and its table of verbs
-// (Scenario.cpp) is the one place that knows each verb.
+// (Verbs.cpp) is the one place that knows each verb. The words, quoted
+// texts and numbers of its lines are read as Words.h reads them.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "forms/Control.h"
 #include "forms/Person.h"
 #include "forms/Platform.h"
+#include "scenario/Words.h"
 
 namespace game {
 class Game;
@@ -94,6 +96,9 @@ std::string malformed(const std::string& message);
 
 // The verbs of scenario lines, in the order of the guide.
 std::vector<std::string> verbs();
+// Whether the arena's players (its programs, the computer) may answer with
+// a line of the verb: a person's actions, a box's answer and a wait.
+bool playersMayUse(std::string_view verb);
 
 // The person's action a line of click, type, select, drag or hover is, on
 // the control it names (and, for a drag, the target); nothing for a line
@@ -103,12 +108,6 @@ std::optional<forms::Action> personsAction(const Command& command, forms::Contro
 // The scenario line of a click, typing, list choice, drag or pointer's
 // move; nothing for other actions (a drag passing over, the keys that quit).
 std::optional<std::string> lineOf(const forms::Action& action);
-
-// A VALUE as a scenario line writes it: in double quotes, C-style.
-std::string quoteValue(std::string_view value);
-// A VALUE written in double quotes, C-style, read back; nothing when it is
-// not one.
-std::optional<std::string> unquoteValue(std::string_view quoted);
 
 // What an expectation reads: PROPERTY of the window FORM, or of its control
 // CONTROL (empty for the window itself), as text. Reads the window as it

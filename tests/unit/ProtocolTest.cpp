@@ -125,6 +125,68 @@ TEST(ProtocolTest, LinesThatMakeNoSense) {
     EXPECT_EQ(lines.feed("button p1.Command1 colour=red"), ArenaLines::Event::Error);
 }
 
+// What each kind of line takes, and what it refuses with which words;
+// a line not of its key's shape is no line of the protocol.
+TEST(ProtocolTest, EachLineIsTakenOrRefusedWithWhy) {
+    using Event = ArenaLines::Event;
+    const struct {
+        const char* line;
+        Event event;
+        const char* error;  // for an Error
+    } cases[] = {
+        {"go now", Event::Go, ""},
+        {"seat 2", Event::More, ""},
+        {"seat 3", Event::Error, "no seat 3"},
+        {"seat x", Event::Error, "no seat x"},
+        {"seat 1 2", Event::Error, "no line of the protocol: seat 1 2"},
+        {"protocol 1", Event::More, ""},
+        {"protocol", Event::Error, "protocol 1 is spoken here"},
+        {"country \"Čechy\"", Event::More, ""},
+        {"country Čechy", Event::Error, "no line of the protocol: country Čechy"},
+        {"enemy-race a b", Event::Error, "no line of the protocol: enemy-race a b"},
+        {"seed -1", Event::Error, "no line of the protocol: seed -1"},
+        {"mode dance", Event::Error, "no mode dance"},
+        {"mode", Event::Error, "no line of the protocol: mode"},
+        {"clock -5", Event::More, ""},
+        {"budget 10", Event::Error, "no line of the protocol: budget 10"},
+        {"refused x why", Event::Error, "no line of the protocol: refused x why"},
+        {"window p1 \"a\" b", Event::Error, "no line of the protocol: window p1 \"a\" b"},
+        {"window p1 \"Hráč 1", Event::Error, "a quote is not closed"},
+        {"box alert \"a\" \"b\"", Event::Error, "no line of the protocol: box alert \"a\" \"b\""},
+        {"result tie \"x\"", Event::Error, "no result tie"},
+        {"result win", Event::Error, "no line of the protocol: result win"},
+        {"result win \"x\"", Event::Result, ""},
+        {"label", Event::Error, "no line of the protocol: label"},
+        {"label p1.lbl", Event::Error, "p1.lbl is no control of the window before it"},
+        {"turn 1", Event::Error, "no line of the protocol: turn 1"},
+        {"", Event::Error, "no line of the protocol: "},
+    };
+    for (const auto& c : cases) {
+        ArenaLines lines;
+        EXPECT_EQ(lines.feed(c.line), c.event) << c.line;
+        EXPECT_EQ(lines.error(), c.error) << c.line;
+    }
+
+    // A control's attributes, after its window.
+    ArenaLines lines;
+    lines.feed("window p1 \"\"");
+    EXPECT_EQ(lines.feed("list p1.List1 selected=-1 item=\"a b\" disabled"), Event::More);
+    EXPECT_EQ(lines.feed("list p1.List1 selected=x"), Event::Error);
+    EXPECT_EQ(lines.error(), "no attribute selected=x of a list");
+    EXPECT_EQ(lines.feed("button p1.Command1 text=plain"), Event::Error);
+    EXPECT_EQ(lines.error(), "no attribute text=plain of a button");
+    lines.feed("refused \"click p1.Command1\" the button  is hidden ");
+    ASSERT_EQ(lines.feed("go"), Event::Go);
+    const game::WindowView& window = lines.prompt().view.windows.at(0);
+    ASSERT_EQ(window.controls.size(), 1u);
+    EXPECT_EQ(window.controls[0].selected, -1);
+    EXPECT_EQ(window.controls[0].items, std::vector<std::string>{"a b"});
+    EXPECT_FALSE(window.controls[0].enabled);
+    ASSERT_TRUE(lines.prompt().refused);
+    EXPECT_EQ(lines.prompt().refused->line, "click p1.Command1");
+    EXPECT_EQ(lines.prompt().refused->reason, "the button  is hidden ");
+}
+
 struct ActionCase {
     const char* line;
     const char* verb;   // nullptr: refused
@@ -149,6 +211,8 @@ TEST(ProtocolTest, ActionLines) {
         {"jump p1.Command1", nullptr, nullptr, "no action"},
         {"expect p1 visible true", nullptr, nullptr, "no action"},
         {"start", nullptr, nullptr, "no action"},
+        {"dwell 500", nullptr, nullptr, "no action"},
+        {"expect-no-box", nullptr, nullptr, "no action"},
         {"click p1.Nothing", nullptr, nullptr, "unknown control"},
         {"click p3.Command1", nullptr, nullptr, "unknown form"},
         {"click p1", nullptr, nullptr, "a control is needed"},
