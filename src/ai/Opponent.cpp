@@ -4,84 +4,72 @@
 #include "ai/Opponent.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/PlayerView.h"
-#include "app/Referee.h"
-#include "economy/CheatMenu.h"
 #include "forms/Form.h"
-#include "scenario/Scenario.h"
 
 namespace ai {
 
-namespace {
-
-// Tries for an answer to one box before the box is left as it is.
-constexpr int kBoxTries = 8;
-
-}  // namespace
-
-std::variant<forms::Action, std::string> actionOf(game::Game& game, int seat, game::Mode mode,
-                                                  const script::Command& command) {
-    const bool end = command.verb == "end";
-    if (end && mode == game::Mode::Battle)
-        return std::string("a battle is on: the turn goes on after it");
-    const std::vector<std::string> words =
-        end ? std::vector<std::string>{game::playerKey(seat) + ".Command1"} : command.words;
+game::Reply replyOf(game::Game& game, int seat, const script::Command& command) {
+    using Kind = game::Reply::Kind;
+    game::Reply reply;
+    if (command.verb == "wait") {
+        reply.kind = Kind::Wait;
+        reply.ms = std::stoll(command.value.value_or("0"));
+        return reply;
+    }
+    if (command.verb == "answer") {
+        reply.kind = Kind::Answer;
+        reply.text = command.value;
+        return reply;
+    }
+    if (command.verb == "end") {
+        reply.kind = Kind::End;
+        return reply;
+    }
+    auto refused = [&reply](std::string why) {
+        reply.kind = Kind::Refused;
+        reply.why = std::move(why);
+        return reply;
+    };
     std::vector<forms::Control*> controls;
-    for (const std::string& word : words) {
+    for (const std::string& word : command.words) {
         const auto dot = word.find('.');
         const std::string form = word.substr(0, dot);
-        if (!game::seesWindow(seat, form)) return std::string("the window of the other player");
+        if (!game::seesWindow(seat, form)) return refused("the window of the other player");
         forms::Form* window = game.existing(form);
         // A window that was never shown has nothing to act on.
         forms::Control* control =
             window && dot != std::string::npos ? window->find(word.substr(dot + 1)) : nullptr;
-        if (!control) return std::string("hidden");
+        if (!control) return refused("hidden");
         controls.push_back(control);
     }
-    const auto action =
-        controls.empty()
-            ? std::nullopt
-            : script::personsAction(end ? script::makeCommand("click", words) : command,
-                                    *controls[0], controls.size() > 1 ? controls[1] : nullptr);
-    if (!action) return std::string("not an action: " + command.verb);
-    if (auto why = game::refusal(seat, mode, *action)) return *why;
-    return *action;
+    const auto action = controls.empty()
+                            ? std::nullopt
+                            : script::personsAction(command, *controls[0],
+                                                    controls.size() > 1 ? controls[1] : nullptr);
+    if (!action) return refused("not an action: " + command.verb);
+    reply.kind = Kind::Act;
+    reply.action = *action;
+    return reply;
 }
 
-bool handsOver(const forms::Action& action) {
-    return action.kind == forms::Action::Kind::Click && action.form &&
-           game::Game::isPanel(action.form->name()) && action.control->name() == "Command1";
-}
+Opponent::Opponent(game::Game& game) : game_(game), referee_(game, *this, kComputerBudget) {}
 
-Opponent::Opponent(game::Game& game) : game_(game) {
-    game_.platform().setBoxStandIn(this);
-}
-
-Opponent::~Opponent() {
-    if (game_.platform().boxStandIn() == this) game_.platform().setBoxStandIn(nullptr);
-}
+Opponent::~Opponent() = default;
 
 int Opponent::seat() const {
     return game_.state().ComputerSeat;
 }
 
-bool Opponent::onMove() const {
-    if (seat() == 0 || game_.ended() || acting_ != 0 || game_.platform().boxesOpen() > 0)
-        return false;
-    if (const forms::Form* winner = game_.existing("frmWiner"); winner && winner->visible())
-        return false;
-    return game::whoActs(game_).seat == seat();
+bool Opponent::playing() const {
+    return seat() != 0 && !referee_.over();
 }
 
-Situation Opponent::situation(game::Mode mode) const {
-    Situation s;
-    s.mode = mode;
-    s.clock = game_.scheduler().now();
-    s.actionsLeft = std::max(0, kMostActions - spent_);
-    s.refused = refusedLast_;
-    return s;
+bool Opponent::onMove() const {
+    return referee_.mayAct(seat());
 }
 
 std::optional<std::int64_t> Opponent::step() {
@@ -92,74 +80,34 @@ std::optional<std::int64_t> Opponent::step() {
         const std::string& enemyRace = game_.player(3 - me).Race;
         computer_ = std::make_unique<Computer>(Identity{me, race, enemyRace, 0});
     }
-    const game::Turn turn = game::whoActs(game_);
-    // A turn, and a battle move, have a budget of their own.
-    if (turn.mode == game::Mode::Battle) {
-        if (mover_ != me) spent_ = 0;
-        mover_ = me;
-    } else {
-        if (owner_ != me || mover_ != 0) spent_ = 0;
-        owner_ = me;
-        mover_ = 0;
-    }
-    const script::Command command =
-        spent_ >= kMostActions && turn.mode == game::Mode::Turn
-            ? script::makeCommand("end")
-            : computer_->decide(game::viewOf(game_, me), situation(turn.mode));
-    ++spent_;
-    ++actions_;
-    refusedLast_ = false;
-    if (command.verb == "wait") return std::stoll(command.value.value_or("0"));
-    const auto action = actionOf(game_, me, turn.mode, command);
-    if (std::holds_alternative<std::string>(action)) {
-        ++refused_;
-        refusedLast_ = true;
+    const game::Call call = referee_.call();
+    if (call.ruling == game::Call::Ruling::EndTurn) {
+        referee_.endTurn(me);
         return 0;
     }
-    act(std::get<forms::Action>(action));
+    const game::Carried carried = referee_.carryOut(me, call.mode, referee_.ask(me, call.mode));
+    if (carried.wait) return *carried.wait;
+    if (carried.acted && !carried.happened) refused(me, "the person did nothing");
     return 0;
 }
 
-void Opponent::act(const forms::Action& action) {
-    acting_ = seat();
-    handingOver_ = handsOver(action);
-    const bool done = game_.person().act(action);
-    acting_ = 0;
-    handingOver_ = false;
-    if (!done) {
-        ++refused_;
-        refusedLast_ = true;
-    }
-    // Its turn over, the next has a budget of its own.
-    if (game::whoActs(game_).seat != seat()) owner_ = mover_ = 0;
+game::Reply Opponent::reply(int seat, game::Mode mode, const std::optional<game::BoxView>& box) {
+    const game::Left left = referee_.left(seat);
+    Situation s;
+    s.mode = mode;
+    s.clock = game_.scheduler().now();
+    s.actionsLeft = std::max(0, left.actions);
+    s.timeLeft = std::max<std::int64_t>(0, left.ms);
+    s.refused = refusedLast_;
+    const script::Command command = computer_->decide(game::viewOf(game_, seat, box), s);
+    ++actions_;
+    refusedLast_ = false;
+    return replyOf(game_, seat, command);
 }
 
-bool Opponent::answer(bool input, const std::string& text, const std::string& title,
-                      std::optional<std::string>& answer) {
-    if (acting_ == 0 || handingOver_ || !computer_) return false;
-    const game::BoxView box{input, title, text};
-    for (int tries = 0; tries < kBoxTries; ++tries) {
-        Situation s = situation(game::Mode::Box);
-        const script::Command command = computer_->decide(game::viewOf(game_, acting_, box), s);
-        ++actions_;
-        refusedLast_ = false;
-        if (command.verb == "answer") {
-            // The cheat word opens the cheat menu: never the computer's.
-            if (input && command.value == game::kCheatWord) {
-                ++refused_;
-                refusedLast_ = true;
-                continue;
-            }
-            answer = command.value;
-            return true;
-        }
-        if (command.verb != "wait") {
-            ++refused_;
-            refusedLast_ = true;
-        }
-    }
-    answer.reset();
-    return true;
+void Opponent::refused(int, const std::string&) {
+    ++refused_;
+    refusedLast_ = true;
 }
 
 }  // namespace ai

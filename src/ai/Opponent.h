@@ -4,10 +4,11 @@
 // The computer at the screen of a game that a person plays against it: when
 // its turn or its battle move comes (by the referee's rules, app/Referee.h),
 // it asks the computer (ai/Computer.h) for an action, from its player's view
-// alone, and carries it out through the game's person, so that every action
-// it makes is one a person could make, and a recording of the game keeps it
-// as a line of its own. A box its own action opens it answers itself; the
-// box of its "Nový tah", which hands the screen over, is the person's.
+// alone, and the referee carries it out through the game's person, so that
+// every action it makes is one a person could make, and a recording of the
+// game keeps it as a line of its own. A box its own action opens the
+// referee puts to it; the box of its "Nový tah", which hands the screen
+// over, is the person's.
 //
 // Whoever runs the game asks it for a step when it is time: the app every
 // few hundred milliseconds (qt/ComputerTurn.h), a test as often as it likes.
@@ -19,11 +20,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "ai/Computer.h"
-#include "forms/Person.h"
-#include "forms/Platform.h"
+#include "app/Referee.h"
+#include "scenario/Scenario.h"
 
 namespace game {
 class Game;
@@ -31,21 +31,17 @@ class Game;
 
 namespace ai {
 
-// The person's action that a command of a player at seat `seat` asked in
-// `mode` is (`end` is the click on his panel's "Nový tah"), or why the
-// referee refuses it. The arena's players and the computer opponent are
-// judged by it alike.
-std::variant<forms::Action, std::string> actionOf(game::Game& game, int seat, game::Mode mode,
-                                                  const script::Command& command);
+// The reply that a command of the player at seat `seat` is: its action on a
+// window (or why there is none), `end`, `wait` or `answer`. The arena's
+// players and the computer opponent are read by it alike.
+game::Reply replyOf(game::Game& game, int seat, const script::Command& command);
 
-// Whether an action is a panel's "Nový tah", which hands the screen over.
-bool handsOver(const forms::Action& action);
+// The computer's budget: a hundred actions in a turn (then its turn is ended
+// for it, as "Nový tah" ends it) and in a battle move (then the battle goes
+// on), with no limit of time.
+inline constexpr game::Budget kComputerBudget{100, game::kNoLimit, 100, game::kNoLimit, false};
 
-// The most actions in one turn or one battle move: then its turn is ended
-// for it, as "Nový tah" ends it.
-inline constexpr int kMostActions = 100;
-
-class Opponent : public forms::BoxStandIn {
+class Opponent : public game::Seats {
   public:
     // Answers the boxes of `game`'s platform that its actions open, from now
     // until it is destroyed.
@@ -56,6 +52,8 @@ class Opponent : public forms::BoxStandIn {
 
     // The seat the computer plays in this game, 0 for none.
     int seat() const;
+    // Whether it plays on: it has a seat, and the game is not over.
+    bool playing() const;
     // Whether it may act now: the computer plays, and it is its turn or its
     // battle move, and no box waits.
     bool onMove() const;
@@ -69,20 +67,13 @@ class Opponent : public forms::BoxStandIn {
     long actions() const { return actions_; }
     long refused() const { return refused_; }
 
-    bool answer(bool input, const std::string& text, const std::string& title,
-                std::optional<std::string>& answer) override;
+    game::Reply reply(int seat, game::Mode mode, const std::optional<game::BoxView>& box) override;
+    void refused(int seat, const std::string& why) override;
 
   private:
-    Situation situation(game::Mode mode) const;
-    void act(const forms::Action& action);
-
     game::Game& game_;
+    game::Referee referee_;
     std::unique_ptr<Computer> computer_;
-    int acting_ = 0;            // the seat whose action is under way
-    bool handingOver_ = false;  // that action is its "Nový tah"
-    int owner_ = 0;             // whose turn its actions were counted in
-    int mover_ = 0;             // whose battle move
-    int spent_ = 0;             // actions in that turn or battle move
     bool refusedLast_ = false;
     long actions_ = 0;
     long refused_ = 0;

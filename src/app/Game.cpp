@@ -246,4 +246,9 @@ void Game::exit() {
     platform_.exitProgram();
 }
 
+void Game::setComputerSeat(int seat) {
+    state_.ComputerSeat = seat;
+    if (onComputerSeat_) onComputerSeat_();
+}
+
 }  // namespace game

@@ -51,6 +51,12 @@ class Game {
     void exit();
     bool ended() const { return ended_; }
 
+    // The seat the computer plays (0: two people play), as the new-game
+    // window gives it when a game begins; `hook` is told each time, so that
+    // whoever drives the computer wakes for a game it plays.
+    void setComputerSeat(int seat);
+    void setOnComputerSeat(std::function<void()> hook) { onComputerSeat_ = std::move(hook); }
+
     // Every window of the game by name, in a fixed order.
     static const std::vector<std::string>& formNames();
     static bool isFormName(std::string_view name);
@@ -145,6 +151,7 @@ class Game {
     GameState state_;
     std::vector<std::unique_ptr<forms::Form>> forms_;  // by place in the table
     std::function<void(forms::Form&)> onFormCreated_;
+    std::function<void()> onComputerSeat_;
     int inspecting_ = 0;
     bool ended_ = false;
 };

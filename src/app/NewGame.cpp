@@ -71,7 +71,7 @@ void NewGameForm::Command1_Click() {
     if (game().player(2).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
     game().player(1).CountryName = txtName1.text();
     game().player(2).CountryName = txtName2.text();
-    game().state().ComputerSeat = chkComputer.checked() ? 2 : 0;
+    game().setComputerSeat(chkComputer.checked() ? 2 : 0);
     SetupNewGame(game());
     hide();
 }

@@ -13,7 +13,6 @@
 #include "ai/Opponent.h"
 #include "app/Game.h"
 #include "app/Referee.h"
-#include "economy/CheatMenu.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
 #include "model/RaceCatalog.h"
@@ -27,12 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using forms::Control;
-using Act = forms::Action::Kind;
 
 // The platform of an arena game is the scenario runner's, so that the game
 // goes as the replay of its journal goes; it keeps the game's data in a
-// folder of its own, reads the pictures once for all games, and puts each
-// box to the player it belongs to.
+// folder of its own and reads the pictures once for all games. The boxes a
+// player's action opens the referee puts to him.
 class ArenaPlatform : public script::RecordingPlatform {
   public:
     ArenaPlatform(forms::Scheduler& scheduler, const fs::path& programDir, fs::path dataDir,
@@ -46,21 +44,6 @@ class ArenaPlatform : public script::RecordingPlatform {
         return pictures_.load(programDir() / relativePath, relativePath);
     }
 
-    // Asked while a box waits: what is typed into an input box, nothing for
-    // its Cancel and for a message box's OK.
-    std::function<std::optional<std::string>(const game::BoxView&)> onBox;
-
-  protected:
-    void showMessageBox(const std::string& text, const std::string& title) override {
-        if (onBox) onBox(game::BoxView{false, title, text});
-        RecordingPlatform::showMessageBox(text, title);
-    }
-    std::optional<std::string> showInputBox(const std::string& prompt, const std::string& title,
-                                            const std::string& defaultText) override {
-        queueAnswer(onBox ? onBox(game::BoxView{true, title, prompt}) : std::nullopt);
-        return RecordingPlatform::showInputBox(prompt, title, defaultText);
-    }
-
   private:
     fs::path dataDir_;
     forms::PictureFiles& pictures_;
@@ -72,12 +55,6 @@ double processorMicroseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
-
-// What a player has spent of a budget: actions, and since when.
-struct Spent {
-    int actions = 0;
-    std::int64_t since = 0;
-};
 
 struct Forfeit {
     int seat = 0;
@@ -96,16 +73,50 @@ int raceIndex(const std::string& key) {
     throw std::invalid_argument("no ordinary race " + key);
 }
 
-// One game at the table: the arena's referee.
-class Table {
+// One game at the table: the players at their seats, asked as the game's
+// referee rules (app/Referee.h), and what the arena counts of them.
+class Table : public game::Seats, public forms::BoxWatcher {
   public:
     Table(const GameSetup& setup, Player& a, Player& b, forms::PictureFiles& pictures)
         : setup_(setup),
           platform_(clock_, setup.programDir, setup.dataDir, pictures),
-          game_(platform_, clock_) {
+          game_(platform_, clock_),
+          referee_(game_, *this, setup.budget) {
         players_[slot(setup.seatOfA)] = &a;
         players_[slot(3 - setup.seatOfA)] = &b;
+        platform_.addBoxWatcher(this);
     }
+    ~Table() override { platform_.removeBoxWatcher(this); }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    game::Reply reply(int seat, Mode mode, const std::optional<game::BoxView>& box) override {
+        std::string& line = lines_[slot(seat)];
+        game::Reply failed;
+        failed.kind = game::Reply::Kind::Failed;
+        if (!decide(seat, promptFor(seat, mode, box), line)) return failed;
+        const auto read = readAction(line);
+        if (const auto* why = std::get_if<std::string>(&read)) {
+            game::Reply malformed;
+            malformed.kind = game::Reply::Kind::Malformed;
+            malformed.why = "malformed: " + *why;
+            return malformed;
+        }
+        return ai::replyOf(game_, seat, std::get<script::Command>(read));
+    }
+
+    void refused(int seat, const std::string& why) override {
+        if (setup_.trace) *setup_.trace << "  refused: " << why << "\n";
+        ++refusals_[slot(ab(seat))];
+        refused_[slot(seat)] = Refused{lines_[slot(seat)], why};
+    }
+
+    // A message box says something to the players: an action that opens one
+    // is not idle.
+    void boxOpened(bool input, const std::string&, const std::string&) override {
+        if (!input) ++messageBoxes_;
+    }
+    void boxClosed(bool, const std::optional<std::string>&) override {}
 
     GameOutcome play() {
         std::error_code error;
@@ -114,7 +125,6 @@ class Table {
         if (setup_.journal)
             recorder_ =
                 std::make_unique<script::Recorder>(game_, *setup_.journal, "zarvokan-arena");
-        platform_.onBox = [this](const game::BoxView& box) { return answerBox(box); };
         game_.start();
         startNewGame();
         for (int seat = 1; seat <= 2; ++seat) {
@@ -235,12 +245,7 @@ class Table {
     }
 
     // The arena lets the clock run (nobody acts meanwhile).
-    void runClock(std::int64_t ms) {
-        const int acting = acting_;
-        acting_ = 0;
-        clock_.advance(ms);
-        acting_ = acting;
-    }
+    void runClock(std::int64_t ms) { referee_.runClock(ms); }
 
     // ---------------------------------------------------- the referee --
 
@@ -286,76 +291,46 @@ class Table {
         std::int64_t still = 0;  // game clock run by the arena while nobody could move
         while (true) {
             if (auto o = over()) return *o;
-            const game::Turn turn = game::whoActs(game_);
-            if (turn.mode == Mode::Battle) {
-                const int side = turn.seat;
-                if (side == 0) {
-                    const auto due = clock_.nextDue();
-                    if (!due || still > 10000) return draw("the battle stands still");
-                    still += *due - now();
-                    runClock(*due - now());
-                    continue;
-                }
-                still = 0;
-                if (side != mover_) {
-                    mover_ = side;
-                    move_ = Spent{0, now()};
-                }
-                if (exhausted(move_, setup_.budget.moveActions, setup_.budget.moveMs)) {
-                    forfeit_ = Forfeit{side, "made no battle move within " +
-                                                 std::to_string(setup_.budget.moveActions) +
-                                                 " actions and " +
-                                                 std::to_string(setup_.budget.moveMs) + " ms"};
-                    continue;
-                }
-                ask(side, Mode::Battle);
+            const game::Call call = referee_.call();
+            if (call.mode == Mode::Battle && call.seat == 0) {
+                const auto due = clock_.nextDue();
+                if (!due || still > 10000) return draw("the battle stands still");
+                still += *due - now();
+                runClock(*due - now());
                 continue;
             }
-            mover_ = 0;
-            const int owner = turn.seat;
-            if (owner == 0) return draw("neither panel is shown");
-            if (owner != turnOwner_) {
-                turnOwner_ = owner;
-                turn_ = Spent{0, now()};
-                if (yearsPlayed() >= setup_.maxYears) {
-                    // The last incomes are judged by the panels' defeat checks.
-                    runClock(2000);
-                    if (auto o = over()) return *o;
-                    const int years = yearsPlayed();
-                    return draw("no winner after " + std::to_string(years) +
-                                (years == 1 ? " year" : " years"));
-                }
+            if (call.mode == Mode::Battle) still = 0;
+            if (call.seat == 0) return draw("neither panel is shown");
+            if (call.newTurn && yearsPlayed() >= setup_.maxYears) {
+                // The last incomes are judged by the panels' defeat checks.
+                runClock(2000);
+                if (auto o = over()) return *o;
+                const int years = yearsPlayed();
+                return draw("no winner after " + std::to_string(years) +
+                            (years == 1 ? " year" : " years"));
             }
-            if (exhausted(turn_, setup_.budget.turnActions, setup_.budget.turnMs)) {
-                endTurn(owner);
-                continue;
+            switch (call.ruling) {
+                case game::Call::Ruling::Forfeit:
+                    forfeit_ = Forfeit{call.seat, "made no battle move within " +
+                                                      std::to_string(setup_.budget.moveActions) +
+                                                      " actions and " +
+                                                      std::to_string(setup_.budget.moveMs) + " ms"};
+                    break;
+                case game::Call::Ruling::EndTurn:
+                    endTurn(call.seat);
+                    break;
+                case game::Call::Ruling::Ask:
+                    ask(call.seat, call.mode);
+                    break;
             }
-            ask(owner, Mode::Turn);
         }
-    }
-
-    bool exhausted(const Spent& spent, int actions, std::int64_t ms) const {
-        return spent.actions >= actions || now() - spent.since >= ms;
-    }
-
-    // The budget a player's action counts against: his battle move while a
-    // battle is on, else his turn.
-    std::pair<int, std::int64_t> left(int seat) const {
-        const Budget& b = setup_.budget;
-        if (seat == mover_)
-            return {b.moveActions - move_.actions, b.moveMs - (now() - move_.since)};
-        return {b.turnActions - turn_.actions, b.turnMs - (now() - turn_.since)};
     }
 
     // The arena ends a turn that has spent its budget, as "Nový tah" does. A
     // turn that cannot be ended so (the money would leave its range) is
     // lost.
     void endTurn(int seat) {
-        const std::string panel = game::playerKey(seat);
-        handOver_ = true;
-        arenaClick(panel, "Command1");
-        handOver_ = false;
-        if (!over() && game::panelShown(game_) == seat)
+        if (!referee_.endTurn(seat) && !over())
             forfeit_ = Forfeit{seat, "the turn could not be ended: " + text("frmMsg", "lblText")};
     }
 
@@ -363,9 +338,9 @@ class Table {
         Prompt p;
         p.mode = mode;
         p.clock = now();
-        const auto [actions, ms] = left(seat);
-        p.actionsLeft = std::max(0, actions);
-        p.timeLeft = std::max<std::int64_t>(0, ms);
+        const game::Left left = referee_.left(seat);
+        p.actionsLeft = std::max(0, left.actions);
+        p.timeLeft = std::max<std::int64_t>(0, left.ms);
         p.refused = std::move(refused_[slot(seat)]);
         refused_[slot(seat)].reset();
         p.view = game::viewOf(game_, seat, std::move(box));
@@ -388,118 +363,46 @@ class Table {
             std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - asked)
                 .count());
         ++actions_[slot(ab(seat))];
-        if (seat == turnOwner_) ++turn_.actions;
-        if (seat == mover_) ++move_.actions;
         if (setup_.trace)
             *setup_.trace << "game " << setup_.number << " [" << now() << " ms] " << who(seat)
                           << ": " << line << "\n";
         return true;
     }
 
-    void refuse(int seat, const std::string& line, std::string reason) {
-        if (setup_.trace) *setup_.trace << "  refused: " << reason << "\n";
-        ++refusals_[slot(ab(seat))];
-        refused_[slot(seat)] = Refused{line, std::move(reason)};
-    }
-
+    // The player's next reply, carried out as the referee rules; the arena
+    // runs the clock of his wait, and of a battle move he has made (on to
+    // the battle's next turn tick, which hands the move over), and counts
+    // an action that changed nothing a person sees.
     void ask(int seat, Mode mode) {
-        std::string line;
-        if (!decide(seat, promptFor(seat, mode, std::nullopt), line)) return;
-        const auto read = readAction(line);
-        if (const auto* why = std::get_if<std::string>(&read))
-            return refuse(seat, line, "malformed: " + *why);
-        const script::Command& c = std::get<script::Command>(read);
-        if (c.verb == "wait") return wait(seat, c);
-        if (c.verb == "answer") return refuse(seat, line, "no box waits");
-        act(seat, mode, line, c);
-    }
-
-    void wait(int seat, const script::Command& c) {
-        const long long asked = std::stoll(*c.value);
-        runClock(std::min<long long>(asked, std::max<std::int64_t>(0, left(seat).second)));
-    }
-
-    void act(int seat, Mode mode, const std::string& line, const script::Command& c) {
-        const auto judged = ai::actionOf(game_, seat, mode, c);
-        if (const auto* why = std::get_if<std::string>(&judged)) return refuse(seat, line, *why);
-        const forms::Action& action = std::get<forms::Action>(judged);
-
-        // A drop that fights ends the battle move: the arena runs the clock
-        // to the battle's next turn tick, which hands the move over. A fight
-        // always changes the target stack's count, or takes it away.
-        const bool drop = mode == Mode::Battle && action.kind == Act::Drag;
-        auto stack = [](const Control& s) { return s.tooltip() + (s.visible() ? "+" : "-"); };
-        const std::string target = drop ? stack(*action.target) : std::string();
-        handOver_ = ai::handsOver(action);
-        acting_ = seat;
+        const game::Reply reply = referee_.ask(seat, mode);
+        if (reply.kind == game::Reply::Kind::Failed) return;
         const std::uint64_t shown = changes();
         const std::vector<long> before = values();
-        const std::size_t boxes = platform_.boxes().size();
-        game_.person().act(action);
-        if (changes() == shown && values() == before && platform_.boxes().size() == boxes) {
+        const long boxes = messageBoxes_;
+        const game::Carried carried = referee_.carryOut(seat, mode, reply);
+        if (carried.wait) return runClock(*carried.wait);
+        if (carried.acted && changes() == shown && values() == before && messageBoxes_ == boxes) {
             ++idle_[slot(ab(seat))];
             if (setup_.trace) *setup_.trace << "  changed nothing\n";
         }
-        acting_ = 0;
-        handOver_ = false;
-        if (drop && target != stack(*action.target)) {
-            runClock(500);
-            mover_ = 0;  // a move made: the next, of either side, has a budget of its own
-        }
-    }
-
-    // A box opened by a player's action waits for him: he is asked until he
-    // answers it. The hand-over box of "Nový tah", and a box no player's
-    // action opened, are answered at once; so is a box whose player's budget
-    // is spent.
-    std::optional<std::string> answerBox(const game::BoxView& box) {
-        const int seat = acting_;
-        if (seat == 0 || handOver_) return std::nullopt;
-        while (!forfeit_ && !shown("frmWiner")) {
-            const auto [actions, ms] = left(seat);
-            if (actions <= 0 || ms <= 0) break;
-            std::string line;
-            if (!decide(seat, promptFor(seat, Mode::Box, box), line)) break;
-            const auto read = readAction(line);
-            if (const auto* why = std::get_if<std::string>(&read)) {
-                refuse(seat, line, "malformed: " + *why);
-                continue;
-            }
-            const script::Command& c = std::get<script::Command>(read);
-            if (c.verb == "answer") {
-                if (box.input && c.value == game::kCheatWord) {
-                    refuse(seat, line, "not allowed in the arena: the cheat menu");
-                    continue;
-                }
-                return c.value;
-            }
-            if (c.verb == "wait") {
-                wait(seat, c);
-                continue;
-            }
-            refuse(seat, line, "a box waits: answer it, or wait");
-        }
-        return std::nullopt;
+        if (carried.moveMade) runClock(500);
     }
 
     GameSetup setup_;
     forms::Scheduler clock_;
     ArenaPlatform platform_;
     game::Game game_;
+    game::Referee referee_;
     std::unique_ptr<script::Recorder> recorder_;
     std::array<Player*, 2> players_{};  // by seat
+    std::array<std::string, 2> lines_;  // each seat's last line
     std::array<std::optional<Refused>, 2> refused_;
     std::array<long, 2> actions_{};  // A's, B's
     std::array<long, 2> refusals_{};
     std::array<long, 2> idle_{};
     std::array<Thinking, 2> thinking_;
     std::optional<Forfeit> forfeit_;
-    int acting_ = 0;         // the seat whose action is being carried out
-    bool handOver_ = false;  // the action is a "Nový tah"
-    int turnOwner_ = 0;
-    Spent turn_;
-    int mover_ = 0;
-    Spent move_;
+    long messageBoxes_ = 0;  // opened so far
 };
 
 }  // namespace

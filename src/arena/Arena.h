@@ -18,20 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "app/Referee.h"
 #include "arena/Player.h"
 #include "forms/Picture.h"
 
 namespace arena {
 
-// What a player may spend before the arena steps in: in a turn, before it
-// ends his turn as "Nový tah" would; in a battle move, before he forfeits.
-// Actions count every line he answers; time is game clock.
-struct Budget {
-    int turnActions = 100;
-    std::int64_t turnMs = 300000;  // 5 minutes
-    int moveActions = 100;
-    std::int64_t moveMs = 120000;  // 2 minutes
-};
+// What a player may spend before the arena steps in (app/Referee.h): in a
+// turn, before it ends his turn as "Nový tah" would; in a battle move,
+// before he forfeits. Actions count every line he answers; time is game
+// clock.
+using Budget = game::Budget;
+inline constexpr Budget kBudget{100, 300000,  // a turn: 5 minutes
+                                100, 120000,  // a battle move: 2 minutes
+                                true};
 
 // The countries the arena names, by seat.
 inline constexpr const char* kCountries[] = {"Čechy", "Morava"};
@@ -42,7 +42,7 @@ struct GameSetup {
     int seatOfA = 1;           // 1: player A plays first
     std::string raceA, raceB;  // race keys of the ordinary races
     int maxYears = 100;        // a game whose both players have had this many turns is a draw
-    Budget budget;
+    Budget budget = kBudget;
     std::filesystem::path programDir;  // where Pictures/ is
     std::filesystem::path dataDir;     // the game's data folder, emptied before the game
     std::optional<std::filesystem::path> journal;  // the scenario file of the game

@@ -114,7 +114,7 @@ struct Options {
     int maxYears = 100;
     std::optional<std::pair<std::string, std::string>> races;
     std::optional<fs::path> journal;
-    arena::Budget budget;
+    arena::Budget budget = arena::kBudget;
     arena::PlayerOptions players;
     fs::path programDir;
     bool trace = false;

@@ -20,18 +20,25 @@ ComputerTurn::ComputerTurn(game::Game& game, Binder& binder, RealTimeClock& cloc
     : game_(game), binder_(binder), clock_(clock), opponent_(game), pace_(std::max(0, pace)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
-    timer_.start(pace_);
+    game_.setOnComputerSeat([this] { wake(); });
+    wake();
     qApp->installEventFilter(this);
 }
 
 ComputerTurn::~ComputerTurn() {
     qApp->removeEventFilter(this);
+    game_.setOnComputerSeat(nullptr);
+}
+
+void ComputerTurn::wake() {
+    if (opponent_.playing() && !timer_.isActive()) timer_.start(pace_);
 }
 
 // The next action is due `pace` after the last on the game's clock, or
-// later when the computer waits for the game's timers.
+// later when the computer waits for the game's timers. Once the computer
+// plays no more, it sleeps.
 void ComputerTurn::step() {
-    if (game_.ended()) return;
+    if (!opponent_.playing()) return;
     clock_.catchUp();
     const std::int64_t now = game_.scheduler().now();
     if (now >= due_ && opponent_.onMove())

@@ -8,6 +8,10 @@
 // the person's input to the windows it may act on is ignored, except the
 // question whether to end the game (a close box asks it); the boxes stay the
 // person's (the one its "Nový tah" opens hands the screen back).
+//
+// It wakes only while the computer plays: from the moment a game with a
+// computer begins (the new-game window's "Začít hru") or is continued, to
+// the end of that game; in a game of two people it sleeps.
 #pragma once
 
 #include <QObject>
@@ -37,11 +41,15 @@ class ComputerTurn : public QObject {
     ComputerTurn& operator=(const ComputerTurn&) = delete;
 
     const ai::Opponent& opponent() const { return opponent_; }
+    // Whether it is awake: its next look at the game is due.
+    bool awake() const { return timer_.isActive(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Wakes when the computer plays and it sleeps.
+    void wake();
     void step();
     // Whether `widget` is in a window the computer may act on now.
     bool computersWindow(const QWidget& widget) const;

@@ -3,7 +3,8 @@
 
 // The computer opponent on the screen: chosen with the new-game window's
 // check box through its widget; its turn played by the driver while the
-// person's clicks on its windows are ignored.
+// person's clicks on its windows are ignored; the driver awake only while
+// the computer plays.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -53,13 +54,17 @@ void endTurnOnWidget(qttest::Session& s, int player) {
     s.settle();
 }
 
+// The driver sleeps until "Začít hru" gives the computer a seat, and in a
+// game of two people throughout.
 TEST(ComputerTurn, PlaysItsTurnWhileThePersonsClicksOnItsWindowsAreIgnored) {
     for (const bool computer : {false, true}) {
         qttest::Session s;
         front::RealTimeClock wall(s.clock, [&] { return s.clock.now(); });
         front::ComputerTurn turn(s.game, *s.binder, wall, 0);
+        EXPECT_FALSE(turn.awake());
         startOnWidgets(s, computer);
         EXPECT_EQ(s.game.state().ComputerSeat, computer ? 2 : 0);
+        EXPECT_EQ(turn.awake(), computer);
         EXPECT_EQ(game::panelShown(s.game), 1);
         endTurnOnWidget(s, 1);
         ASSERT_EQ(game::panelShown(s.game), 2) << computer;
@@ -69,6 +74,7 @@ TEST(ComputerTurn, PlaysItsTurnWhileThePersonsClicksOnItsWindowsAreIgnored) {
         EXPECT_EQ(game::panelShown(s.game), computer ? 2 : 1) << computer;
         if (!computer) {
             EXPECT_EQ(turn.opponent().actions(), 0);
+            EXPECT_FALSE(turn.awake());
             continue;
         }
         // The driver plays the computer's turn to its "Nový tah".
@@ -79,7 +85,31 @@ TEST(ComputerTurn, PlaysItsTurnWhileThePersonsClicksOnItsWindowsAreIgnored) {
         EXPECT_EQ(game::panelShown(s.game), 1);
         EXPECT_GT(turn.opponent().actions(), 1);
         EXPECT_EQ(turn.opponent().refused(), 0);
+        EXPECT_TRUE(turn.awake());
     }
+}
+
+// A game in which the computer plays already when the driver comes (a game
+// continued from its journal) wakes it at once; the end of the game puts it
+// to sleep.
+TEST(ComputerTurn, WakesForAGameTheComputerPlaysUntilItEnds) {
+    qttest::Session s;
+    s.wait(3000);
+    s.click("frmMain", "Command1");
+    fillNewGame(s.game, 0, 1);
+    s.click("frmNewGame", "chkComputer");
+    s.click("frmNewGame", "Command1");
+    ASSERT_EQ(s.game.state().ComputerSeat, 2);
+    front::RealTimeClock wall(s.clock, [&] { return s.clock.now(); });
+    front::ComputerTurn turn(s.game, *s.binder, wall, 0);
+    EXPECT_TRUE(turn.awake());
+    // Player 1's money under -10 loses the game at the panel's ticks.
+    s.game.player(1).Money = -100;
+    s.wait(2000);
+    ASSERT_TRUE(s.game.form("frmWiner").visible());
+    s.settle();
+    EXPECT_FALSE(turn.awake());
+    EXPECT_EQ(turn.opponent().actions(), 0);
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ Match playAgainstGreedy(Table& t) {
             continue;
         }
         if (command) {
-            const auto action = ai::actionOf(t.game, 1, turn.mode, *command);
+            const auto action = game::judge(t.game, 1, turn.mode, ai::replyOf(t.game, 1, *command));
             if (const auto* a = std::get_if<forms::Action>(&action)) person.act(*a);
         }
         t.clock.advance(300);
