@@ -43,7 +43,6 @@ namespace ai {
 struct Identity {
     int seat = 2;  // 1 plays first
     std::string race, enemyRace;
-    std::uint64_t seed = 0;
 };
 
 // The moment it is asked to act.
@@ -53,7 +52,6 @@ struct Situation {
     // What is left of the turn's or the battle move's budget, if it has one.
     int actionsLeft = std::numeric_limits<int>::max();
     std::int64_t timeLeft = std::numeric_limits<std::int64_t>::max();
-    bool refused = false;  // its last action did nothing
 };
 
 class Computer {

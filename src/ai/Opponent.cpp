@@ -78,7 +78,7 @@ std::optional<std::int64_t> Opponent::step() {
     if (!computer_) {
         const std::string& race = game_.player(me).Race;
         const std::string& enemyRace = game_.player(3 - me).Race;
-        computer_ = std::make_unique<Computer>(Identity{me, race, enemyRace, 0});
+        computer_ = std::make_unique<Computer>(Identity{me, race, enemyRace});
     }
     const game::Call call = referee_.call();
     if (call.ruling == game::Call::Ruling::EndTurn) {
@@ -98,16 +98,13 @@ game::Reply Opponent::reply(int seat, game::Mode mode, const std::optional<game:
     s.clock = game_.scheduler().now();
     s.actionsLeft = std::max(0, left.actions);
     s.timeLeft = std::max<std::int64_t>(0, left.ms);
-    s.refused = refusedLast_;
     const script::Command command = computer_->decide(game::viewOf(game_, seat, box), s);
     ++actions_;
-    refusedLast_ = false;
     return replyOf(game_, seat, command);
 }
 
 void Opponent::refused(int, const std::string&) {
     ++refused_;
-    refusedLast_ = true;
 }
 
 }  // namespace ai

@@ -74,7 +74,6 @@ class Opponent : public game::Seats {
     game::Game& game_;
     game::Referee referee_;
     std::unique_ptr<Computer> computer_;
-    bool refusedLast_ = false;
     long actions_ = 0;
     long refused_ = 0;
 };

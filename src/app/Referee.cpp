@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Referee.h"
+#include "app/Names.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,14 +33,14 @@ int panelShown(const Game& game) {
 }
 
 bool battleOn(const Game& game) {
-    return shown(game, "Form1");
+    return shown(game, names::window::kBattle);
 }
 
 int sideOnMove(const Game& game) {
-    const forms::Form* battle = game.existing("Form1");
+    const forms::Form* battle = game.existing(names::window::kBattle);
     if (!battle) return 0;
     for (int n = 1; n <= 10; ++n) {
-        const forms::Control* stack = battle->find("Image" + std::to_string(n));
+        const forms::Control* stack = battle->find(names::battle::stack(n));
         if (stack && forms::Person::canDrag(*stack)) return n <= 5 ? 1 : 2;
     }
     return 0;
@@ -59,8 +60,9 @@ std::optional<std::string> refusal(int seat, Mode mode, const forms::Action& act
         if (!seesWindow(seat, form)) return "the window of the other player";
         if (mode == Mode::Battle && Game::ownerOf(form) != 0)
             return "a battle is on: only the shared windows";
-        if (form == "frmCH") return kCheatMenuRefused;
-        if (form == "frmExit" && c->name() == "Command1" && action.kind == Act::Click)
+        if (form == names::window::kCheatMenu) return kCheatMenuRefused;
+        if (form == names::window::kExit && c->name() == names::exitConfirmation::kYes &&
+            action.kind == Act::Click)
             return "not allowed in the arena: it ends the program";
     }
     switch (forms::Person::refusal(action)) {
@@ -80,7 +82,7 @@ std::optional<std::string> refusal(int seat, Mode mode, const forms::Action& act
 
 bool handsOver(const forms::Action& action) {
     return action.kind == forms::Action::Kind::Click && action.form &&
-           Game::isPanel(action.form->name()) && action.control->name() == "Command1";
+           Game::isPanel(action.form->name()) && action.control->name() == names::panel::kNewTurn;
 }
 
 // ------------------------------------------------------------- the referee --
@@ -128,7 +130,7 @@ Call Referee::call() {
 
 bool Referee::over() const {
     if (game_.ended()) return true;
-    const forms::Form* winner = game_.existing("frmWiner");
+    const forms::Form* winner = game_.existing(names::window::kWinner);
     return winner && winner->visible();
 }
 
@@ -173,7 +175,7 @@ std::variant<forms::Action, std::string> judge(Game& game, int seat, Mode mode,
         case Kind::End: {
             if (mode == Mode::Battle) return "a battle is on: the turn goes on after it";
             forms::Form* panel = game.existing(playerKey(seat));
-            forms::Control* button = panel ? panel->find("Command1") : nullptr;
+            forms::Control* button = panel ? panel->find(names::panel::kNewTurn) : nullptr;
             if (!button) return "hidden";
             forms::Action end;
             end.control = button;
@@ -235,7 +237,8 @@ Carried Referee::act(int seat, Mode mode, const forms::Action& action) {
 
 bool Referee::endTurn(int seat) {
     forms::Control* button = nullptr;
-    if (forms::Form* panel = game_.existing(playerKey(seat))) button = panel->find("Command1");
+    if (forms::Form* panel = game_.existing(playerKey(seat)))
+        button = panel->find(names::panel::kNewTurn);
     if (button) {
         handOver_ = true;
         game_.person().click(*button);

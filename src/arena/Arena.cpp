@@ -12,10 +12,12 @@
 
 #include "ai/Opponent.h"
 #include "app/Game.h"
+#include "app/Names.h"
 #include "app/Referee.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
 #include "model/RaceCatalog.h"
+#include "rules/Rules.h"
 #include "scenario/Recorder.h"
 #include "scenario/RecordingPlatform.h"
 #include "scenario/Scenario.h"
@@ -25,6 +27,7 @@ namespace arena {
 namespace {
 
 namespace fs = std::filesystem;
+namespace names = game::names;
 using forms::Control;
 
 // The platform of an arena game is the scenario runner's, so that the game
@@ -196,7 +199,7 @@ class Table : public game::Seats, public forms::BoxWatcher {
     }
 
     int yearsOf(int seat) const {
-        const auto years = game::parseNumber(text(game::playerKey(seat), "lbllet"));
+        const auto years = game::parseNumber(text(game::playerKey(seat), names::panel::kYears));
         return years ? static_cast<int>(*years) : 0;
     }
     int yearsPlayed() const { return std::min(yearsOf(1), yearsOf(2)); }
@@ -232,16 +235,16 @@ class Table : public game::Seats, public forms::BoxWatcher {
 
     void startNewGame() {
         clock_.advance(3000);  // the splash gives way to the menu
-        arenaClick("frmMain", "Command1");
-        forms::Form& dialog = *game_.existing("frmNewGame");
+        arenaClick(names::window::kMainMenu, names::mainMenu::kNewGame);
+        forms::Form& dialog = *game_.existing(names::window::kNewGame);
         forms::Person& person = game_.person();
-        person.type(dialog.textBox("txtName1"), kCountries[0]);
-        person.type(dialog.textBox("txtName2"), kCountries[1]);
+        person.type(dialog.textBox(names::newGame::kCountry1), kCountries[0]);
+        person.type(dialog.textBox(names::newGame::kCountry2), kCountries[1]);
         const std::string& race1 = setup_.seatOfA == 1 ? setup_.raceA : setup_.raceB;
         const std::string& race2 = setup_.seatOfA == 1 ? setup_.raceB : setup_.raceA;
-        person.choose(dialog.listBox("List1"), raceIndex(race1));
-        person.choose(dialog.listBox("List2"), raceIndex(race2));
-        person.click(dialog.button("Command1"));
+        person.choose(dialog.listBox(names::newGame::kRace1), raceIndex(race1));
+        person.choose(dialog.listBox(names::newGame::kRace2), raceIndex(race2));
+        person.click(dialog.button(names::newGame::kStart));
     }
 
     // The arena lets the clock run (nobody acts meanwhile).
@@ -260,19 +263,21 @@ class Table : public game::Seats, public forms::BoxWatcher {
             o.reason = "the program ended";
             return o;
         }
-        if (!shown("frmWiner")) return std::nullopt;
-        const std::string title = text("frmWiner", "lblWinner");
+        if (!shown(names::window::kWinner)) return std::nullopt;
+        const std::string title = text(names::window::kWinner, names::winner::kTitle);
         for (int seat = 1; seat <= 2; ++seat) {
             if (title.rfind(kCountries[slot(seat)], 0) != 0) continue;
             const int loser = 3 - seat;
             o.winner = ab(seat);
             const std::string key = game::playerKey(loser);
-            const auto land = game::parseNumber(text(key, "lbluzemi"));
-            const auto money = game::parseNumber(text(key, "lblpenez"));
-            if (land && *land < 100)
-                o.reason = who(loser) + "'s territory fell to " + text(key, "lbluzemi");
-            else if (money && *money < -10)
-                o.reason = who(loser) + "'s money fell to " + text(key, "lblpenez");
+            const std::string land = text(key, names::panel::kLand);
+            const std::string money = text(key, names::panel::kMoney);
+            const auto landShown = game::parseNumber(land);
+            const auto moneyShown = game::parseNumber(money);
+            if (landShown && rules::lostByLand(*landShown))
+                o.reason = who(loser) + "'s territory fell to " + land;
+            else if (moneyShown && rules::lostByMoney(*moneyShown))
+                o.reason = who(loser) + "'s money fell to " + money;
             else
                 o.reason = who(loser) + " is beaten";
             return o;
@@ -331,7 +336,8 @@ class Table : public game::Seats, public forms::BoxWatcher {
     // lost.
     void endTurn(int seat) {
         if (!referee_.endTurn(seat) && !over())
-            forfeit_ = Forfeit{seat, "the turn could not be ended: " + text("frmMsg", "lblText")};
+            forfeit_ = Forfeit{seat, "the turn could not be ended: " +
+                                         text(names::window::kMessage, names::message::kText)};
     }
 
     Prompt promptFor(int seat, Mode mode, std::optional<game::BoxView> box) {

@@ -16,7 +16,7 @@ namespace {
 class ComputerPlayer : public Player {
   public:
     void begin(const Header& header) override {
-        computer_.emplace(ai::Identity{header.seat, header.race, header.enemyRace, header.seed});
+        computer_.emplace(ai::Identity{header.seat, header.race, header.enemyRace});
     }
 
     std::string decide(const Prompt& prompt) override {
@@ -25,7 +25,6 @@ class ComputerPlayer : public Player {
         s.clock = prompt.clock;
         s.actionsLeft = prompt.actionsLeft;
         s.timeLeft = prompt.timeLeft;
-        s.refused = prompt.refused.has_value();
         return script::lineOf(computer_->decide(prompt.view, s));
     }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "app/PlayerView.h"
 #include "app/Referee.h"
 #include "qt/Binder.h"
@@ -52,7 +53,7 @@ bool ComputerTurn::computersWindow(const QWidget& widget) const {
     const QWidget* window = widget.window();
     for (const std::string& name : game::Game::formNames()) {
         // The person may always answer whether to end the game.
-        if (!game::seesWindow(seat, name) || name == "frmExit") continue;
+        if (!game::seesWindow(seat, name) || name == game::names::window::kExit) continue;
         const forms::Form* form = game_.existing(name);
         if (form && binder_.window(*form) == window) return true;
     }

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
 #include "scenario/RecordingPlatform.h"
@@ -45,8 +46,9 @@ using forms::Control;
 using forms::Kind;
 
 // 16-bit values the panels show: a number there is a whole one in range.
-const char* const kSixteenBitLabels[] = {"lblpenez", "lbluzemi",       "lblDolu",
-                                         "lblmist",  "lblmistvolnych", "lblVynos"};
+namespace panel = game::names::panel;
+const char* const kSixteenBitLabels[] = {panel::kMoney,   panel::kLand,        panel::kMines,
+                                         panel::kHousing, panel::kFreeHousing, panel::kIncome};
 
 // "FORM.CONTROL shows TEXT".
 std::string shows(const std::string& form, const std::string& control, const std::string& text) {
@@ -71,7 +73,7 @@ std::vector<std::string> checkState(game::Game& g) {
                                 path.find('\\') == std::string::npos;
             if (!inside) broken.push_back(shows(name, c->name(), path));
         }
-        if (name == "p1" || name == "p2" || name == "frmTut")
+        if (name == "p1" || name == "p2" || name == game::names::window::kTutorial)
             for (const char* label : kSixteenBitLabels) {
                 const std::string& shown = form->control(label).text();
                 const auto value = game::parseNumber(shown);
