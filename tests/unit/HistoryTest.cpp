@@ -40,26 +40,21 @@ void expectPoints(const History::Player& player, const std::vector<Expected>& ex
     }
 }
 
-// A scenario played a command at a time, its game's history kept.
+// A scenario played a command at a time, and the history its game keeps.
 struct Watched {
     explicit Watched(const std::string& name)
         : scenario(script::parseScenario(testfiles::readBytes(kScenarios / (name + ".scenario")))) {
         options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
         options.out = &out;
-        options.onGame = [this](game::Game& game) {
-            history = std::make_unique<History>(game);
-            played = &game;
-        };
         run = std::make_unique<script::Playthrough>(name, options, headless, totals);
     }
+    const History& history() const { return run->game()->history(); }
     const script::ParsedScenario scenario;
     script::RunOptions options;
     std::ostringstream out;
     script::Driver headless;
     script::RunTotals totals;
     std::unique_ptr<script::Playthrough> run;
-    std::unique_ptr<History> history;
-    game::Game* played = nullptr;
 };
 
 // Player 1 sells land, buys 690 units and goes below -10 by his income at
@@ -69,12 +64,12 @@ TEST(History, AScriptedGameYearByYearEndsWithTheWinnerWindowsTable) {
     ASSERT_FALSE(w.scenario.error);
     // Before the game began there is no history.
     ASSERT_TRUE(w.run->step(w.scenario.commands.front()));
-    EXPECT_TRUE(w.history->players()[0].points.empty());
+    EXPECT_TRUE(w.history().players()[0].points.empty());
     for (std::size_t i = 1; i < w.scenario.commands.size(); ++i)
         ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
     ASSERT_EQ(w.totals.failed, 0) << w.out.str();
 
-    const auto players = w.history->players();
+    const auto players = w.history().players();
     EXPECT_EQ(players[0].country, "Čechy");
     EXPECT_EQ(players[1].country, "Morava");
     // Each end of turn: what the panel showed as it was ended (the income
@@ -86,18 +81,19 @@ TEST(History, AScriptedGameYearByYearEndsWithTheWinnerWindowsTable) {
     for (int p = 1; p <= 2; ++p) {
         const History::Point& last = players[static_cast<std::size_t>(p - 1)].points.back();
         const std::string n = std::to_string(p);
-        EXPECT_EQ(last.money, script::readProperty(*w.played, "frmWiner", "lblPenez" + n, "text"));
+        EXPECT_EQ(last.money,
+                  script::readProperty(*w.run->game(), "frmWiner", "lblPenez" + n, "text"));
         EXPECT_EQ(last.territory,
-                  script::readProperty(*w.played, "frmWiner", "lblUzemi" + n, "text"));
-        EXPECT_EQ(last.strength, script::readProperty(*w.played, "frmWiner", "lblVS" + n, "text"));
+                  script::readProperty(*w.run->game(), "frmWiner", "lblUzemi" + n, "text"));
+        EXPECT_EQ(last.strength,
+                  script::readProperty(*w.run->game(), "frmWiner", "lblVS" + n, "text"));
     }
 
     // The scenario replayed, and the journal of the game played through it:
     // the same history.
     testfiles::TempFolder home("zarvokan-history");
     script::JournalFolder journals(home.path);
-    script::RunOptions plain = w.options;
-    plain.onGame = nullptr;
+    const script::RunOptions& plain = w.options;
     ASSERT_EQ(script::playScript(kScenarios / "defeat_money.scenario", plain, w.headless, &journals,
                                  false, false),
               0);
@@ -128,13 +124,13 @@ TEST(History, ATurnThatDidNotEndLeavesNoPoint) {
     for (; script::lineOf(w.scenario.commands[i]) != "type p1Uzemi.Text1 1"; ++i)
         ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
     // Only the point of the year still running: no turn of player 1 ended.
-    auto players = w.history->players();
+    auto players = w.history().players();
     ASSERT_EQ(players[0].points.size(), 1u);
     EXPECT_EQ(players[0].points[0].year, 0);
     for (; i < w.scenario.commands.size(); ++i)
         ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
     ASSERT_EQ(w.totals.failed, 0) << w.out.str();
-    players = w.history->players();
+    players = w.history().players();
     ASSERT_EQ(players[0].points.size(), 2u);
     EXPECT_EQ(players[0].points[0].year, 0);
     EXPECT_EQ(players[0].points[1].year, 1);
