@@ -110,10 +110,14 @@ void scaleValues(ChartLayout& chart, const std::vector<Series>& series) {
     chart.high = std::max(std::ceil(high / step) * step, chart.low + step);
 }
 
+// Where a (year, value) stands: year 0 on the plot's left edge, the last
+// year on its right one; the scale's least value on its bottom edge, its
+// most on its top one.
 QPointF placeOf(const ChartLayout& chart, QPointF point) {
     const QRect& plot = chart.plot;
-    return {plot.left() + point.x() / chart.lastYear * plot.width(),
-            plot.bottom() - (point.y() - chart.low) / (chart.high - chart.low) * plot.height()};
+    return {
+        plot.left() + point.x() / chart.lastYear * (plot.width() - 1),
+        plot.bottom() - (point.y() - chart.low) / (chart.high - chart.low) * (plot.height() - 1)};
 }
 
 void tickScales(ChartLayout& chart, int scale) {

@@ -7,11 +7,13 @@
 // journal or its scenario replayed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "TestFiles.h"
 #include "app/Game.h"
 #include "app/History.h"
+#include "app/Winner.h"
 #include "journal/Continue.h"
 #include "scenario/Scenario.h"
 
@@ -49,6 +51,18 @@ struct Watched {
         run = std::make_unique<script::Playthrough>(name, options, headless, totals);
     }
     const History& history() const { return run->game()->history(); }
+    // Plays the lines up to the first that reads `line`, and that one too
+    // where `through`.
+    void playUpTo(const std::string& line, bool through) {
+        std::size_t& i = next;
+        while (i < scenario.commands.size() && script::lineOf(scenario.commands[i]) != line)
+            ASSERT_TRUE(run->step(scenario.commands[i++]));
+        ASSERT_LT(i, scenario.commands.size()) << "no line " << line;
+        if (through) {
+            ASSERT_TRUE(run->step(scenario.commands[i++]));
+        }
+    }
+    std::size_t next = 0;
     const script::ParsedScenario scenario;
     script::RunOptions options;
     std::ostringstream out;
@@ -134,6 +148,54 @@ TEST(History, ATurnThatDidNotEndLeavesNoPoint) {
     ASSERT_EQ(players[0].points.size(), 2u);
     EXPECT_EQ(players[0].points[0].year, 0);
     EXPECT_EQ(players[0].points[1].year, 1);
+}
+
+// The winner window's "Průběh hry" opens the history window through the
+// person, showing the game's history; while it is up it follows the winner
+// window's table, which the beaten player's tick writes anew; its OK,
+// Return, Escape and close box close it, and the winner window stays.
+TEST(History, TheWinnersButtonOpensTheHistoryWindowWhichFollowsTheGameAndClosesByItsKeys) {
+    Watched w("history_window");
+    ASSERT_FALSE(w.scenario.error);
+    w.playUpTo("click frmWiner.cmdPrubeh", false);
+    game::Game& played = *w.run->game();
+    EXPECT_EQ(played.existing("frmPrubeh"), nullptr);
+    w.playUpTo("click frmWiner.cmdPrubeh", true);
+    const auto& window = played.window<game::HistoryForm>();
+    ASSERT_TRUE(window.visible());
+    EXPECT_EQ(window.lines(), played.history().players());
+    EXPECT_EQ(window.lines()[0].country, "Čechy");
+    EXPECT_EQ(window.lines()[1].country, "Morava");
+    expectPoints(window.lines()[0], {{0, "32130", "99", "10"}});
+    expectPoints(window.lines()[1], {{0, "50", "500", "15"}});
+
+    // One more square metre sold after the end: the winner window says 98,
+    // and so does the history within the second.
+    w.playUpTo("shot later", true);
+    expectPoints(window.lines()[0], {{0, "32210", "98", "10"}});
+    EXPECT_EQ(window.lines(), played.history().players());
+
+    forms::Person& person = played.person();
+    auto& form = played.form("frmPrubeh");
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"Return", [&] { person.pressReturn(form); }},
+        {"Escape", [&] { person.pressEscape(form); }},
+        {"the close box", [&] { person.pressCloseBox(form); }},
+        {"OK", [&] { person.click(form.control("Command1")); }},
+    };
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(form.visible());
+        close();
+        EXPECT_FALSE(form.visible());
+        EXPECT_TRUE(played.form("frmWiner").visible());
+        EXPECT_FALSE(played.ended());
+        ASSERT_TRUE(person.click(played.form("frmWiner").control("cmdPrubeh")));
+    }
+    // The scenario's own OK and the end of the game.
+    for (std::size_t& i = w.next; i < w.scenario.commands.size(); ++i)
+        ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
+    EXPECT_EQ(w.totals.failed, 0) << w.out.str();
 }
 
 }  // namespace
