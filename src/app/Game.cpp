@@ -75,6 +75,7 @@ const FormKind kForms[] = {
     {"frmMsg", make<MessageForm>, "Message"},
     {"frmNewGame", make<NewGameForm>, "NewGame"},
     {"frmWiner", make<WinnerForm>, "Winner"},
+    {"frmPrubeh", make<HistoryForm>, "History"},
     {"p1", makeFor<PlayerPanel, 1>, "PlayerPanel"},
     {"p2", makeFor<PlayerPanel, 2>, "PlayerPanel"},
     {"p1Units", makeFor<UnitScreen, 1>, "UnitScreen"},
@@ -121,7 +122,11 @@ const FormKind* kindOf(std::string_view name) {
 }  // namespace
 
 Game::Game(forms::Platform& platform, forms::Scheduler& scheduler)
-    : platform_(platform), scheduler_(scheduler), state_(*this), forms_(std::size(kForms)) {}
+    : platform_(platform),
+      scheduler_(scheduler),
+      history_(*this),
+      state_(*this),
+      forms_(std::size(kForms)) {}
 
 Game::~Game() {
     // Forms go before the scheduler their timers are attached to.

@@ -19,6 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/History.h"
 #include "forms/Form.h"
 #include "forms/Person.h"
 #include "forms/Platform.h"
@@ -42,6 +43,8 @@ class Game {
     // The person at the screen: every click, typing, choice, drag, pointer
     // move and key of the players reaches the windows through it.
     forms::Person& person() { return person_; }
+    // The game's history, kept from the making of the game.
+    const History& history() const { return history_; }
     GameState& state() { return state_; }
     PlayerState& player(int p) { return state_.player(p); }
 
@@ -148,6 +151,7 @@ class Game {
     forms::Platform& platform_;
     forms::Scheduler& scheduler_;
     forms::Person person_;
+    History history_;
     GameState state_;
     std::vector<std::unique_ptr<forms::Form>> forms_;  // by place in the table
     std::function<void(forms::Form&)> onFormCreated_;

@@ -6,9 +6,10 @@
 // a player ends his turn (his panel's "Nový tah"), of what his panel and his
 // unit window show at that moment, for the year his panel shows; the last
 // point of each player is what the game shows now: the winner window's
-// table once there is a winner, else his panel. It only watches the
-// person at the screen and reads the windows, so a game played and its
-// journal replayed have the same history.
+// table once there is a winner, else his panel. Every game keeps one from
+// its start (Game::history); it only watches the person at the screen and
+// reads the windows, so a game played and its journal replayed have the
+// same history. The window "Průběh hry" (Winner.h) shows it.
 #pragma once
 
 #include <array>
@@ -32,14 +33,16 @@ class History : public forms::PersonObserver {
         std::string money;
         std::string territory;
         std::string strength;
+        bool operator==(const Point&) const = default;
     };
     struct Player {
         std::string country;  // as his panel's title shows it
         std::vector<Point> points;
+        bool operator==(const Player&) const = default;
     };
 
-    // Watches `game`'s person from now on: before its start, or before the
-    // replay of its journal.
+    // Watches `game`'s person from now on: from the game's making, before
+    // its start or the replay of its journal.
     explicit History(game::Game& game);
     ~History() override;
     History(const History&) = delete;
@@ -67,5 +70,8 @@ class History : public forms::PersonObserver {
     };
     std::vector<Ending> ending_;
 };
+
+// Both players' histories, player 1's first.
+using HistoryLines = std::array<History::Player, 2>;
 
 }  // namespace game

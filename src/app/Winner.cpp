@@ -37,8 +37,37 @@ WinnerForm::WinnerForm(Game& game)
       cmdPrubeh(add<Button>("cmdPrubeh", "Průběh hry")) {
     setCaption("Konec hry");
     Command1.onClick = [&game] { game.exit(); };
-    cmdPrubeh.onClick = [&game] { game.platform().showHistory(); };
+    cmdPrubeh.onClick = [&game] { game.window<HistoryForm>().open(); };
     setDefaultButton(Command1);
+}
+
+HistoryForm::HistoryForm(Game& game)
+    : GameForm(game, "frmPrubeh"),
+      Command1(add<Button>("Command1", "OK")),
+      Timer1(addTimer("Timer1", 1000, false)) {
+    setCaption("Průběh hry");
+    Command1.onClick = [this] { Command1_Click(); };
+    Timer1.onTimer = [this] { follow(); };
+    setDefaultButton(Command1);
+    setCancelControl(Command1);
+}
+
+void HistoryForm::open() {
+    follow();
+    show();
+    Timer1.enable();
+}
+
+void HistoryForm::Command1_Click() {
+    Timer1.disable();
+    hide();
+}
+
+void HistoryForm::follow() {
+    HistoryLines now = game().history().players();
+    if (now == lines_) return;
+    lines_ = std::move(now);
+    redraw();
 }
 
 void DeclareWinner(Game& game, int winner) {

@@ -76,4 +76,9 @@ void Form::notify(Control& control, Prop prop) {
     if (observer_) observer_->controlChanged(control, prop);
 }
 
+void Form::redraw() {
+    ++changes_;
+    if (observer_) observer_->formRedrawn(*this);
+}
+
 }  // namespace forms

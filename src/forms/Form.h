@@ -28,6 +28,9 @@ class FormObserver {
     virtual void formVisibilityChanged(Form& form) = 0;
     // A visible form was shown again: bring it to the front.
     virtual void formRaised(Form& form) = 0;
+    // What the window draws of its own beside its controls (the chart of
+    // the game's history) changed: draw it anew.
+    virtual void formRedrawn(Form& /*form*/) {}
 };
 
 // A lookup of a control by a name the form does not have, or of the wrong kind.
@@ -99,9 +102,11 @@ class Form {
     FormObserver* observer() const { return observer_; }
     void setObserver(FormObserver* observer) { observer_ = observer; }
     void notify(Control& control, Prop prop);
+    // What the window draws of its own changed (FormObserver::formRedrawn).
+    void redraw();
 
-    // Counts the changes of what the window shows: of its controls and of
-    // its visibility.
+    // Counts the changes of what the window shows: of its controls, of its
+    // visibility and of what it draws of its own.
     std::uint64_t changes() const { return changes_; }
 
   protected:

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,14 +77,6 @@ class Platform {
     virtual void exitProgram() = 0;
     // Keeps the window of `form` above all other windows.
     virtual void makeTopmost(Form& form) = 0;
-    // Shows the history of the game so far (a chart of both players'
-    // figures, year by year) in a window of its own, by what the front end
-    // gave; nothing where it gave nothing (no screen).
-    void showHistory() {
-        if (onHistory_) onHistory_();
-    }
-    void setOnHistory(std::function<void()> show) { onHistory_ = std::move(show); }
-
     // An error that no handler of the game caught, in the window `form`. The
     // players have been told "Chyba"; this keeps the cause. `programFault`:
     // a mistake of the program itself (a control that does not exist, an
@@ -145,7 +136,6 @@ class Platform {
 
     PictureFiles pictures_;
     std::vector<BoxWatcher*> boxWatchers_;
-    std::function<void()> onHistory_;
     BoxStandIn* boxStandIn_ = nullptr;
     int boxesOpen_ = 0;
 };

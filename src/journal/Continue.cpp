@@ -97,9 +97,8 @@ JournalOptions continuing(const JournalText& journal, JournalOptions options) {
     return options;
 }
 
-std::optional<std::array<game::History::Player, 2>> historyOf(const std::filesystem::path& file,
-                                                              const RunOptions& options,
-                                                              std::string* why) {
+std::optional<game::HistoryLines> historyOf(const std::filesystem::path& file,
+                                            const RunOptions& options, std::string* why) {
     const forms::FileContents contents =
         forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
     const std::optional<std::string>& bytes = contents.bytes;
@@ -127,22 +126,16 @@ std::optional<std::array<game::History::Player, 2>> historyOf(const std::filesys
         *why = file.string() + " holds no game";
         return std::nullopt;
     }
-    std::unique_ptr<game::History> history;
     RunOptions replay = options;
     replay.machine = nullptr;
-    replay.onGame = [&history](game::Game& game) {
-        history = std::make_unique<game::History>(game);
-    };
-    replay.onGameEnd = [&history] { history.reset(); };
     Driver headless;
     Continued continued(journal, file, replay, headless);
-    if (!history) {
+    const game::Game* played = continued.run().game();
+    if (!played) {
         *why = file.string() + " holds no game";
         return std::nullopt;
     }
-    auto players = history->players();
-    history.reset();
-    return players;
+    return played->history().players();
 }
 
 int playScript(const std::filesystem::path& file, const RunOptions& options, Driver& driver,

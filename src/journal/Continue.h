@@ -81,9 +81,8 @@ JournalOptions continuing(const JournalText& journal, JournalOptions options = {
 // recording), replayed headless to its last whole, good line. Nothing, and
 // why, where there is none (no such file, no game in it, a journal of
 // another version).
-std::optional<std::array<game::History::Player, 2>> historyOf(const std::filesystem::path& file,
-                                                              const RunOptions& options,
-                                                              std::string* why);
+std::optional<game::HistoryLines> historyOf(const std::filesystem::path& file,
+                                            const RunOptions& options, std::string* why);
 
 // Plays a scenario file as `zarvokan --script FILE` does, keeping its game's
 // journal in `folder` (none where it is nullptr) as a played game's is kept;

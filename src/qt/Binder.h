@@ -19,6 +19,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -31,7 +32,6 @@
 
 class QCheckBox;
 class QKeyEvent;
-class QWidget;
 
 namespace game {
 class Game;
@@ -70,6 +70,9 @@ class Binder : public QObject, public forms::FormObserver {
     void controlChanged(forms::Control& control, forms::Prop prop) override;
     void formVisibilityChanged(forms::Form& form) override;
     void formRaised(forms::Form& form) override;
+    void formRedrawn(forms::Form& form) override {
+        if (QWidget* shown = window(form)) shown->update();
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

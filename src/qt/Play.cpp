@@ -9,13 +9,11 @@
 #include <stdexcept>
 
 #include "app/Game.h"
-#include "app/History.h"
 #include "forms/Scheduler.h"
 #include "journal/Journal.h"
 #include "model/Numbers.h"
 #include "qt/Binder.h"
 #include "qt/ComputerTurn.h"
-#include "qt/HistoryChart.h"
 #include "qt/RealTimeClock.h"
 #include "scenario/Recorder.h"
 
@@ -67,28 +65,9 @@ Play::Play(Options options) : options_(std::move(options)), platform_(options_.c
     // carries goes into the replay's own folder.
     replay_.out = &std::cerr;
     replay_.machine = &platform_;
-    replay_.onGame = [this](game::Game& game) { history_ = std::make_unique<game::History>(game); };
-    replay_.onGameEnd = [this] {
-        chart_.reset();
-        history_.reset();
-    };
 }
 
-// As the members would go, but by hand down to the continued game's run:
-// when it destroys its game it lets go of the history and the chart of it,
-// which must still be there then.
-Play::~Play() {
-    computer_.reset();
-    clock_.reset();
-    binder_.reset();
-    chart_.reset();
-    history_.reset();
-    recorder_.reset();
-    journal_.reset();
-    fresh_.reset();
-    scheduler_.reset();
-    continued_.reset();
-}
+Play::~Play() = default;
 
 game::Game& Play::game() {
     return continued_ ? continued_->game() : *fresh_;
@@ -157,7 +136,6 @@ bool Play::continueJournal() {
         return nothing("the game is over, nothing to continue");
     }
     auto discard = [this] {
-        history_.reset();
         continued_.reset();
         keeper_.reset();
     };
@@ -216,7 +194,6 @@ void Play::newGame() {
             std::cerr << "zarvokan: " << *why << "\n";
     scheduler_ = std::make_unique<forms::Scheduler>();
     fresh_ = std::make_unique<game::Game>(platform_, *scheduler_);
-    history_ = std::make_unique<game::History>(*fresh_);
     if (!keeping_) return;
     try {
         journal_ =
@@ -245,11 +222,6 @@ script::JournalOptions Play::journalOptions() {
 }
 
 void Play::show(game::Game& game) {
-    game.platform().setOnHistory([this] {
-        if (!chart_)
-            chart_ = std::make_unique<HistoryWindow>([this] { return history_->players(); });
-        chart_->show();
-    });
     binder_ = std::make_unique<Binder>(game);
     clock_ = std::make_unique<RealTimeClock>(game.scheduler());
     computer_ = std::make_unique<ComputerTurn>(game, *binder_, *clock_, options_.pace);

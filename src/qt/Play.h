@@ -27,7 +27,6 @@ class Scheduler;
 }
 
 namespace script {
-class History;
 class JournalFolder;
 class Recorder;
 }  // namespace script
@@ -35,7 +34,6 @@ class Recorder;
 namespace front {
 
 class Binder;
-class HistoryWindow;
 class RealTimeClock;
 
 class Play {
@@ -93,8 +91,6 @@ class Play {
     std::unique_ptr<script::Recorder> journal_;
 
     std::unique_ptr<script::Recorder> recorder_;
-    std::unique_ptr<game::History> history_;
-    std::unique_ptr<HistoryWindow> chart_;
     std::unique_ptr<Binder> binder_;
     std::unique_ptr<RealTimeClock> clock_;
     std::unique_ptr<ComputerTurn> computer_;

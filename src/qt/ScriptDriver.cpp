@@ -16,7 +16,6 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -220,23 +219,14 @@ void ScriptDriver::shot(const std::string& name) {
         file.append("-").append(windowName).append(".png");
         window.grab().save(QString::fromStdString((*shotsDir_ / file).string()));
     };
-    std::set<const QWidget*> saved;
     std::vector<QWidget*> shown;
     for (const std::string& formName : game::Game::formNames()) {
         forms::Form* form = game_->existing(formName);
         QWidget* window = form && form->visible() ? binder_->window(*form) : nullptr;
         if (!window) continue;
         save(*window, formName);
-        saved.insert(window);
         shown.push_back(window);
     }
-    // The front end's own windows (the history of the game), by their names.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !saved.count(window) && !window->objectName().isEmpty() &&
-            !window->objectName().startsWith(QLatin1String("qt_"))) {
-            save(*window, window->objectName().toStdString());
-            shown.push_back(window);
-        }
     saveScreen(name, shown);
 }
 

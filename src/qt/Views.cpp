@@ -16,6 +16,8 @@
 #include <string_view>
 
 #include "app/Game.h"
+#include "app/Winner.h"
+#include "qt/HistoryChart.h"
 #include "qt/Look.h"
 
 namespace front {
@@ -191,6 +193,10 @@ std::unique_ptr<QWidget> makeView(const forms::Form& form) {
         for (const forms::Control* control : form.controls())
             if (auto* widget = view->findChild<QWidget*>(QString::fromStdString(control->name())))
                 showText(*control, *widget);
+        // The chart of the game's history draws what its window holds.
+        if (const auto* history = dynamic_cast<const game::HistoryForm*>(&form))
+            for (HistoryChart* chart : view->findChildren<HistoryChart*>())
+                chart->showWindow(*history);
         return view;
     }
     throw std::logic_error("no view for the window " + form.name());

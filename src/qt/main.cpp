@@ -25,13 +25,11 @@
 #include <QDir>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/Game.h"
-#include "app/History.h"
 #include "journal/Continue.h"
 #include "journal/Journal.h"
 #include "qt/Allocator.h"
@@ -156,23 +154,6 @@ int runScript(int argc, char** argv, const Args& args) {
     script::RunOptions options;
     options.programDir = front::programFolder();
     options.out = &std::cout;
-    // The history of the game, which the winner window shows.
-    std::unique_ptr<game::History> history;
-    std::unique_ptr<front::HistoryWindow> chart;
-    options.onGame = [&](game::Game& game) {
-        chart.reset();
-        history = std::make_unique<game::History>(game);
-        game.platform().setOnHistory([&] {
-            if (!chart)
-                chart = std::make_unique<front::HistoryWindow>(
-                    [&history] { return history->players(); });
-            chart->show();
-        });
-    };
-    options.onGameEnd = [&] {
-        chart.reset();
-        history.reset();
-    };
     front::ScriptDriver driver(args.shots);
     std::optional<script::RecordingDriver> recording;
     if (args.record) recording.emplace(driver, *args.record);
@@ -180,7 +161,6 @@ int runScript(int argc, char** argv, const Args& args) {
     script::JournalFolder journals(front::userFolder());
     const int status = script::playScript(*args.script, options, played, &journals, args.resume,
                                           /*sync=*/false);
-    chart.reset();
     if (recording && recording->failed()) {
         std::cerr << "zarvokan: the recording " << args.record->string()
                   << " could not be written whole\n";
