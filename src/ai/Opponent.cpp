@@ -61,25 +61,36 @@ Opponent::Opponent(game::Game& game) : game_(game), referee_(game, *this, kCompu
 Opponent::~Opponent() = default;
 
 int Opponent::seat() const {
-    return game_.state().ComputerSeat;
+    const int onTurn = game::whoActs(game_).seat;
+    return game_.state().computerPlays(onTurn) ? onTurn : 0;
 }
 
 bool Opponent::playing() const {
-    return seat() != 0 && !referee_.over();
+    const game::GameState& state = game_.state();
+    return (state.computerPlays(1) || state.computerPlays(2)) && !referee_.over();
 }
 
 bool Opponent::onMove() const {
-    return referee_.mayAct(seat());
+    const int me = seat();
+    return me != 0 && referee_.mayAct(me);
+}
+
+Computer& Opponent::computer(int seat) {
+    std::unique_ptr<Computer>& made = computers_[static_cast<std::size_t>(seat - 1)];
+    if (!made) {
+        const game::GameState& state = game_.state();
+        made = std::make_unique<Computer>(
+            Identity{seat, state.player(seat).Race, state.player(3 - seat).Race});
+    }
+    return *made;
 }
 
 std::optional<std::int64_t> Opponent::step() {
     if (!onMove()) return std::nullopt;
     const int me = seat();
-    if (!computer_) {
-        const std::string& race = game_.player(me).Race;
-        const std::string& enemyRace = game_.player(3 - me).Race;
-        computer_ = std::make_unique<Computer>(Identity{me, race, enemyRace});
-    }
+    // A person takes the screen after a hand-over unless the computer plays
+    // both seats.
+    referee_.setHandOverToPerson(!game_.state().computerPlays(3 - me));
     const game::Call call = referee_.call();
     if (call.ruling == game::Call::Ruling::EndTurn) {
         referee_.endTurn(me);
@@ -98,7 +109,7 @@ game::Reply Opponent::reply(int seat, game::Mode mode, const std::optional<game:
     s.clock = game_.scheduler().now();
     s.actionsLeft = std::max(0, left.actions);
     s.timeLeft = std::max<std::int64_t>(0, left.ms);
-    const script::Command command = computer_->decide(game::viewOf(game_, seat, box), s);
+    const script::Command command = computer(seat).decide(game::viewOf(game_, seat, box), s);
     ++actions_;
     return replyOf(game_, seat, command);
 }

@@ -12,10 +12,12 @@
 //
 // Whoever runs the game asks it for a step when it is time: the app every
 // few hundred milliseconds (qt/ComputerTurn.h), a test as often as it likes.
-// It plays the seat that the new-game window gave the computer, and nothing
-// when none was given.
+// It plays the seats that the new-game window gave the computer, each at the
+// level chosen there, and nothing when none was given; with both seats it
+// plays itself, and the boxes of its hand-overs close at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,7 +52,7 @@ class Opponent : public game::Seats {
     Opponent(const Opponent&) = delete;
     Opponent& operator=(const Opponent&) = delete;
 
-    // The seat the computer plays in this game, 0 for none.
+    // The seat whose turn or battle move the computer plays now, 0 for none.
     int seat() const;
     // Whether it plays on: it has a seat, and the game is not over.
     bool playing() const;
@@ -73,7 +75,9 @@ class Opponent : public game::Seats {
   private:
     game::Game& game_;
     game::Referee referee_;
-    std::unique_ptr<Computer> computer_;
+    Computer& computer(int seat);
+
+    std::array<std::unique_ptr<Computer>, 2> computers_;  // by seat, made when first asked
     long actions_ = 0;
     long refused_ = 0;
 };

@@ -251,8 +251,8 @@ void Game::exit() {
     platform_.exitProgram();
 }
 
-void Game::setComputerSeat(int seat) {
-    state_.ComputerSeat = seat;
+void Game::setComputerSeats(bool first, bool second) {
+    state_.ComputerSeats = {first, second};
     if (onComputerSeat_) onComputerSeat_();
 }
 

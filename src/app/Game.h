@@ -54,10 +54,10 @@ class Game {
     void exit();
     bool ended() const { return ended_; }
 
-    // The seat the computer plays (0: two people play), as the new-game
-    // window gives it when a game begins; `hook` is told each time, so that
-    // whoever drives the computer wakes for a game it plays.
-    void setComputerSeat(int seat);
+    // The seats the computer plays (neither: two people play), as the
+    // new-game window gives them when a game begins; `hook` is told each
+    // time, so that whoever drives the computer wakes for a game it plays.
+    void setComputerSeats(bool first, bool second);
     void setOnComputerSeat(std::function<void()> hook) { onComputerSeat_ = std::move(hook); }
 
     // Every window of the game by name, in a fixed order.

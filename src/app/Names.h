@@ -146,6 +146,10 @@ inline constexpr const char* kNewGame = "Command1";
 }  // namespace mainMenu
 
 namespace newGame {
+inline constexpr const char* kComputer1 = "chkComputer1";  // the computer plays player 1
+inline constexpr const char* kComputer2 = "chkComputer";   // the computer plays player 2
+inline constexpr const char* kLevel = "lstLevel";          // how the computer plays
+inline constexpr const char* kOneAttack = "chkOneAttack";  // one attack in the first year's turns
 inline constexpr const char* kCountry1 = "txtName1";
 inline constexpr const char* kCountry2 = "txtName2";
 inline constexpr const char* kRace1 = "List1";

@@ -30,9 +30,15 @@ NewGameForm::NewGameForm(Game& game)
       Label4(add<Label>("Label4", "Rasa hráče2:")),
       List2(add<ListBox>(names::newGame::kRace2)),
       Command1(add<Button>(names::newGame::kStart, "Začít hru")),
-      chkComputer(add<CheckBox>("chkComputer", "Za hráče 2 hraje počítač")) {
+      chkComputer(add<CheckBox>(names::newGame::kComputer2, "Za hráče 2 hraje počítač")),
+      chkComputer1(add<CheckBox>(names::newGame::kComputer1, "Za hráče 1 hraje počítač")),
+      lblLevel(add<Label>("lblLevel", "Úroveň počítače:")),
+      lstLevel(add<ListBox>(names::newGame::kLevel)),
+      chkOneAttack(
+          add<CheckBox>(names::newGame::kOneAttack, "Jeden útok za kolo i v prvním roce")) {
     setCaption("Nová hra");
-    chkComputer.onClick = [this] { chkComputer_Click(); };
+    chkComputer.onClick = [this] { chkComputer_Click(chkComputer, txtName2); };
+    chkComputer1.onClick = [this] { chkComputer_Click(chkComputer1, txtName1); };
     List1.onClick = [this] { chooseRace(List1, 1); };
     List2.onClick = [this] { chooseRace(List2, 2); };
     Command1.onClick = [this] { Command1_Click(); };
@@ -51,6 +57,9 @@ void NewGameForm::Form_Load() {
         List1.addItem(races[ordinary].displayName);
         List2.addItem(races[ordinary].displayName);
     }
+    for (const char* level : kLevels)
+        lstLevel.addItem(level);
+    lstLevel.setSelected(1);
 }
 
 void NewGameForm::chooseRace(ListBox& list, int player) {
@@ -58,9 +67,9 @@ void NewGameForm::chooseRace(ListBox& list, int player) {
     game().player(player).Race = RaceCatalog::keyAt(list.selected());
 }
 
-// Player 2 is the computer: its country gets a name if it has none yet.
-void NewGameForm::chkComputer_Click() {
-    if (chkComputer.checked() && txtName2.text().empty()) txtName2.setText(kComputerCountry);
+// A player is the computer: his country gets a name if it has none yet.
+void NewGameForm::chkComputer_Click(forms::CheckBox& box, forms::TextBox& name) {
+    if (box.checked() && name.text().empty()) name.setText(kComputerCountry);
 }
 
 // "Začít hru": the first missing entry is named and nothing else happens.
@@ -71,7 +80,9 @@ void NewGameForm::Command1_Click() {
     if (game().player(2).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
     game().player(1).CountryName = txtName1.text();
     game().player(2).CountryName = txtName2.text();
-    game().setComputerSeat(chkComputer.checked() ? 2 : 0);
+    game().state().ComputerLevel = lstLevel.selected() < 0 ? 2 : lstLevel.selected() + 1;
+    game().state().OneAttack = chkOneAttack.checked();
+    game().setComputerSeats(chkComputer1.checked(), chkComputer.checked());
     SetupNewGame(game());
     hide();
 }

@@ -28,6 +28,16 @@ class NewGameForm : public GameForm {
     forms::ListBox& List2;
     forms::Button& Command1;
     forms::CheckBox& chkComputer;  // player 2 is the computer
+    // Beyond the game's own choices: the computer for player 1 too, how it
+    // plays, and the first year's rule.
+    forms::CheckBox& chkComputer1;
+    forms::Label& lblLevel;
+    forms::ListBox& lstLevel;
+    forms::CheckBox& chkOneAttack;
+
+    // The levels of the computer, in the list's order; the second is chosen
+    // at first.
+    static constexpr const char* kLevels[] = {"Začátečník", "Pokročilý", "Mistr"};
 
     // The country the computer plays when the box is checked with no name
     // written.
@@ -40,7 +50,7 @@ class NewGameForm : public GameForm {
     void Form_Load() override;
     void chooseRace(forms::ListBox& list, int player);
     void Command1_Click();
-    void chkComputer_Click();
+    void chkComputer_Click(forms::CheckBox& box, forms::TextBox& name);
 };
 
 // Shows player 1's panel, then applies each player's race to his record and

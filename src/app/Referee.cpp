@@ -262,7 +262,12 @@ void Referee::runClock(std::int64_t ms) {
 // action opened, are not its.
 bool Referee::answer(bool input, const std::string& text, const std::string& title,
                      std::optional<std::string>& answer) {
-    if (acting_ == 0 || handOver_) return false;
+    if (acting_ == 0) return false;
+    if (handOver_) {
+        if (handOverToPerson_) return false;
+        answer.reset();
+        return true;
+    }
     const int seat = acting_;
     const BoxView box{input, title, text};
     answer.reset();

@@ -186,6 +186,10 @@ class Referee : public forms::BoxStandIn {
     bool answer(bool input, const std::string& text, const std::string& title,
                 std::optional<std::string>& answer) override;
 
+    // Whether the box of a hand-over is the person's, as it is while a
+    // person plays; in a game of programs alone it is closed at once.
+    void setHandOverToPerson(bool person) { handOverToPerson_ = person; }
+
   private:
     // What a turn or a battle move has spent, and since when.
     struct Spent {
@@ -205,7 +209,8 @@ class Referee : public forms::BoxStandIn {
     Budget budget_;
     int acting_ = 0;         // the seat whose action is under way
     bool handOver_ = false;  // that action is a "Nový tah"
-    int turnOwner_ = 0;      // whose turn the budget counts, 0 for none
+    bool handOverToPerson_ = true;
+    int turnOwner_ = 0;  // whose turn the budget counts, 0 for none
     Spent turn_;
     int mover_ = 0;  // whose battle move, 0 for none
     Spent move_;

@@ -133,7 +133,9 @@ void PlayerPanel::Timer1_Timer() {
     PlayerState& me = g.player(player_);
 
     if (showsBuildingMoney()) showNumber(g.window<BuildingScreen>(player_).lblPenez, me.Money);
-    if (lbllet.text() == "1" && !lblMirDoKola.visible()) Command3.enable();
+    // In the first year the attack button comes back every tick, unless the
+    // players chose one attack a turn.
+    if (lbllet.text() == "1" && !lblMirDoKola.visible() && !g.state().OneAttack) Command3.enable();
     showNumber(lblmist, me.HousingTotal);
     // The unit screen writes only 16-bit totals into lblcj; should one ever
     // not read, the last good reading stays.

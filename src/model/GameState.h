@@ -12,6 +12,8 @@
 // brings its window into existence (hidden), as any other use of it would.
 #pragma once
 
+#include <array>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,9 +114,24 @@ struct GameState {
     // A player by key, "p1" or "p2"; nullptr for any other text.
     PlayerState* byKey(std::string_view key);
 
-    // The seat the computer plays (the new-game window's choice), 0 when two
-    // people play.
-    int ComputerSeat = 0;
+    // The choices of the new-game window beyond the countries and races.
+    // The seats the computer plays: none when two people play, both in a
+    // game the computer plays against itself while the person watches.
+    std::array<bool, 2> ComputerSeats{};
+    bool computerPlays(int seat) const {
+        return seat >= 1 && seat <= 2 && ComputerSeats[static_cast<std::size_t>(seat - 1)];
+    }
+    // The one seat the computer plays against a person, 0 when it plays
+    // none or both.
+    int computerAgainstPerson() const {
+        return ComputerSeats[0] == ComputerSeats[1] ? 0 : ComputerSeats[0] ? 1 : 2;
+    }
+    // How the computer plays at every seat it plays: 1 a beginner, 2 an
+    // advanced player, 3 a master.
+    int ComputerLevel = 2;
+    // The first year's rule: one attack a turn in the first year too, as in
+    // every later year (else the attack button comes back every tick).
+    bool OneAttack = false;
 
     // The general storage file, set when the main menu first loads.
     std::string IniPath;

@@ -63,7 +63,7 @@ TEST(ComputerTurn, PlaysItsTurnWhileThePersonsClicksOnItsWindowsAreIgnored) {
         front::ComputerTurn turn(s.game, *s.binder, wall, 0);
         EXPECT_FALSE(turn.awake());
         startOnWidgets(s, computer);
-        EXPECT_EQ(s.game.state().ComputerSeat, computer ? 2 : 0);
+        EXPECT_EQ(s.game.state().computerPlays(2), computer);
         EXPECT_EQ(turn.awake(), computer);
         EXPECT_EQ(game::panelShown(s.game), 1);
         endTurnOnWidget(s, 1);
@@ -99,7 +99,7 @@ TEST(ComputerTurn, WakesForAGameTheComputerPlaysUntilItEnds) {
     fillNewGame(s.game, 0, 1);
     s.click("frmNewGame", "chkComputer");
     s.click("frmNewGame", "Command1");
-    ASSERT_EQ(s.game.state().ComputerSeat, 2);
+    ASSERT_TRUE(s.game.state().computerPlays(2));
     front::RealTimeClock wall(s.clock, [&] { return s.clock.now(); });
     front::ComputerTurn turn(s.game, *s.binder, wall, 0);
     EXPECT_TRUE(turn.awake());

@@ -50,36 +50,95 @@ struct Table {
 
 // ------------------------------------------------------ the new-game choice --
 
-TEST(ComputerChoice, TheBoxNamesTheComputersCountryOnlyWhenNoNameIsWritten) {
+// The choices of the new-game window beyond countries and races: the
+// computer for either player or both (a country named for it when none is
+// written), its level, and the first year's rule, as the game starts with
+// them.
+TEST(ComputerChoice, TheNewGameWindowsChoicesStartTheGame) {
     struct Case {
-        std::string written;  // player 2's country before the box is clicked
-        int clicks;
-        std::string name;  // after
-        int seat;          // the computer's, once the game starts
+        const char* what;
+        std::string written1, written2;  // the countries typed before the boxes
+        int clicks1, clicks2;            // on "Za hráče 1/2 hraje počítač"
+        int level;                       // the item chosen, -1: none chosen
+        bool oneAttack;
+        std::string name1, name2;  // the countries then
+        std::array<bool, 2> seats;
+        int levelPlayed;
     };
-    for (const Case& c : {Case{"", 1, "Počítač", 2}, Case{"Morava", 1, "Morava", 2},
-                          Case{"", 2, "Počítač", 0}, Case{"", 0, "", 0}}) {
+    const Case cases[] = {
+        {"two people", "Čechy", "Morava", 0, 0, -1, false, "Čechy", "Morava", {false, false}, 2},
+        {"player 2, named", "Čechy", "", 0, 1, -1, false, "Čechy", "Počítač", {false, true}, 2},
+        {"a name written stays",
+         "Čechy",
+         "Morava",
+         0,
+         1,
+         0,
+         false,
+         "Čechy",
+         "Morava",
+         {false, true},
+         1},
+        {"checked twice: two people",
+         "Čechy",
+         "",
+         0,
+         2,
+         -1,
+         false,
+         "Čechy",
+         "Počítač",
+         {false, false},
+         2},
+        {"player 1", "", "Morava", 1, 0, 2, true, "Počítač", "Morava", {true, false}, 3},
+        {"both: the computer plays itself",
+         "",
+         "",
+         1,
+         1,
+         1,
+         false,
+         "Počítač",
+         "Počítač",
+         {true, true},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Table t(ZARVOKAN_TEST_PROGRAM_DIR);
         game::NewGameForm& d = t.dialog();
         EXPECT_EQ(d.chkComputer.text(), "Za hráče 2 hraje počítač");
-        EXPECT_FALSE(d.chkComputer.checked());
+        EXPECT_EQ(d.chkComputer1.text(), "Za hráče 1 hraje počítač");
+        EXPECT_EQ(d.lblLevel.text(), "Úroveň počítače:");
+        EXPECT_EQ(d.lstLevel.items(),
+                  (std::vector<std::string>{"Začátečník", "Pokročilý", "Mistr"}));
+        EXPECT_EQ(d.lstLevel.selected(), 1);
+        EXPECT_EQ(d.chkOneAttack.text(), "Jeden útok za kolo i v prvním roce");
+        EXPECT_FALSE(d.chkComputer.checked() || d.chkComputer1.checked() ||
+                     d.chkOneAttack.checked());
         forms::Person& person = t.game.person();
-        person.type(d.txtName1, "Čechy");
-        if (!c.written.empty()) person.type(d.txtName2, c.written);
-        for (int i = 0; i < c.clicks; ++i)
+        if (!c.written1.empty()) person.type(d.txtName1, c.written1);
+        if (!c.written2.empty()) person.type(d.txtName2, c.written2);
+        for (int i = 0; i < c.clicks1; ++i)
+            click(t.game, d.chkComputer1);
+        for (int i = 0; i < c.clicks2; ++i)
             click(t.game, d.chkComputer);
-        EXPECT_EQ(d.txtName2.text(), c.name) << c.clicks << " clicks on " << c.written;
-        if (c.name.empty()) person.type(d.txtName2, "Morava");
+        if (c.level >= 0) person.choose(d.lstLevel, c.level);
+        if (c.oneAttack) click(t.game, d.chkOneAttack);
+        EXPECT_EQ(d.txtName1.text(), c.name1);
+        EXPECT_EQ(d.txtName2.text(), c.name2);
         person.choose(d.List1, 0);
         person.choose(d.List2, 1);
         click(t.game, d.Command1);
-        EXPECT_EQ(t.game.state().ComputerSeat, c.seat);
-        EXPECT_EQ(t.opponent->seat(), c.seat);
-        // Player 1 is on: the computer waits, whoever it plays.
-        EXPECT_EQ(t.opponent->step(), std::nullopt);
-        if (c.seat != 0) continue;
-        // Without the box the game is one for two people: player 2's turn
-        // comes and nobody acts for him.
+        ASSERT_FALSE(d.visible());
+        EXPECT_EQ(t.game.state().ComputerSeats, c.seats);
+        EXPECT_EQ(t.game.state().ComputerLevel, c.levelPlayed);
+        EXPECT_EQ(t.game.state().OneAttack, c.oneAttack);
+        // Player 1 is on: the computer plays him, or waits.
+        EXPECT_EQ(t.opponent->seat(), c.seats[0] ? 1 : 0);
+        EXPECT_EQ(t.opponent->step().has_value(), c.seats[0]);
+        if (c.seats[0] || c.seats[1]) continue;
+        // A game of two people: player 2's turn comes and nobody acts for him.
         click(t.game, t.game.form("p1").control("Command1"));
         t.clock.advance(2000);
         ASSERT_EQ(game::whoActs(t.game).seat, 2);
