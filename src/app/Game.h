@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/History.h"
+#include "app/TurnAccount.h"
 #include "forms/Form.h"
 #include "forms/Person.h"
 #include "forms/Platform.h"
@@ -45,6 +46,9 @@ class Game {
     forms::Person& person() { return person_; }
     // The game's history, kept from the making of the game.
     const History& history() const { return history_; }
+    // The account of the computer's turn against a person, kept while it
+    // plays out of his sight.
+    TurnAccount& account() { return account_; }
     GameState& state() { return state_; }
     PlayerState& player(int p) { return state_.player(p); }
 
@@ -152,6 +156,7 @@ class Game {
     forms::Scheduler& scheduler_;
     forms::Person person_;
     History history_;
+    TurnAccount account_;
     GameState state_;
     std::vector<std::unique_ptr<forms::Form>> forms_;  // by place in the table
     std::function<void(forms::Form&)> onFormCreated_;

@@ -84,6 +84,7 @@ void NewGameForm::Command1_Click() {
     game().state().OneAttack = chkOneAttack.checked();
     game().setComputerSeats(chkComputer1.checked(), chkComputer.checked());
     SetupNewGame(game());
+    beginAccount(game(), 1);
     hide();
 }
 

@@ -13,12 +13,27 @@ namespace game {
 using forms::Image;
 using forms::Label;
 
+namespace {
+
+// The result of a battle as the message window says it.
+const char* resultOf(int winner) {
+    return winner == 0 ? "Nevyhrál nikdo!!" : winner == 1 ? "Hráč 1 vítězí!!!" : "Hráč 2 vítězí!!!";
+}
+
+}  // namespace
+
 bool Attack(Game& game, int player) {
     if (game.player(player).TotalStrength() == "0") {
         ShowMsg(game, "Nemáte žádné jednotky, nemůžete útočit");
         return false;
     }
+    // The computer attacks a person: he is told before the battle comes up.
+    if (game.state().computerAgainstPerson() == player)
+        game.platform().announce(game.player(player).CountryName + " útočí na " +
+                                     game.player(3 - player).CountryName + "!",
+                                 kAppTitle);
     BattleScreen& battle = game.window<BattleScreen>();
+    battle.attacker_ = player;
     battle.Timer3.enable();
     battle.Timer1.enable();
     battle.Timer2.enable();
@@ -202,7 +217,7 @@ bool BattleScreen::sideAlive(int side) const {
 
 void BattleScreen::Timer2_Timer() {
     if (!sideAlive(1) && !sideAlive(2)) {
-        ShowMsg(game(), "Nevyhrál nikdo!!");
+        ShowMsg(game(), resultOf(0));
         summarise(0, {0, 0});
         EndBattle(game());
         return;
@@ -216,7 +231,7 @@ void BattleScreen::Timer2_Timer() {
 // stays at the end of the range.
 void BattleScreen::win(int winner) {
     Game& g = game();
-    ShowMsg(g, winner == 1 ? "Hráč 1 vítězí!!!" : "Hráč 2 vítězí!!!");
+    ShowMsg(g, resultOf(winner));
     PlayerState& w = g.player(winner);
     PlayerState& l = g.player(3 - winner);
     const double share =
@@ -248,7 +263,9 @@ void BattleScreen::summarise(int winner, const std::array<int, 2>& territoryChan
             side.after[at] = parseNumber(countOf(stack(p, slot))).value_or(0);
         }
     }
-    ShowMsgDetail(game(), battleSummary(sides, winner, territoryChange));
+    const std::string summary = battleSummary(sides, winner, territoryChange);
+    ShowMsgDetail(game(), summary);
+    if (attacker_ != 0) game().account().battle(game().player(3 - attacker_).CountryName, summary);
 }
 
 void EndBattle(Game& game) {

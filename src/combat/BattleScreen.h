@@ -75,6 +75,7 @@ class BattleScreen : public GameForm {
     void summarise(int winner, const std::array<int, 2>& territoryChange);
 
     std::array<forms::Image*, 10> stacks_{};
+    int attacker_ = 0;  // the player whose attack the battle is
     forms::ListBox* log_ = nullptr;
     std::array<double, 10> startCounts_{};  // each stack's count at the setup
     RangeNotice notice_;

@@ -206,14 +206,23 @@ void PlayerPanel::lost() {
 
 // The panel goes with the player's own windows, so the next player sees
 // none of them; a box names the next player, and his panel comes with the
-// windows he had left up.
+// windows he had left up. The turn the computer played against a person is
+// told in that box; the computer's next turn is kept for the next.
 void PlayerPanel::passTurn() {
+    Game& g = game();
     hide();
     putAwayWindows();
-    MsgBox(game(), player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1");
-    PlayerPanel& next = game().window<PlayerPanel>(3 - player_);
+    const std::string handOver = player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1";
+    MsgBox(g, g.account().player() == player_ ? g.account().close(handOver) : handOver);
+    PlayerPanel& next = g.window<PlayerPanel>(3 - player_);
     next.show();
     next.bringBackWindows();
+    beginAccount(g, 3 - player_);
+}
+
+void beginAccount(Game& game, int player) {
+    if (game.state().computerAgainstPerson() == player)
+        game.account().begin(player, game.player(player).CountryName);
 }
 
 void PlayerPanel::putAwayWindows() {

@@ -18,6 +18,10 @@
 
 namespace game {
 
+// The turn of `player` begins: when the computer plays him against a
+// person, its account is kept (app/TurnAccount.h).
+void beginAccount(Game& game, int player);
+
 class PlayerPanel : public GameForm {
   public:
     PlayerPanel(Game& game, int player);

@@ -67,6 +67,12 @@ void Platform::messageBox(const std::string& text, const std::string& title) {
     showMessageBox(text, title);
 }
 
+void Platform::announce(const std::string& text, const std::string& title) {
+    WatchedBox box(boxWatchers_, false, text, title);
+    const OpenBox open(boxesOpen_);
+    showMessageBox(text, title);
+}
+
 std::string Platform::inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) {
     return inputBoxAnswer(prompt, title, defaultText).value_or("");

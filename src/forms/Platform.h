@@ -55,6 +55,10 @@ class Platform {
     // A modal input box; returns the typed text, or the empty text on Cancel.
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText);
+    // A message box for the person at the screen, whoever's action opened
+    // it: no stand-in answers it (it tells the person what the computer
+    // does at its seat).
+    void announce(const std::string& text, const std::string& title);
     // A box its stand-in answers is not shown to the person; the watchers
     // are told of it all the same.
     void setBoxStandIn(BoxStandIn* standIn) { boxStandIn_ = standIn; }

@@ -52,13 +52,19 @@ void PlayerState::setNewMessage(bool on) {
 std::string PlayerState::SystemMessage() const {
     return diplomacy().lblSYS.text();
 }
+// What is left for the person while the computer plays its turn against him
+// goes into the account of its turn.
 void PlayerState::setSystemMessage(std::string text) {
+    if (game_->account().open() && game_->account().player() != player_)
+        game_->account().message(text);
     diplomacy().lblSYS.setText(std::move(text));
 }
 std::string PlayerState::IncomingMessage() const {
     return diplomacy().lblZPR.text();
 }
 void PlayerState::setIncomingMessage(std::string text) {
+    if (game_->account().open() && game_->account().player() != player_)
+        game_->account().letter(text);
     diplomacy().lblZPR.setText(std::move(text));
 }
 
