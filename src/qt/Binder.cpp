@@ -213,7 +213,7 @@ void Binder::bind(forms::Form& form) {
     windows_.emplace(&form, std::move(window));
     form.setObserver(this);
     // Sized and laid out when it is shown.
-    if (form.visible() && !bindingExisting_) present(form);
+    if (form.visible() && !(veiled_ && veiled_(form)) && !bindingExisting_) present(form);
 }
 
 // Hooks up the widget of a control: how it looks and what it reports.
@@ -354,19 +354,31 @@ void Binder::controlChanged(Control& control, Prop prop) {
 }
 
 void Binder::formVisibilityChanged(forms::Form& form) {
+    shownChanged(form);
+    if (onVisibility_) onVisibility_(form);
+}
+
+void Binder::shownChanged(forms::Form& form) {
+    const bool shown = form.visible() && !(veiled_ && veiled_(form));
     auto it = windows_.find(&form);
     if (it == windows_.end()) {
-        if (form.visible()) bind(form);
+        if (shown) bind(form);
         return;
     }
     showTitle(form, *it->second);
-    if (form.visible()) {
+    if (shown) {
         present(form);
-    } else {
+    } else if (it->second->isVisible() || !form.visible()) {
         keys_.forget(form);
         arrangement_.withdraw(form);
         if (it->second->once()) unbind(form);
     }
+}
+
+void Binder::setVeil(std::function<bool(const forms::Form&)> veiled) {
+    veiled_ = std::move(veiled);
+    for (std::size_t place = 0; place < game::Game::formNames().size(); ++place)
+        if (forms::Form* form = game_.existingAt(place)) shownChanged(*form);
 }
 
 // A window shown once goes with its widgets and pictures as it hides (the

@@ -67,6 +67,15 @@ class Binder : public QObject, public forms::FormObserver {
     // Keeps the window of `form` above every other window from now on.
     void keepOnTop(const forms::Form& form) { arrangement_.keepOnTop(form); }
 
+    // The windows the person at the screen does not see, shown or not in
+    // the game (the windows of the computer's seat while it plays its turns
+    // out of his sight): they are not made, or are taken off the screen.
+    void setVeil(std::function<bool(const forms::Form&)> veiled);
+    // Told each time a window of the game shows or hides.
+    void setOnVisibility(std::function<void(const forms::Form&)> told) {
+        onVisibility_ = std::move(told);
+    }
+
     void controlChanged(forms::Control& control, forms::Prop prop) override;
     void formVisibilityChanged(forms::Form& form) override;
     void formRaised(forms::Form& form) override;
@@ -79,6 +88,8 @@ class Binder : public QObject, public forms::FormObserver {
 
   private:
     void watch(forms::Form& form);
+    // Shows or withdraws the window of `form` as the game and the veil say.
+    void shownChanged(forms::Form& form);
     void unbind(const forms::Form& form);
 
     // Display: a control's state on its widget.
@@ -120,6 +131,8 @@ class Binder : public QObject, public forms::FormObserver {
     Arrangement arrangement_;
     PointerDrag pointer_;
     KeyboardBattle keys_;
+    std::function<bool(const forms::Form&)> veiled_;
+    std::function<void(const forms::Form&)> onVisibility_;
     bool closing_ = false;
     bool bindingExisting_ = false;  // the windows that exist are shown once all are bound
 };

@@ -224,7 +224,8 @@ script::JournalOptions Play::journalOptions() {
 void Play::show(game::Game& game) {
     binder_ = std::make_unique<Binder>(game);
     clock_ = std::make_unique<RealTimeClock>(game.scheduler());
-    computer_ = std::make_unique<ComputerTurn>(game, *binder_, *clock_, options_.pace);
+    computer_ =
+        std::make_unique<ComputerTurn>(game, *binder_, *clock_, options_.pace, options_.watch);
 }
 
 int Play::finish(int status) {

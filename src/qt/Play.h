@@ -48,6 +48,7 @@ class Play {
         std::optional<std::filesystem::path> record;  // --record
         bool sync = true;                             // JournalOptions::sync
         int pace = ComputerTurn::kPace;               // ms between the computer opponent's actions
+        bool watch = false;  // --watch: the computer's windows shown as it plays, its turn paced
     };
 
     explicit Play(Options options);

@@ -68,7 +68,16 @@ RealTimeClock::~RealTimeClock() {
 }
 
 void RealTimeClock::catchUp() {
-    advanceTo(elapsed_());
+    advanceTo(wallTime());
+}
+
+void RealTimeClock::skip(std::int64_t ms) {
+    catchUp();
+    const std::int64_t target = scheduler_.now() + std::max<std::int64_t>(0, ms);
+    advanceTo(target);
+    // The wall time runs on from there.
+    skipped_ += std::max<std::int64_t>(0, target - wallTime());
+    arm();
 }
 
 // A hundred years on, the game's clock stops where it can go no further.
@@ -95,7 +104,7 @@ void RealTimeClock::tick() {
     armedFor_.reset();
     {
         const QScopedValueRollback<int> firing(tickLevel_, QThread::currentThread()->loopLevel());
-        advanceTo(std::max(instant, elapsed_()));
+        advanceTo(std::max(instant, wallTime()));
     }
     arm();
 }
@@ -113,7 +122,7 @@ void RealTimeClock::arm() {
     if (armedFor_ == due) return;
     // A Qt timer waits a day at most; the clock wakes then and arms anew.
     constexpr std::int64_t kLongestWait = std::int64_t{24} * 3600 * 1000;
-    const std::int64_t now = elapsed_();
+    const std::int64_t now = wallTime();
     armedFor_ = std::min(*due, now + kLongestWait);
     ++rearms_;
     wakeUp_.start(static_cast<int>(std::max<std::int64_t>(0, *armedFor_ - now)));

@@ -43,6 +43,10 @@ class RealTimeClock : public QObject {
 
     // Moves the game's clock to the wall time, firing what falls due.
     void catchUp();
+    // Moves the game's clock `ms` beyond the wall time at once, firing what
+    // falls due, and runs on from there: what the computer waits for while
+    // it plays its turn out of the person's sight takes no wall time.
+    void skip(std::int64_t ms);
 
     // How often the clock woke for a due instant, and how often it started
     // its Qt timer (the bench and the tests count them).
@@ -56,12 +60,15 @@ class RealTimeClock : public QObject {
     void tick();
     void arm();
     void advanceTo(std::int64_t time);
+    // The wall time, with what was skipped.
+    std::int64_t wallTime() const { return elapsed_() + skipped_; }
     bool inTick() const;
 
     forms::Scheduler& scheduler_;
     QElapsedTimer started_;
     Elapsed elapsed_;
     QTimer wakeUp_;
+    std::int64_t skipped_ = 0;  // game clock run ahead of the wall time
     // The instant the Qt timer is armed for, while it is.
     std::optional<std::int64_t> armedFor_;
     // While the timer's firing moves the game's clock: the level of the event

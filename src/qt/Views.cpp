@@ -183,23 +183,25 @@ void showTooltip(const forms::Control& control, QWidget& widget) {
         widget.setToolTip(own);
 }
 
-std::unique_ptr<QWidget> makeView(const forms::Form& form) {
+std::unique_ptr<QWidget> makeView(std::string_view name) {
     loadResources();
-    const std::string_view name = game::Game::viewOf(form.name());
-    for (const ViewKind& kind : kViews) {
-        if (kind.name != name) continue;
-        std::unique_ptr<QWidget> view = kind.make();
-        // The captions are the window's own: a view file gives none.
-        for (const forms::Control* control : form.controls())
-            if (auto* widget = view->findChild<QWidget*>(QString::fromStdString(control->name())))
-                showText(*control, *widget);
-        // The chart of the game's history draws what its window holds.
-        if (const auto* history = dynamic_cast<const game::HistoryForm*>(&form))
-            for (HistoryChart* chart : view->findChildren<HistoryChart*>())
-                chart->showWindow(*history);
-        return view;
-    }
-    throw std::logic_error("no view for the window " + form.name());
+    for (const ViewKind& kind : kViews)
+        if (kind.name == name) return kind.make();
+    return nullptr;
+}
+
+std::unique_ptr<QWidget> makeView(const forms::Form& form) {
+    std::unique_ptr<QWidget> view = makeView(game::Game::viewOf(form.name()));
+    if (!view) throw std::logic_error("no view for the window " + form.name());
+    // The captions are the window's own: a view file gives none.
+    for (const forms::Control* control : form.controls())
+        if (auto* widget = view->findChild<QWidget*>(QString::fromStdString(control->name())))
+            showText(*control, *widget);
+    // The chart of the game's history draws what its window holds.
+    if (const auto* history = dynamic_cast<const game::HistoryForm*>(&form))
+        for (HistoryChart* chart : view->findChildren<HistoryChart*>())
+            chart->showWindow(*history);
+    return view;
 }
 
 }  // namespace front

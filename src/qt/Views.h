@@ -18,6 +18,9 @@ namespace front {
 // game's window gives them all. Throws std::logic_error when no view is
 // known for the class of the window.
 std::unique_ptr<QWidget> makeView(const forms::Form& form);
+// The widgets of the view `name` (a file views/<name>.ui) without captions;
+// nullptr for no such view.
+std::unique_ptr<QWidget> makeView(std::string_view name);
 
 // Shows the caption of a label, button, check box or frame, or the text of
 // a text box, on the control's widget (a widget that fits its kind). A

@@ -3,15 +3,17 @@
 
 // zarvokan: the game.
 //
-//   zarvokan [--record FILE] [--pace MS] [ARGUMENTS...]
+//   zarvokan [--record FILE] [--pace MS] [--watch] [ARGUMENTS...]
 //       plays; the game sees ARGUMENTS as its command line. Every game keeps
 //       its journal in the player's data folder ($XDG_DATA_HOME/zarvokan),
 //       and a game that did not end is offered to be continued at the next
 //       start. --record writes the game as it is played into FILE, a
 //       scenario file that zarvokan-script plays again (the computer
-//       opponent's actions too). --pace: the computer opponent's actions
-//       come MS milliseconds apart (300).
-//   zarvokan --continue [--record FILE] [--pace MS]
+//       opponent's actions too). --pace: the computer opponent's actions in
+//       view come MS milliseconds apart (300): its battle moves, and with
+//       --watch its whole turn, whose windows the person then sees as it
+//       plays them (otherwise its turn is as private as a person's).
+//   zarvokan --continue [--record FILE] [--pace MS] [--watch]
 //       continues the unfinished game of the journal there without asking.
 //   zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]
 //       plays a scenario file through the real widgets, offscreen, on the
@@ -45,8 +47,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zarvokan [--record FILE] [--pace MS] [ARGUMENTS...]\n"
-    "       zarvokan --continue [--record FILE] [--pace MS]\n"
+    "usage: zarvokan [--record FILE] [--pace MS] [--watch] [ARGUMENTS...]\n"
+    "       zarvokan --continue [--record FILE] [--pace MS] [--watch]\n"
     "       zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]\n"
     "       zarvokan --chart FILE PICTURE\n";
 
@@ -57,6 +59,7 @@ struct Args {
     std::optional<std::filesystem::path> chart;
     std::optional<std::filesystem::path> picture;
     bool resume = false;
+    bool watch = false;
     int pace = front::ComputerTurn::kPace;
     // Everything after the program's name and its own options, as the person
     // typed it: taken before Qt removes the options it knows.
@@ -81,6 +84,11 @@ std::optional<Args> parseArgs(int argc, char** argv) {
             }
             continue;
         }
+        if (option == "--watch") {
+            if (args.watch) return std::nullopt;
+            args.watch = true;
+            continue;
+        }
         if (option == "--continue") {
             if (args.resume) return std::nullopt;
             args.resume = true;
@@ -103,8 +111,10 @@ std::optional<Args> parseArgs(int argc, char** argv) {
         if (i > first) args.commandLine += ' ';
         args.commandLine += argv[i];
     }
+    if (args.watch && args.script) return std::nullopt;
     if (args.chart)
-        return args.script || args.shots || args.record || args.resume || !args.commandLine.empty()
+        return args.script || args.shots || args.record || args.resume || args.watch ||
+                       !args.commandLine.empty()
                    ? std::nullopt
                    : std::optional<Args>(args);
     // A scenario, or a continued game, brings its own command line; pictures
@@ -127,6 +137,7 @@ int play(int argc, char** argv, const Args& args) {
     options.resume = args.resume;
     options.record = args.record;
     options.pace = args.pace;
+    options.watch = args.watch;
     front::Play play(std::move(options));
     if (!play.start()) return 2;
     return play.finish(app.exec());
