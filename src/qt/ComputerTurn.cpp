@@ -40,12 +40,14 @@ ComputerTurn::ComputerTurn(game::Game& game, Binder& binder, RealTimeClock& cloc
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
     game_.setOnComputerSeat([this] { wake(); });
     binder_.setOnVisibility([this](const forms::Form&) { updateCover(); });
+    game_.platform().addBoxWatcher(this);
     wake();
     qApp->installEventFilter(this);
 }
 
 ComputerTurn::~ComputerTurn() {
     qApp->removeEventFilter(this);
+    game_.platform().removeBoxWatcher(this);
     binder_.setOnVisibility(nullptr);
     binder_.setVeil(nullptr);
     game_.setOnComputerSeat(nullptr);
@@ -102,7 +104,7 @@ void ComputerTurn::playOutOfSight() {
         if (pause && *pause > 0) clock_.skip(*pause);
     }
     due_ = game_.scheduler().now() + pace_;
-    timer_.start(0);
+    timer_.start(1);
 }
 
 // The cover stands from the moment the computer's panel shows, through its
@@ -111,7 +113,7 @@ void ComputerTurn::updateCover() {
     const int panel = game::panelShown(game_);
     if (panel != 0) lastPanel_ = panel;
     const int seat = privateSeat();
-    if (seat != 0 && lastPanel_ == seat && opponent_.playing()) {
+    if (seat != 0 && lastPanel_ == seat && opponent_.playing() && boxes_ == 0) {
         const QWidget* near = nullptr;
         if (forms::Form* other = game_.existing(game::playerKey(3 - seat)))
             near = binder_.window(*other);
@@ -119,6 +121,16 @@ void ComputerTurn::updateCover() {
     } else {
         cover_->hide();
     }
+}
+
+void ComputerTurn::boxOpened(bool, const std::string&, const std::string&) {
+    ++boxes_;
+    cover_->hide();
+}
+
+void ComputerTurn::boxClosed(bool, const std::optional<std::string>&) {
+    boxes_ = std::max(0, boxes_ - 1);
+    updateCover();
 }
 
 bool ComputerTurn::computersWindow(const QWidget& widget) const {

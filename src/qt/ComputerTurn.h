@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "ai/Opponent.h"
+#include "forms/Platform.h"
 
 namespace game {
 class Game;
@@ -44,7 +45,7 @@ class Binder;
 class RealTimeClock;
 class TurnCover;
 
-class ComputerTurn : public QObject {
+class ComputerTurn : public QObject, public forms::BoxWatcher {
   public:
     // How long, by default, each of the computer's actions in view stays on
     // the screen before the next.
@@ -68,6 +69,11 @@ class ComputerTurn : public QObject {
     int privateSeat() const;
     // Whether the cover of its private turn is on the screen.
     bool covered() const;
+
+    // A box comes up over the screen, not over the cover: the cover steps
+    // aside while it waits.
+    void boxOpened(bool input, const std::string& text, const std::string& title) override;
+    void boxClosed(bool input, const std::optional<std::string>& answer) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +102,7 @@ class ComputerTurn : public QObject {
     QTimer timer_;
     std::unique_ptr<TurnCover> cover_;
     int lastPanel_ = 0;  // the player whose panel was shown last
+    int boxes_ = 0;      // boxes waiting
 };
 
 }  // namespace front

@@ -29,7 +29,10 @@ void TurnCover::show(const std::string& text, const QWidget* near) {
         window_ = std::make_unique<FormWindow>(makeView("PauseScreen"));
         window_->setObjectName(QStringLiteral("_turnCover"));
         window_->setWindowTitle(QString::fromUtf8(game::kAppTitle));
+        // It takes no keys: a window manager would put a focused window of the
+        // screen's size above the boxes that come up over it.
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
+        window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         if (auto* logo = window_->findChild<QWidget*>(QString::fromLatin1(kLogo)))
             logo->unsetCursor();
     }
