@@ -104,7 +104,7 @@ void ComputerTurn::playOutOfSight() {
         if (pause && *pause > 0) clock_.skip(*pause);
     }
     due_ = game_.scheduler().now() + pace_;
-    timer_.start(1);
+    timer_.start(0);
 }
 
 // The cover stands from the moment the computer's panel shows, through its
