@@ -61,11 +61,39 @@ struct Style {
 inline constexpr int kLevels = 3;
 inline constexpr int kBlitz = std::numeric_limits<int>::max();
 
-// Level 1 "Začátečník", 2 "Pokročilý", 3 "Mistr".
+// The levels, from 1.
 inline constexpr Style kStyles[kLevels] = {
-    {0, false, false, false, false, 0, false, 1},
-    {1, true, true, true, true, 4, true, 100},
-    {kBlitz, true, true, true, true, 12, true, kBattleBudget},
+    // "Začátečník": never attacks in the first year, and later when its army
+    // beats the enemy's as it last saw it; no espionage, no upgrades, no
+    // land sold, no peace offered and every offer it can pay for taken; a
+    // battle looked at one drop ahead.
+    {.firstYearAttacks = 0,
+     .espionage = false,
+     .reckonsPurchases = false,
+     .upgrades = false,
+     .sellsLand = false,
+     .peaceOffers = 0,
+     .weighsPeace = false,
+     .battleBudget = 1},
+    // "Pokročilý": the master's game but for the first year's blitz (one
+    // attack a turn), a few offers of peace, and a shallower battle search.
+    {.firstYearAttacks = 1,
+     .espionage = true,
+     .reckonsPurchases = true,
+     .upgrades = true,
+     .sellsLand = true,
+     .peaceOffers = 4,
+     .weighsPeace = true,
+     .battleBudget = 100},
+    // "Mistr": the whole game.
+    {.firstYearAttacks = kBlitz,
+     .espionage = true,
+     .reckonsPurchases = true,
+     .upgrades = true,
+     .sellsLand = true,
+     .peaceOffers = 12,
+     .weighsPeace = true,
+     .battleBudget = kBattleBudget},
 };
 
 // The style of a level, 1 to 3; any other is the master's.
