@@ -12,8 +12,8 @@ namespace arena {
 
 namespace {
 
-// The words after a kind of player's name and its colon, if the name is of
-// that kind.
+// What follows `kind` (a kind of player and its colon) in a name that
+// begins with it.
 std::optional<std::string_view> after(std::string_view name, std::string_view kind) {
     if (name.substr(0, kind.size()) != kind) return std::nullopt;
     return name.substr(kind.size());
