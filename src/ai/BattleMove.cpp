@@ -25,8 +25,9 @@ const game::ControlView* stackAt(const Reading& r, int n) {
 
 }  // namespace
 
-BattlePlayer::BattlePlayer(int seat, const game::RaceEntry& race, const game::RaceEntry& enemyRace)
-    : seat_(seat), race_(race), enemyRace_(enemyRace) {}
+BattlePlayer::BattlePlayer(int seat, const game::RaceEntry& race, const game::RaceEntry& enemyRace,
+                           long budget)
+    : seat_(seat), race_(race), enemyRace_(enemyRace), budget_(budget) {}
 
 const std::string& BattlePlayer::raceOfSide(int side) const {
     return side == seat_ ? race_.key : enemyRace_.key;
@@ -141,7 +142,7 @@ Command BattlePlayer::choose(const Reading& r, const BattlePosition& p, bool who
     const double theirCost = kUnitCost * enemyRace_.parameters.WagePerUnit;
     UnitCosts costs = seat_ == 1 ? UnitCosts{cost, theirCost} : UnitCosts{theirCost, cost};
     costs.wholeUnits = wholeUnits;
-    const BattleChoice choice = search_.choose(p, costs);
+    const BattleChoice choice = search_.choose(p, costs, budget_);
     if (choice.drop.source == 0) return wait(500);
     if (p.earnsSecondMove(choice.drop.source)) memory_.bonusUsed = true;
     return drag(kBattle, names::battle::stack(choice.drop.source),

@@ -27,8 +27,10 @@ struct Windows;
 
 class BattlePlayer {
   public:
-    // The computer at `seat`, of `race`, against `enemyRace`.
-    BattlePlayer(int seat, const game::RaceEntry& race, const game::RaceEntry& enemyRace);
+    // The computer at `seat`, of `race`, against `enemyRace`, searching at
+    // most `budget` positions for a drop.
+    BattlePlayer(int seat, const game::RaceEntry& race, const game::RaceEntry& enemyRace,
+                 long budget);
 
     // Its move in the battle on the screen. `wholeUnits`: a stack left with
     // less than half a unit is worth nothing to it (its first year's
@@ -64,6 +66,7 @@ class BattlePlayer {
     int seat_;
     const game::RaceEntry& race_;
     const game::RaceEntry& enemyRace_;
+    long budget_;
     Memory memory_;
     std::array<double, 10> lastPerUnit_{};  // each stack's unit as last hovered
     BattleSearch search_;

@@ -3,6 +3,7 @@
 
 #include "ai/Computer.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -59,6 +60,7 @@ struct Computer::Impl {
     Command attack(const Situation& s, const Reading& r, const Country& c);
 
     Identity id_;
+    const Style& style_;
     const game::RaceEntry& me_;
     const game::RaceEntry& them_;
     Windows w_;
@@ -74,13 +76,18 @@ struct Computer::Impl {
 
 Computer::Impl::Impl(const Identity& id)
     : id_(id),
+      style_(styleOf(id.level)),
       me_(*game::RaceCatalog::find(id.race)),
       them_(*game::RaceCatalog::find(id.enemyRace)),
       w_(id.seat),
-      enemy_(them_),
-      diplomat_(w_),
-      planner_(id.seat, w_, me_, own_, enemy_, diplomat_),
-      battle_(id.seat, me_, them_) {
+      enemy_(them_, style_.reckonsPurchases),
+      diplomat_(w_, style_.peaceOffers),
+      // Under the one-attack rule the attack button does not come back in
+      // the first year: one attack a turn, at most.
+      planner_(id.seat,
+               id.oneAttack ? std::min(1, style_.firstYearAttacks) : style_.firstYearAttacks,
+               style_, w_, me_, own_, enemy_, diplomat_),
+      battle_(id.seat, me_, them_, style_.battleBudget) {
     for (int slot = 1; slot <= 5; ++slot)
         own_.perUnit[static_cast<std::size_t>(slot - 1)] = me_.unit(slot).strength;
 }
@@ -111,7 +118,7 @@ Command Computer::Impl::turnMove(const Reading& r, const Situation& s) {
     const Country c = read(r);
     if (!turn_.planned) {
         turn_.planned = true;
-        TurnPlan plan = planner_.plan(r, c);
+        TurnPlan plan = planner_.plan(r, c, turn_.attacks);
         turn_.queue = std::move(plan.queue);
         turn_.attack = plan.attack;
         turn_.blitz = plan.blitz;
@@ -190,7 +197,8 @@ Country Computer::Impl::read(const Reading& r) {
 bool Computer::Impl::acceptsPeace(const Reading& r) {
     const Country c = read(r);
     const Purchases buy(w_, me_, own_, r, c);
-    return ai::acceptsPeace(r.text(w_.diplomacy, names::diplomacy::kSystem), c, buy, enemy_);
+    return ai::acceptsPeace(r.text(w_.diplomacy, names::diplomacy::kSystem), c, buy, enemy_,
+                            style_.weighsPeace);
 }
 
 std::optional<Command> Computer::Impl::nextPurchase(const Reading& r, const Situation& s) {

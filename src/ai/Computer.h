@@ -18,7 +18,9 @@
 // and answers peace; it keeps a general (made new, never saved); and it
 // attacks when what it knows of the enemy says the battle is won. In a
 // battle it searches the drops (ai/Battle.h). Each of these is a room of
-// its own: Reading, Enemy, Economy, Peace, Plan, BattleMove.
+// its own: Reading, Enemy, Economy, Peace, Plan, BattleMove. That is the
+// master; the lower levels leave parts of it out, as a table says
+// (ai/Tuning.h's Style), which the rooms read.
 //
 // It is deterministic: the same identity and the same views give the same
 // actions.
@@ -39,10 +41,13 @@
 namespace ai {
 
 // Who the computer is in a game: what every player knows when it begins
-// (the new-game window shows both countries and races).
+// (the new-game window shows both countries and races, and the first
+// year's rule), and the level it plays at.
 struct Identity {
     int seat = 2;  // 1 plays first
     std::string race, enemyRace;
+    int level = 3;           // 1 a beginner, 2 an advanced player, 3 a master (ai/Tuning.h)
+    bool oneAttack = false;  // one attack a turn in the first year too
 };
 
 // The moment it is asked to act.

@@ -168,7 +168,7 @@ void Purchases::mines(double targetIncome, double money) {
     }
 }
 
-ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own) {
+ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades) {
     ArmyChoice best;
     double bestTotal = 0;
     for (int slot = 1; slot <= 5; ++slot) {
@@ -184,7 +184,7 @@ ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own) {
             building = b.price;
         }
         for (const bool up : {false, true}) {
-            if (up && (rules::upgradeDoublesWage(slot) ||
+            if (up && (!upgrades || rules::upgradeDoublesWage(slot) ||
                        own.upgraded[static_cast<std::size_t>(slot - 1)]))
                 continue;
             const double each = u.strength * (up ? rules::kUpgradeStrengthFactor : 1);

@@ -70,12 +70,13 @@ class Purchases {
 };
 
 // The unit type an army of `strength` is best made of, and whether it is
-// upgraded first: the least money, with the wages of a few turns.
+// upgraded first (when `upgrades`): the least money, with the wages of a
+// few turns.
 struct ArmyChoice {
     int slot = 0;
     bool upgrade = false;
     double cost = 0;  // money still to spend on it
 };
-ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own);
+ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades);
 
 }  // namespace ai

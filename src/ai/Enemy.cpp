@@ -14,11 +14,12 @@
 
 namespace ai {
 
-Enemy::Enemy(const game::RaceEntry& race)
+Enemy::Enemy(const game::RaceEntry& race, bool reckonsPurchases)
     : army(rules::startingStrength(race)),
       funds(race.parameters.Money),
       income(rules::startingYield(race)),
-      race_(race) {}
+      race_(race),
+      reckons_(reckonsPurchases) {}
 
 void Enemy::see(const Reading& r, const Windows& w) {
     exact = false;
@@ -104,13 +105,19 @@ double Enemy::bestPurchase(double budget) const {
 }
 
 double Enemy::now() const {
-    if (exact) return army;
+    if (exact || !reckons_) return army;
     return army + bestPurchase(funds);
 }
 
 double Enemy::next() const {
+    if (!reckons_) return army;
     if (exact) return army + bestPurchase(money + income);
     return army + bestPurchase(funds + income);
+}
+
+double Enemy::rebuild() const {
+    if (!reckons_) return 0;
+    return bestPurchase((exact ? money : funds) + income);
 }
 
 }  // namespace ai

@@ -21,7 +21,9 @@ struct Windows;
 class Enemy {
   public:
     // At the start every player has one unit of type 1 and his race's money.
-    explicit Enemy(const game::RaceEntry& race);
+    // `reckonsPurchases`: what he may have bought since his army was last
+    // seen counts; else his army is what was last seen of it.
+    Enemy(const game::RaceEntry& race, bool reckonsPurchases);
 
     double army = 0;                  // his army's strength when last seen
     double type1Count = 1;            // his units of type 1 then, as far as known
@@ -51,9 +53,12 @@ class Enemy {
     // His army now, and at his next turn, at most.
     double now() const;
     double next() const;
+    // What he can buy in a turn after a battle.
+    double rebuild() const;
 
   private:
     const game::RaceEntry& race_;
+    bool reckons_;
     int turns_ = 0;  // of his that have passed
 };
 

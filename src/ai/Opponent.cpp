@@ -79,8 +79,9 @@ Computer& Opponent::computer(int seat) {
     std::unique_ptr<Computer>& made = computers_[static_cast<std::size_t>(seat - 1)];
     if (!made) {
         const game::GameState& state = game_.state();
-        made = std::make_unique<Computer>(
-            Identity{seat, state.player(seat).Race, state.player(3 - seat).Race});
+        made = std::make_unique<Computer>(Identity{seat, state.player(seat).Race,
+                                                   state.player(3 - seat).Race, state.ComputerLevel,
+                                                   state.OneAttack});
     }
     return *made;
 }

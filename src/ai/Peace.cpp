@@ -47,7 +47,7 @@ void Diplomat::seePeace(const Country& c) {
 }
 
 bool Diplomat::canOffer(const Reading& r) const {
-    if (offers_ >= kPeaceOffers) return false;
+    if (offers_ >= mostOffers_) return false;
     return !r.shown(w_.diplomacy) || r.usable(w_.diplomacy, d::kTurns);
 }
 
@@ -73,7 +73,7 @@ Command Diplomat::offer(const Reading& r) {
 }
 
 bool acceptsPeace(const std::string& text, const Country& c, const Purchases& buy,
-                  const Enemy& enemy) {
+                  const Enemy& enemy, bool weighs) {
     const auto terms = names::messages::readPeaceOffer(text);
     if (!terms) return false;
     const auto turns = game::tryInteger(std::string_view(terms->turns));
@@ -85,6 +85,7 @@ bool acceptsPeace(const std::string& text, const Country& c, const Purchases& bu
     if (after > std::numeric_limits<game::int16>::max() || after + c.income() < 0 ||
         *money < -c.money / 2)
         return false;
+    if (!weighs) return true;
     // Not when its army could beat the enemy's now.
     if (c.attack && c.strength() + buy.strengthFor(buy.spendable()) > enemy.now()) return false;
     return c.strength() <= enemy.next() || *money > 0;

@@ -23,7 +23,8 @@ struct Windows;
 
 class Diplomat {
   public:
-    explicit Diplomat(const Windows& w) : w_(w) {}
+    // `mostOffers`: the offers of peace it makes in a game, at most.
+    Diplomat(const Windows& w, int mostOffers) : w_(w), mostOffers_(mostOffers) {}
 
     // A turn of its own begins.
     void newTurn();
@@ -49,6 +50,7 @@ class Diplomat {
 
   private:
     const Windows& w_;
+    int mostOffers_;
     int offers_ = 0;
     int refused_ = 0;                           // offers the enemy refused
     double peaceUntil_ = -1;                    // the year the last peace seen ends in
@@ -58,9 +60,9 @@ class Diplomat {
 };
 
 // Whether an offer of peace, the system's message `text`, is taken: it reads
-// as whole numbers, ends, costs little, and the computer is not the
-// stronger. `buy`: what its money could buy now.
+// as whole numbers, ends, costs little, and (when it `weighs` the armies)
+// the computer is not the stronger. `buy`: what its money could buy now.
 bool acceptsPeace(const std::string& text, const Country& c, const Purchases& buy,
-                  const Enemy& enemy);
+                  const Enemy& enemy, bool weighs);
 
 }  // namespace ai

@@ -15,23 +15,30 @@
 
 namespace ai {
 
-Planner::Planner(int seat, const Windows& w, const game::RaceEntry& me, OwnArmy& own, Enemy& enemy,
-                 Diplomat& diplomat)
-    : seat_(seat), w_(w), me_(me), own_(own), enemy_(enemy), diplomat_(diplomat) {}
+Planner::Planner(int seat, int firstYearAttacks, const Style& style, const Windows& w,
+                 const game::RaceEntry& me, OwnArmy& own, Enemy& enemy, Diplomat& diplomat)
+    : seat_(seat),
+      firstYearAttacks_(firstYearAttacks),
+      style_(style),
+      w_(w),
+      me_(me),
+      own_(own),
+      enemy_(enemy),
+      diplomat_(diplomat) {}
 
-TurnPlan Planner::plan(const Reading& r, const Country& c) {
+TurnPlan Planner::plan(const Reading& r, const Country& c, int attacks) {
     enemy_.learnIncome();
     diplomat_.seePeace(c);
     Purchases buy(w_, me_, own_, r, c);
     Threat t;
     t.now = enemy_.now();
     t.next = enemy_.next();
-    t.rebuild = enemy_.bestPurchase((enemy_.exact ? enemy_.money : enemy_.funds) + enemy_.income);
+    t.rebuild = enemy_.rebuild();
     TurnPlan out;
-    if (attack(c, t, buy, out)) return out;
+    if (attack(c, t, attacks, buy, out)) return out;
     // The first player's first turn: the money waits for the next turn's
-    // attack, when every unit counts.
-    if (seat_ == 1 && c.years == 0) return out;
+    // attacks, when every unit counts.
+    if (seat_ == 1 && c.years == 0 && firstYearAttacks_ > 1) return out;
     const bool safe = defend(r, c, t, buy) && diplomat_.peaceWorks();
     grow(r, c, t, safe, buy, out);
     return out;
@@ -42,9 +49,11 @@ TurnPlan Planner::plan(const Reading& r, const Country& c) {
 // both armies, so his purchases would meet the army left as they would have
 // met the whole one against his. In the first year, when the button comes
 // back every second, every victory brings the next attack for nothing.
-bool Planner::attack(const Country& c, const Threat& t, Purchases& buy, TurnPlan& out) {
-    if (!c.attack || c.peace) return false;
-    const bool blitz = c.years == 1;
+bool Planner::attack(const Country& c, const Threat& t, int attacks, Purchases& buy,
+                     TurnPlan& out) {
+    const bool firstYear = c.years == 1;
+    if (!c.attack || c.peace || (firstYear && attacks >= firstYearAttacks_)) return false;
+    const bool blitz = firstYear && firstYearAttacks_ > 1;
     const double reach = c.strength() + buy.strengthFor(buy.spendable());
     // A whole unit must be left to attack again.
     const double need = t.now + (blitz ? buy.bestStrength() : 1);
@@ -61,8 +70,7 @@ bool Planner::attack(const Country& c, const Threat& t, Purchases& buy, TurnPlan
     const double s = buy.country().strength();
     const double large = rules::kLargeShareStrength;
     if (s < large && s + buy.strengthFor(buy.spendable()) >= large) buy.army(large - s);
-    buy.solvency();
-    out.queue = buy.take();
+    settle(buy, out);
     return true;
 }
 
@@ -102,9 +110,9 @@ void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool saf
                    TurnPlan& out) {
     double target = t.next + t.rebuild + 1;
     if (target > 700) target = std::max(target, rules::kLargeShareStrength);
-    const ArmyChoice choice = armyChoice(c, target, own_);
+    const ArmyChoice choice = armyChoice(c, target, own_, style_.upgrades);
     bool saving = false;
-    if (!r.shown(w_.spy)) {
+    if (style_.espionage && !r.shown(w_.spy)) {
         const double cost = me_.parameters.SpyCost;
         const int spy = rules::kSpyBuilding;
         if (!c.building(spy).buyable || buy.building(spy, kLandFloor, cost))
@@ -120,7 +128,11 @@ void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool saf
         const double surplus = buy.spendable() - choice.cost;
         if (surplus > 0) buy.mines(kTargetIncome, surplus);
     }
-    buy.solvency();
+    settle(buy, out);
+}
+
+void Planner::settle(Purchases& buy, TurnPlan& out) const {
+    if (style_.sellsLand) buy.solvency();
     out.queue = buy.take();
 }
 

@@ -178,6 +178,7 @@ class Table : public game::Seats, public forms::BoxWatcher {
         h.race = mine;
         h.enemyRace = theirs;
         h.seed = setup_.seed * 2 + static_cast<std::uint64_t>(ab(seat));
+        h.oneAttack = setup_.oneAttack;
         return h;
     }
 
@@ -244,6 +245,7 @@ class Table : public game::Seats, public forms::BoxWatcher {
         const std::string& race2 = setup_.seatOfA == 1 ? setup_.raceB : setup_.raceA;
         person.choose(dialog.listBox(names::newGame::kRace1), raceIndex(race1));
         person.choose(dialog.listBox(names::newGame::kRace2), raceIndex(race2));
+        if (setup_.oneAttack) person.click(dialog.checkBox(names::newGame::kOneAttack));
         person.click(dialog.button(names::newGame::kStart));
     }
 

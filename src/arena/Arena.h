@@ -42,6 +42,7 @@ struct GameSetup {
     int seatOfA = 1;           // 1: player A plays first
     std::string raceA, raceB;  // race keys of the ordinary races
     int maxYears = 100;        // a game whose both players have had this many turns is a draw
+    bool oneAttack = false;    // the new-game window's "Jeden útok za kolo i v prvním roce"
     Budget budget = kBudget;
     std::filesystem::path programDir;  // where Pictures/ is
     std::filesystem::path dataDir;     // the game's data folder, emptied before the game

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// `computer`: the game's computer opponent (src/ai/) in the arena, told what
-// any player is told.
+// `computer:LEVEL`: the game's computer opponent (src/ai/) in the arena, at
+// one of its levels, told what any player is told.
 #include <optional>
 
 #include "ai/Computer.h"
@@ -15,8 +15,11 @@ namespace {
 
 class ComputerPlayer : public Player {
   public:
+    explicit ComputerPlayer(int level) : level_(level) {}
+
     void begin(const Header& header) override {
-        computer_.emplace(ai::Identity{header.seat, header.race, header.enemyRace});
+        computer_.emplace(
+            ai::Identity{header.seat, header.race, header.enemyRace, level_, header.oneAttack});
     }
 
     std::string decide(const Prompt& prompt) override {
@@ -31,13 +34,14 @@ class ComputerPlayer : public Player {
     void finish(const Result&) override {}
 
   private:
+    int level_;
     std::optional<ai::Computer> computer_;
 };
 
 }  // namespace
 
-std::unique_ptr<Player> makeComputerPlayer() {
-    return std::make_unique<ComputerPlayer>();
+std::unique_ptr<Player> makeComputerPlayer(int level) {
+    return std::make_unique<ComputerPlayer>(level);
 }
 
 }  // namespace arena

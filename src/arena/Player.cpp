@@ -3,17 +3,39 @@
 
 #include "arena/Player.h"
 
+#include <optional>
+#include <string>
+
+#include "ai/Tuning.h"
+
 namespace arena {
+
+namespace {
+
+// What follows `kind` (a kind of player and its colon) in a name that
+// begins with it.
+std::optional<std::string_view> after(std::string_view name, std::string_view kind) {
+    if (name.substr(0, kind.size()) != kind) return std::nullopt;
+    return name.substr(kind.size());
+}
+
+}  // namespace
 
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options) {
     if (name == "random") return makeRandomPlayer();
     if (name == "greedy") return makeGreedyPlayer();
-    if (name == "computer") return makeComputerPlayer();
-    constexpr std::string_view exec = "exec:";
-    if (name.substr(0, exec.size()) == exec && name.size() > exec.size())
-        return makeExecPlayer(std::string(name.substr(exec.size())), options.timeoutMs);
+    if (name == "computer") return makeComputerPlayer(ai::kLevels);
+    if (const auto level = after(name, "computer:")) {
+        for (int l = 1; l <= ai::kLevels; ++l)
+            if (*level == std::to_string(l)) return makeComputerPlayer(l);
+        throw std::invalid_argument("no player " + std::string(name) +
+                                    " (the computer's levels are computer:1, computer:2 and "
+                                    "computer:3)");
+    }
+    if (const auto command = after(name, "exec:"); command && !command->empty())
+        return makeExecPlayer(std::string(*command), options.timeoutMs);
     throw std::invalid_argument("no player " + std::string(name) +
-                                " (random, greedy, computer or exec:COMMAND)");
+                                " (random, greedy, computer, computer:LEVEL or exec:COMMAND)");
 }
 
 }  // namespace arena

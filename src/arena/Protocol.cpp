@@ -47,6 +47,11 @@ const char* modeWord(Mode mode) {
     return "turn";
 }
 
+// The words of the first year's rules, by Header::oneAttack.
+const char* ruleWord(bool oneAttack) {
+    return oneAttack ? "one-attack" : "classic";
+}
+
 const char* resultWord(Result::Kind kind) {
     switch (kind) {
         case Result::Kind::Win:
@@ -93,6 +98,7 @@ std::string headerText(const Header& h) {
     out += "enemy-country " + quote(h.enemyCountry) + "\n";
     out += "enemy-race " + h.enemyRace + "\n";
     out += "seed " + std::to_string(h.seed) + "\n";
+    out += std::string("rule ") + ruleWord(h.oneAttack) + "\n";
     return out;
 }
 
@@ -199,6 +205,16 @@ std::optional<Event> readSeed(Reading& r, const Line& l) {
     if (!seed) return std::nullopt;
     r.header.seed = *seed;
     return Event::More;
+}
+
+std::optional<Event> readRule(Reading& r, const Line& l) {
+    if (l.words.size() != 2) return std::nullopt;
+    for (const bool oneAttack : {false, true})
+        if (l.words[1] == ruleWord(oneAttack)) {
+            r.header.oneAttack = oneAttack;
+            return Event::More;
+        }
+    return r.fail("no rule " + l.words[1]);
 }
 
 std::optional<Event> readMode(Reading& r, const Line& l) {
@@ -328,6 +344,7 @@ const std::pair<std::string_view, Reader> kKeys[] = {
     {"race", readRace<&Header::race>},
     {"enemy-race", readRace<&Header::enemyRace>},
     {"seed", readSeed},
+    {"rule", readRule},
     {"mode", readMode},
     {"clock", readClock},
     {"budget", readBudget},

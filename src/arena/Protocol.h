@@ -34,6 +34,9 @@ struct Header {
     std::string country, race;
     std::string enemyCountry, enemyRace;
     std::uint64_t seed = 0;  // for a player that wants to play at random, reproducibly
+    // The first year's rule: one attack a turn, as in later years; else
+    // (the classic rule) the attack button comes back every second.
+    bool oneAttack = false;
 
     bool operator==(const Header&) const = default;
 };

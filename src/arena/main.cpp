@@ -4,12 +4,12 @@
 // zarvokan-arena: plays matches between players that are programs.
 //
 //   zarvokan-arena [--games N] [--seed S] [--max-years Y] [--races all|R1,R2]
-//                  [--journal DIR] [OPTIONS] A B
+//                  [--one-attack] [--journal DIR] [OPTIONS] A B
 //   zarvokan-arena --play KIND
 //
-// A and B: random, greedy, computer or exec:COMMAND. One line per game, and last
-// "A: W wins, D draws, L losses against B"; the time taken on standard
-// error. --play speaks the protocol on standard input and output as the
+// A and B: random, greedy, computer, computer:1..3 or exec:COMMAND. One line
+// per game, and last "A: W wins, D draws, L losses against B"; the time
+// taken on standard error. --play speaks the protocol on standard input and output as the
 // built-in player KIND does in the arena (a program for exec:).
 #include <signal.h>
 #include <stdlib.h>
@@ -36,11 +36,12 @@ namespace fs = std::filesystem;
 
 const char* const kUsage =
     "usage: zarvokan-arena [--games N] [--seed S] [--max-years Y] [--races all|R1,R2]\n"
-    "                      [--journal DIR] [--turn-actions N] [--turn-seconds S]\n"
-    "                      [--move-actions N] [--move-seconds S] [--timeout SECONDS]\n"
-    "                      [--program-dir DIR] [--trace] A B\n"
+    "                      [--one-attack] [--journal DIR] [--turn-actions N]\n"
+    "                      [--turn-seconds S] [--move-actions N] [--move-seconds S]\n"
+    "                      [--timeout SECONDS] [--program-dir DIR] [--trace] A B\n"
     "       zarvokan-arena --play KIND\n"
-    "A and B: random, greedy, computer or exec:COMMAND\n";
+    "A and B: random, greedy, computer (its strongest level), computer:1, computer:2,\n"
+    "computer:3 (its levels: a beginner, an advanced player, a master) or exec:COMMAND\n";
 
 // The match cannot be played: why, and the status 2.
 int cannot(const std::string& why) {
@@ -112,6 +113,7 @@ struct Options {
     int games = 100;
     std::uint64_t seed = 1;
     int maxYears = 100;
+    bool oneAttack = false;
     std::optional<std::pair<std::string, std::string>> races;
     std::optional<fs::path> journal;
     arena::Budget budget = arena::kBudget;
@@ -134,6 +136,10 @@ std::optional<std::string> parse(int argc, char** argv, Options& o) {
         const std::string arg = argv[i];
         if (arg == "--trace") {
             o.trace = true;
+            continue;
+        }
+        if (arg == "--one-attack") {
+            o.oneAttack = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0) {
@@ -247,6 +253,7 @@ int main(int argc, char** argv) {
         setup.raceA = o.races ? o.races->first : races[pair / 4];
         setup.raceB = o.races ? o.races->second : races[pair % 4];
         setup.maxYears = o.maxYears;
+        setup.oneAttack = o.oneAttack;
         setup.budget = o.budget;
         setup.programDir = o.programDir;
         setup.dataDir = fs::path(work) / "Data";

@@ -11,11 +11,13 @@
 #                random, at least 31 of 32, and no more than 1 in 100 of its
 #                actions is refused or does nothing
 #   determinism  the same seed gives the same games and journals, byte for byte;
-#                another seed other games; every journal replays to its end
+#                another seed other games; every journal replays to its end, those
+#                of games under the one-attack rule (--one-attack) too
 #   exec         a player program in Python plays whole games; programs that
 #                hang, end or write nonsense lose or are refused, the arena goes on
 #   play         the built-in players through the protocol (--play) play the
-#                very games they play built in, the computer opponent too
+#                very games they play built in, the computer opponent at its
+#                levels too, under either first year's rule
 
 # Runs the arena; its standard output in OUT, and it must exit with 0.
 function(arena OUT)
@@ -94,6 +96,9 @@ elseif(CHECK STREQUAL "determinism")
     if(first STREQUAL other)
         message(FATAL_ERROR "seeds 7 and 8 played the same games:\n${first}")
     endif()
+    # The computer under the one-attack rule: the new-game window's check box
+    # is in its journals.
+    arena(rule --games 2 --seed 7 --max-years 20 --one-attack --journal ${WORK}/rule computer greedy)
     file(GLOB journals RELATIVE ${WORK}/first ${WORK}/first/*.scenario)
     list(LENGTH journals count)
     if(NOT count EQUAL 4)
@@ -105,7 +110,23 @@ elseif(CHECK STREQUAL "determinism")
         if(NOT a STREQUAL b)
             message(FATAL_ERROR "the journal ${journal} differs between two runs of one seed")
         endif()
-        execute_process(COMMAND ${SCRIPT} ${WORK}/first/${journal} OUTPUT_VARIABLE replay
+    endforeach()
+    file(GLOB ruled ${WORK}/rule/*.scenario)
+    list(LENGTH ruled count)
+    if(NOT count EQUAL 2)
+        message(FATAL_ERROR "2 journals of --one-attack expected, found: ${ruled}")
+    endif()
+    list(TRANSFORM journals PREPEND ${WORK}/first/)
+    foreach(journal ${journals} ${ruled})
+        file(READ ${journal} text)
+        string(FIND "${text}" "click frmNewGame.chkOneAttack" checked)
+        string(FIND "${journal}" "${WORK}/rule/" asked)
+        if(asked EQUAL 0 AND checked EQUAL -1)
+            message(FATAL_ERROR "${journal} of --one-attack does not check its box")
+        elseif(NOT asked EQUAL 0 AND NOT checked EQUAL -1)
+            message(FATAL_ERROR "${journal} checks the one-attack box unasked")
+        endif()
+        execute_process(COMMAND ${SCRIPT} ${journal} OUTPUT_VARIABLE replay
             ERROR_VARIABLE replay RESULT_VARIABLE rc)
         if(NOT rc EQUAL 0 OR NOT replay MATCHES "[1-9][0-9]* passed, 0 failed\n$")
             message(FATAL_ERROR "${journal} does not replay to its end:\n${replay}")
@@ -131,11 +152,19 @@ elseif(CHECK STREQUAL "exec")
     expect("${out}" "A forfeits: the program ended with exit status 0\n")
 
 elseif(CHECK STREQUAL "play")
-    foreach(pair "random;greedy" "computer;greedy")
+    foreach(pair "random;greedy;classic" "computer;greedy;classic" "computer:1;computer:2;classic"
+            "computer:3;computer:1;one-attack")
         list(GET pair 0 a)
         list(GET pair 1 b)
-        arena(builtin --games 4 --seed 3 ${a} ${b})
-        arena(programs --games 4 --seed 3 "exec:${ARENA} --play ${a}" "exec:${ARENA} --play ${b}")
+        list(GET pair 2 rule)
+        if(rule STREQUAL "one-attack")
+            set(rule --one-attack)
+        else()
+            set(rule)
+        endif()
+        arena(builtin --games 4 --seed 3 ${rule} ${a} ${b})
+        arena(programs --games 4 --seed 3 ${rule} "exec:${ARENA} --play ${a}"
+            "exec:${ARENA} --play ${b}")
         # The games alike; the summary and the times differ.
         string(REGEX MATCHALL "game [0-9]+: [^\n]*" builtin "${builtin}")
         string(REGEX MATCHALL "game [0-9]+: [^\n]*" programs "${programs}")

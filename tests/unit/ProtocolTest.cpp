@@ -28,8 +28,8 @@ ArenaLines::Event feed(ArenaLines& lines, const std::string& text) {
 }
 
 TEST(ProtocolTest, PromptsComeBackFromTheirLines) {
-    arena::Header header{2,          "Čechy \"Horní\"", "alieni",
-                         "Mo\\rava", "insecti",         18446744073709551615ULL};
+    arena::Header header{2,         "Čechy \"Horní\"",       "alieni", "Mo\\rava",
+                         "insecti", 18446744073709551615ULL, true};
     Prompt box;
     box.mode = arena::Mode::Box;
     box.clock = 123456;
@@ -104,6 +104,24 @@ TEST(ProtocolTest, AGamesViewComesBackFromItsLines) {
     EXPECT_EQ(lines.prompt(), prompt);
 }
 
+// The header's last line says the first year's rule, and a player reads it
+// back; a header without it is the classic rule's.
+TEST(ProtocolTest, TheHeaderSaysTheFirstYearsRule) {
+    for (const bool oneAttack : {false, true}) {
+        arena::Header header;
+        header.oneAttack = oneAttack;
+        const std::string text = arena::headerText(header);
+        const std::string rule = oneAttack ? "\nrule one-attack\n" : "\nrule classic\n";
+        EXPECT_EQ(text.substr(text.size() - rule.size()), rule) << text;
+        ArenaLines lines;
+        ASSERT_EQ(feed(lines, text), ArenaLines::Event::More) << lines.error();
+        EXPECT_EQ(lines.header().oneAttack, oneAttack);
+    }
+    ArenaLines lines;
+    ASSERT_EQ(feed(lines, "protocol 1\nseat 2\nseed 5\n"), ArenaLines::Event::More);
+    EXPECT_FALSE(lines.header().oneAttack);
+}
+
 TEST(ProtocolTest, LinesThatMakeNoSense) {
     const char* const cases[] = {
         "window p1 \"Hráč 1",                    // a quote not closed
@@ -145,6 +163,11 @@ TEST(ProtocolTest, EachLineIsTakenOrRefusedWithWhy) {
         {"country Čechy", Event::Error, "no line of the protocol: country Čechy"},
         {"enemy-race a b", Event::Error, "no line of the protocol: enemy-race a b"},
         {"seed -1", Event::Error, "no line of the protocol: seed -1"},
+        {"rule classic", Event::More, ""},
+        {"rule one-attack", Event::More, ""},
+        {"rule blitz", Event::Error, "no rule blitz"},
+        {"rule", Event::Error, "no line of the protocol: rule"},
+        {"rule one-attack now", Event::Error, "no line of the protocol: rule one-attack now"},
         {"mode dance", Event::Error, "no mode dance"},
         {"mode", Event::Error, "no line of the protocol: mode"},
         {"clock -5", Event::More, ""},
