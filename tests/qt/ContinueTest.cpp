@@ -241,4 +241,44 @@ TEST_F(ContinueTest, AScriptContinuedThroughTheWidgetsEndsAsUninterrupted) {
     EXPECT_EQ(play(true), whole);
 }
 
+// A game against the computer killed in the middle of the computer's turn:
+// continued, its turn is as private as it was (none of its windows comes on
+// the screen), the computer plays it to its end, and the hand-over box tells
+// the person what it did before his own turn comes back.
+TEST_F(ContinueTest, AGameKilledInTheComputersTurnGoesOnPrivately) {
+    // The recorded game against the computer, to the middle of the
+    // computer's first turn (it has just made its general).
+    const std::string whole = testfiles::readBytes(kScenarios / "computer_game.scenario");
+    const std::size_t cut = whole.find("click p2General.Command3\n");
+    ASSERT_NE(cut, std::string::npos);
+    kept(written(whole.substr(0, cut) + "click p2General.Command3\n"));
+    Answers answers({QStringLiteral("Pokračovat"), QStringLiteral("OK"), QStringLiteral("OK")});
+    front::Play play(options());
+    ASSERT_TRUE(play.start());
+    game::Game& game = play.game();
+    ASSERT_EQ(game.state().computerAgainstPerson(), 2);
+    auto computersWindowShown = [&] {
+        for (const std::string& name : game::Game::formNames()) {
+            forms::Form* f = game.existing(name);
+            QWidget* window = f ? front::Binder::of(*f)->window(*f) : nullptr;
+            if (game::Game::ownerOf(name) == 2 && window && window->isVisible()) return true;
+        }
+        return false;
+    };
+    bool shown = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (game::panelShown(game) != 1 && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        shown = shown || computersWindowShown();
+    }
+    ASSERT_EQ(game::panelShown(game), 1);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(answers.seen.size(), 3u);
+    EXPECT_EQ(answers.seen[1].text, "Hraje hráč 2");
+    EXPECT_EQ(answers.seen[2].text.rfind("Hráč 2 (Počítač) odehrál svůj tah", 0), 0u)
+        << answers.seen[2].text;
+    EXPECT_EQ(play.finish(0), 0);
+}
+
 }  // namespace
