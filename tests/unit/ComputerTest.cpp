@@ -269,11 +269,12 @@ struct Match {
     std::string winner;
 };
 
-Match playAgainstGreedy(Table& t) {
+Match playAgainstGreedy(Table& t, int level) {
     game::NewGameForm& d = t.dialog();
     forms::Person& person = t.game.person();
     person.type(d.txtName1, "Čechy");
     click(t.game, d.chkComputer);
+    if (level != 2) person.choose(d.lstLevel, level - 1);
     person.choose(d.List1, 0);
     person.choose(d.List2, 1);
     click(t.game, d.Command1);
@@ -334,40 +335,52 @@ class ComputerGame : public ::testing::Test {
     testfiles::TempFolder folder_{"computer-game"};
 };
 
-// The computer beats the greedy player at the screen, acts on nothing it may
-// not, and the game recorded is the scenario file of the suite, byte for
-// byte: the computer plays the same game each time, and a change in how it
-// plays shows there (record it again with this test's file, after looking at
-// the new game).
-TEST_F(ComputerGame, BeatsAPersonAtTheScreenAndIsRecordedAsThePersonsActions) {
-    const fs::path file = programDir() / "computer_game.scenario";
-    Match m;
-    {
-        Table t(programDir(), file);
-        m = playAgainstGreedy(t);
-        EXPECT_EQ(m.winner.rfind("Počítač", 0), 0u) << m.winner;
-        EXPECT_GT(t.opponent->actions(), 20);
-        EXPECT_LE(t.opponent->refused() * 100, t.opponent->actions())
-            << t.opponent->refused() << " of " << t.opponent->actions() << " refused";
-        t.recorder->finish();
-        ASSERT_FALSE(t.recorder->failed());
-    }
-    std::ostringstream out;
-    script::RunOptions options;
-    options.programDir = programDir();
-    options.out = &out;
-    script::Driver headless;
-    EXPECT_EQ(script::runScenarioFiles({file}, options, headless), 0) << out.str();
+// The computer at each level against the greedy player at the screen: it
+// acts on nothing it may not, the advanced and the master beat him, and the
+// game recorded is a scenario file of the suite, byte for byte: the
+// computer plays the same game each time, and a change in how it plays
+// shows there (record it again with this test's file, after looking at the
+// new game).
+TEST_F(ComputerGame, PlaysAPersonAtTheScreenAtEachLevelAndIsRecordedAsThePersonsActions) {
+    struct Level {
+        int level;
+        const char* file;
+    };
+    for (const Level& level :
+         {Level{1, "computer_game_beginner.scenario"}, Level{2, "computer_game.scenario"},
+          Level{3, "computer_game_master.scenario"}}) {
+        SCOPED_TRACE(level.file);
+        const fs::path file = programDir() / level.file;
+        Match m;
+        {
+            Table t(programDir(), file);
+            m = playAgainstGreedy(t, level.level);
+            EXPECT_EQ(t.game.state().ComputerLevel, level.level);
+            EXPECT_FALSE(m.winner.empty()) << "no winner";
+            if (level.level >= 2) {
+                EXPECT_EQ(m.winner.rfind("Počítač", 0), 0u) << m.winner;
+            }
+            EXPECT_GT(t.opponent->actions(), 20);
+            EXPECT_LE(t.opponent->refused() * 100, t.opponent->actions())
+                << t.opponent->refused() << " of " << t.opponent->actions() << " refused";
+            t.recorder->finish();
+            ASSERT_FALSE(t.recorder->failed());
+        }
+        std::ostringstream out;
+        script::RunOptions options;
+        options.programDir = programDir();
+        options.out = &out;
+        script::Driver headless;
+        EXPECT_EQ(script::runScenarioFiles({file}, options, headless), 0) << out.str();
 
-    const fs::path suite =
-        fs::path(ZARVOKAN_SOURCE_DIR) / "tests" / "scenarios" / "computer_game.scenario";
-    EXPECT_TRUE(testfiles::readBytes(file) == testfiles::readBytes(suite))
-        << "the computer played another game than " << suite << "; the new one is "
-        << (fs::temp_directory_path() / "computer_game.scenario");
-    if (testfiles::readBytes(file) != testfiles::readBytes(suite)) {
-        std::error_code ignored;
-        fs::copy_file(file, fs::temp_directory_path() / "computer_game.scenario",
-                      fs::copy_options::overwrite_existing, ignored);
+        const fs::path suite = fs::path(ZARVOKAN_SOURCE_DIR) / "tests" / "scenarios" / level.file;
+        const fs::path fresh = fs::temp_directory_path() / level.file;
+        EXPECT_TRUE(testfiles::readBytes(file) == testfiles::readBytes(suite))
+            << "the computer played another game than " << suite << "; the new one is " << fresh;
+        if (testfiles::readBytes(file) != testfiles::readBytes(suite)) {
+            std::error_code ignored;
+            fs::copy_file(file, fresh, fs::copy_options::overwrite_existing, ignored);
+        }
     }
 }
 
