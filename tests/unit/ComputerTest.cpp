@@ -146,6 +146,30 @@ TEST(ComputerChoice, TheNewGameWindowsChoicesStartTheGame) {
     }
 }
 
+// Both seats the computer's: it plays itself to the end, the boxes of its
+// hand-overs closed at once, nothing told to a person who does not play.
+TEST(ComputerChoice, WithBothSeatsItPlaysItselfToTheEnd) {
+    Table t(ZARVOKAN_TEST_PROGRAM_DIR);
+    game::NewGameForm& d = t.dialog();
+    click(t.game, d.chkComputer1);
+    click(t.game, d.chkComputer);
+    t.game.person().choose(d.List1, 0);
+    t.game.person().choose(d.List2, 2);
+    click(t.game, d.Command1);
+    ASSERT_EQ(t.game.state().ComputerSeats, (std::array<bool, 2>{true, true}));
+    const forms::Form& winner = t.game.form("frmWiner");
+    for (int round = 0; round < 40000 && !winner.visible(); ++round)
+        t.clock.advance(std::max<std::int64_t>(t.opponent->step().value_or(100), 300));
+    EXPECT_TRUE(winner.visible());
+    // Both seats had their turns, year after year.
+    EXPECT_GE(std::stoi(t.game.player(2).YearsElapsed()), 2);
+    EXPECT_EQ(t.platform.boxesOpen(), 0);
+    EXPECT_GT(t.opponent->actions(), 100);
+    EXPECT_LE(t.opponent->refused() * 100, t.opponent->actions());
+    for (const auto& box : t.platform.boxes())
+        EXPECT_EQ(box.text.find("odehrál svůj tah"), std::string::npos) << box.text;
+}
+
 // -------------------------------------------------------- battle choices --
 
 ai::BattlePosition position(std::initializer_list<std::pair<double, double>> side1,
