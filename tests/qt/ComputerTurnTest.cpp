@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStyleOptionButton>
 
 #include "Session.h"
@@ -28,10 +29,25 @@ QPoint indicatorOf(QCheckBox& box) {
 
 // The new game filled in on the widgets, the computer's box clicked or not,
 // and started.
-void startOnWidgets(qttest::Session& s, bool computer, bool oneAttack = false) {
+void startOnWidgets(qttest::Session& s, bool computer, bool oneAttack = false, int level = -1) {
     s.wait(3000);
     s.click("frmMain", "Command1");
-    if (oneAttack) s.click("frmNewGame", "chkOneAttack");
+    if (oneAttack) {
+        auto& rule = static_cast<QCheckBox&>(s.widget("frmNewGame", "chkOneAttack"));
+        EXPECT_EQ(rule.text().toStdString(), "Jeden útok za kolo i v prvním roce");
+        clickAt(rule, indicatorOf(rule));
+        s.settle();
+        EXPECT_TRUE(rule.isChecked());
+    }
+    if (level >= 0) {
+        auto& levels = static_cast<QListWidget&>(s.widget("frmNewGame", "lstLevel"));
+        ASSERT_EQ(levels.count(), 3);
+        EXPECT_EQ(levels.currentRow(), 1);
+        QListWidgetItem* item = levels.item(level);
+        clickAt(*levels.viewport(), levels.visualItemRect(item).center());
+        s.settle();
+        EXPECT_EQ(levels.currentRow(), level);
+    }
     fillNewGame(s.game, 0, 1);
     auto& name = static_cast<QLineEdit&>(s.widget("frmNewGame", "txtName2"));
     auto& box = static_cast<QCheckBox&>(s.widget("frmNewGame", "chkComputer"));
@@ -124,8 +140,10 @@ TEST(ComputerTurn, ItsTurnAgainstAPersonIsPrivate) {
     qttest::Session s;
     front::RealTimeClock wall(s.clock, [&] { return s.clock.now(); });
     front::ComputerTurn turn(s.game, *s.binder, wall, 0, false, 0);
-    startOnWidgets(s, true, true);
+    startOnWidgets(s, true, true, 2);
     ASSERT_EQ(turn.privateSeat(), 2);
+    EXPECT_EQ(s.game.state().ComputerLevel, 3);
+    EXPECT_TRUE(s.game.state().OneAttack);
     // The computer's turn, from the person's hand-over to the computer's:
     // how many looks at the screen it took after the click, whether its
     // battle came up, and what the boxes said.
