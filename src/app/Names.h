@@ -171,7 +171,8 @@ inline constexpr const char* kYes = "Command1";  // ends the program
 
 // ------------------------------------------------------------ messages --
 
-// What an input box takes to open the cheat menu.
+// What an input box takes to open the cheat menu (and its hidden wipe),
+// letter case included.
 inline constexpr const char* kCheatWord = "zubri73";
 
 // The diplomacy window's system messages.

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/NewGame.h"
-#include "app/Names.h"
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/BuildingScreen.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"

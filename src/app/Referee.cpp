@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Referee.h"
-#include "app/Names.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "app/PlayerView.h"
-#include "economy/CheatMenu.h"
 #include "forms/Form.h"
 
 namespace game {
@@ -279,7 +278,7 @@ bool Referee::answer(bool input, const std::string& text, const std::string& tit
             case Reply::Kind::Failed:
                 return true;
             case Reply::Kind::Answer:
-                if (input && reply.text == kCheatWord) {
+                if (input && reply.text == names::kCheatWord) {
                     refuse(seat, kCheatMenuRefused);
                     break;
                 }

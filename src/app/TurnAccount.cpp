@@ -16,13 +16,13 @@ void TurnAccount::battle(const std::string& defender, const std::string& summary
     lines_.push_back("– zaútočil na " + defender + ". " + summary);
 }
 
-void TurnAccount::message(const std::string& text) {
-    if (!open() || text.empty()) return;
+void TurnAccount::message(int player, const std::string& text) {
+    if (!open() || player == player_ || text.empty()) return;
     lines_.push_back("– zpráva: " + text);
 }
 
-void TurnAccount::letter(const std::string& text) {
-    if (!open() || text.empty()) return;
+void TurnAccount::letter(int player, const std::string& text) {
+    if (!open() || player == player_ || text.empty()) return;
     lines_.push_back("– poslal zprávu: " + text);
 }
 

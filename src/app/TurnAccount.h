@@ -28,9 +28,10 @@ class TurnAccount {
     // summary as the message window gives it (who won, what it cost, the
     // land that moved).
     void battle(const std::string& defender, const std::string& summary);
-    // A system message left for the person, and a message sent to him.
-    void message(const std::string& text);
-    void letter(const std::string& text);
+    // A system message left for `player`, and a message sent to him: kept
+    // when he is the person the computer plays against in its turn.
+    void message(int player, const std::string& text);
+    void letter(int player, const std::string& text);
 
     // The box of the hand-over: the account of the turn, then `handOver`.
     // The account is closed.

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Winner.h"
-#include "app/Names.h"
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 

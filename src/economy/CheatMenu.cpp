@@ -20,7 +20,7 @@ constexpr const char* kCheated = "Váš protihráč použil cheaty!!!";
 
 // The input box of the access word: no prompt, the game's title, empty.
 bool askForWord(Game& game) {
-    return game.platform().inputBox("", kAppTitle, "") == kCheatWord;
+    return game.platform().inputBox("", kAppTitle, "") == names::kCheatWord;
 }
 
 }  // namespace

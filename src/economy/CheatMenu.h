@@ -7,14 +7,10 @@
 #pragma once
 
 #include "app/AppForms.h"
-#include "app/Names.h"
 #include "model/GameState.h"
 #include "model/Numbers.h"
 
 namespace game {
-
-// The access word of the cheat window and of its wipe, letter case included.
-using names::kCheatWord;
 
 // A click on a panel's money: the input box, and the cheat window when the
 // access word is typed. Anything else, Cancel too, does nothing.

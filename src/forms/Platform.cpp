@@ -60,16 +60,19 @@ void Platform::removeBoxWatcher(BoxWatcher* watcher) {
 }
 
 void Platform::messageBox(const std::string& text, const std::string& title) {
-    WatchedBox box(boxWatchers_, false, text, title);
-    const OpenBox open(boxesOpen_);
-    std::optional<std::string> none;
-    if (boxStandIn_ && boxStandIn_->answer(false, text, title, none)) return;
-    showMessageBox(text, title);
+    openMessageBox(text, title, boxStandIn_);
 }
 
 void Platform::announce(const std::string& text, const std::string& title) {
+    openMessageBox(text, title, nullptr);
+}
+
+void Platform::openMessageBox(const std::string& text, const std::string& title,
+                              BoxStandIn* standIn) {
     WatchedBox box(boxWatchers_, false, text, title);
     const OpenBox open(boxesOpen_);
+    std::optional<std::string> none;
+    if (standIn && standIn->answer(false, text, title, none)) return;
     showMessageBox(text, title);
 }
 

@@ -134,6 +134,8 @@ class Platform {
                                                     const std::string& defaultText) = 0;
 
   private:
+    // A message box, offered to `standIn` first.
+    void openMessageBox(const std::string& text, const std::string& title, BoxStandIn* standIn);
     // The program's own file read in the stead of `file` while `file` is
     // not there; nothing where the data are kept in the program's folder.
     std::optional<std::filesystem::path> standIn(const std::filesystem::path& file) const;

@@ -55,16 +55,14 @@ std::string PlayerState::SystemMessage() const {
 // What is left for the person while the computer plays its turn against him
 // goes into the account of its turn.
 void PlayerState::setSystemMessage(std::string text) {
-    if (game_->account().open() && game_->account().player() != player_)
-        game_->account().message(text);
+    game_->account().message(player_, text);
     diplomacy().lblSYS.setText(std::move(text));
 }
 std::string PlayerState::IncomingMessage() const {
     return diplomacy().lblZPR.text();
 }
 void PlayerState::setIncomingMessage(std::string text) {
-    if (game_->account().open() && game_->account().player() != player_)
-        game_->account().letter(text);
+    game_->account().letter(player_, text);
     diplomacy().lblZPR.setText(std::move(text));
 }
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -20,16 +19,13 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
-#include <new>
 #include <stdexcept>
 #include <vector>
 
 #include "app/Credits.h"
 #include "app/Game.h"
-#include "model/Numbers.h"
 #include "qt/FormWindow.h"
 #include "qt/Look.h"
-#include "qt/Pictures.h"
 #include "qt/Views.h"
 #include "qt/WidgetDisplay.h"
 
@@ -377,6 +373,10 @@ void Binder::shownChanged(forms::Form& form) {
 
 void Binder::setVeil(std::function<bool(const forms::Form&)> veiled) {
     veiled_ = std::move(veiled);
+    veilChanged();
+}
+
+void Binder::veilChanged() {
     for (std::size_t place = 0; place < game::Game::formNames().size(); ++place)
         if (forms::Form* form = game_.existingAt(place)) shownChanged(*form);
 }

@@ -71,6 +71,8 @@ class Binder : public QObject, public forms::FormObserver {
     // the game (the windows of the computer's seat while it plays its turns
     // out of his sight): they are not made, or are taken off the screen.
     void setVeil(std::function<bool(const forms::Form&)> veiled);
+    // What the veil says has changed (a game with the computer began).
+    void veilChanged();
     // Told each time a window of the game shows or hides.
     void setOnVisibility(std::function<void(const forms::Form&)> told) {
         onVisibility_ = std::move(told);

@@ -40,6 +40,7 @@ ComputerTurn::ComputerTurn(game::Game& game, Binder& binder, RealTimeClock& cloc
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
     game_.setOnComputerSeat([this] { wake(); });
     binder_.setOnVisibility([this](const forms::Form&) { updateCover(); });
+    binder_.setVeil([this](const forms::Form& form) { return veiled(form); });
     game_.platform().addBoxWatcher(this);
     wake();
     qApp->installEventFilter(this);
@@ -69,7 +70,7 @@ bool ComputerTurn::veiled(const forms::Form& form) const {
 // A game with the computer begins, or goes on: the veil over its seat's
 // windows, and the driver awake.
 void ComputerTurn::wake() {
-    binder_.setVeil([this](const forms::Form& form) { return veiled(form); });
+    binder_.veilChanged();
     updateCover();
     if (opponent_.playing() && !timer_.isActive()) timer_.start(pace_);
 }

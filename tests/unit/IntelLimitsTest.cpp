@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "app/Names.h"
 #include "app/Messages.h"
 #include "economy/CheatMenu.h"
 #include "intel/Espionage.h"
@@ -35,7 +36,7 @@ TEST_F(LimitsTest, ASpyThatWouldTakeTheMoneyBelowSixteenBitsIsRefusedAndCostsNot
 
 TEST_F(LimitsTest, AValueCheatPastSixteenBitsResetsTheFieldAndTellsNobody) {
     newGame(0, 0);
-    platform.queueAnswer(std::string(game::kCheatWord));
+    platform.queueAnswer(std::string(game::names::kCheatWord));
     click(game.window<game::PlayerPanel>(1).lblpenez);
     game::CheatMenu& cheats = game.window<game::CheatMenu>();
     ASSERT_TRUE(cheats.visible());

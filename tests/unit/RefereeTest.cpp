@@ -13,6 +13,7 @@
 
 #include "GameFixture.h"
 #include "ai/Opponent.h"
+#include "app/Names.h"
 #include "app/Referee.h"
 #include "arena/Arena.h"
 #include "combat/BattleScreen.h"
@@ -354,14 +355,14 @@ TEST(RefereeBoxes, ABoxIsPutToThePlayerWhoseActionOpenedIt) {
 TEST(RefereeBoxes, TheCheatWordIsRefusedToEveryProgram) {
     {
         Refereed r(arena::kBudget);
-        r.t.platform.queueAnswer(std::string(game::kCheatWord));
+        r.t.platform.queueAnswer(std::string(game::names::kCheatWord));
         r.t.game.person().click(r.control("p1", "lblpenez"));
         EXPECT_TRUE(r.t.game.form("frmCH").visible());
     }
     for (const game::Budget& budget : {arena::kBudget, ai::kComputerBudget}) {
         Refereed r(budget);
         r.play(actReply(forms::Action::Kind::Click, r.control("p1", "lblpenez")),
-               {answerReply(game::kCheatWord), answerReply("nic")});
+               {answerReply(game::names::kCheatWord), answerReply("nic")});
         EXPECT_EQ(r.seats.atBoxes().size(), 2u);
         ASSERT_EQ(r.seats.refusals.size(), 1u);
         EXPECT_EQ(r.seats.refusals[0].second, "not allowed in the arena: the cheat menu");
