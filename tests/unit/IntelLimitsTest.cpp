@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "app/Names.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "economy/CheatMenu.h"
 #include "intel/Espionage.h"
 
