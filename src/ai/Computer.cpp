@@ -44,12 +44,16 @@ struct Computer::Impl {
         int attacks = 0;
         std::int64_t lastBuy = -1000000;
         bool spy = false;
+        bool replan = false;  // once espionage is up
+        bool closed = false;  // the money and income checked for its end
     };
 
     Command turnMove(const Reading& r, const Situation& s);
     void afterBattle(const Reading& r);
     void newTurn(const Situation& s, const std::string& year);
     Command finish();
+    // The end of the turn, once what it leaves is within the limits.
+    Command close(const Reading& r, const Situation& s);
     std::optional<Command> openWindows(const Reading& r);
     Command makeGeneral(const Reading& r);
     Country read(const Reading& r);
@@ -67,6 +71,7 @@ struct Computer::Impl {
     OwnArmy own_;
     Enemy enemy_;
     Diplomat diplomat_;
+    std::mt19937_64 rng_;
     Planner planner_;
     BattlePlayer battle_;
     Turn turn_;
@@ -82,11 +87,12 @@ Computer::Impl::Impl(const Identity& id)
       w_(id.seat),
       enemy_(them_, style_.reckonsPurchases),
       diplomat_(w_, style_.peaceOffers),
+      rng_(id.seed),
       // Under the one-attack rule the attack button does not come back in
       // the first year: one attack a turn, at most.
       planner_(id.seat,
                id.oneAttack ? std::min(1, style_.firstYearAttacks) : style_.firstYearAttacks,
-               style_, w_, me_, own_, enemy_, diplomat_),
+               style_, w_, me_, own_, enemy_, diplomat_, rng_),
       battle_(id.seat, me_, them_, style_.battleBudget) {
     for (int slot = 1; slot <= 5; ++slot)
         own_.perUnit[static_cast<std::size_t>(slot - 1)] = me_.unit(slot).strength;
@@ -118,18 +124,25 @@ Command Computer::Impl::turnMove(const Reading& r, const Situation& s) {
     const Country c = read(r);
     if (!turn_.planned) {
         turn_.planned = true;
-        TurnPlan plan = planner_.plan(r, c, turn_.attacks);
+        TurnPlan plan = planner_.plan(r, c, turn_.attacks, std::min(s.actionsLeft, kTurnActions));
         turn_.queue = std::move(plan.queue);
         turn_.attack = plan.attack;
         turn_.blitz = plan.blitz;
         turn_.spy = plan.spy;
+        turn_.replan = plan.replan;
     }
     if (auto next = nextPurchase(r, s)) return *next;
     if (diplomat_.offering()) return diplomat_.offer(r);
     if (auto look = openEspionage(r, s)) return *look;
     turn_.spy = false;
+    if (turn_.replan) {
+        // The espionage window shows the enemy a second after it opens.
+        turn_.replan = false;
+        turn_.planned = false;
+        return wait(1100);
+    }
     if (turn_.attack) return attack(s, r, c);
-    return finish();
+    return close(r, s);
 }
 
 // A battle of its own turn: the turn is planned again from what it left,
@@ -152,6 +165,23 @@ void Computer::Impl::newTurn(const Situation& s, const std::string& year) {
     // The enemy has had a turn since the last one of ours (the second
     // player's first turn comes after the first player's first).
     if (!first || id_.seat == 2) enemy_.turnPassed();
+}
+
+Command Computer::Impl::close(const Reading& r, const Situation& s) {
+    turn_.attack = false;
+    const std::int64_t since = s.clock - turn_.lastBuy;
+    if (!turn_.closed && style_.sellsUnits) {
+        // The panel shows the money a second after a purchase.
+        if (since < 1100) return wait(1100 - since);
+        turn_.closed = true;
+        turn_.queue = planner_.close(r, read(r), s.actionsLeft - 4);
+        if (auto next = nextPurchase(r, s)) return *next;
+    }
+    // The income paid at the end of the turn is the one the panel's tick
+    // reckoned from the units after the last purchase.
+    if (since < 1600 && s.actionsLeft > 2 && turn_.lastBuy > turn_.started)
+        return wait(1600 - since);
+    return finish();
 }
 
 Command Computer::Impl::finish() {
@@ -254,16 +284,13 @@ Command Computer::Impl::attack(const Situation& s, const Reading& r, const Count
     const bool again = turn_.blitz && turn_.attacks > 0 && c.strength() > 0;
     if (!c.attack) {
         if (again) return wait(1000);
-        turn_.attack = false;
-        return finish();
+        return close(r, s);
     }
     // An army the unit screen counts as nothing cannot attack: its units
     // are fractions left by battles.
     const double enemy = turn_.attacks > 0 && turn_.blitz ? 0 : enemy_.now();
-    if (r.text(w_.units, names::units::kStrength) == "0" || c.strength() <= enemy) {
-        turn_.attack = false;
-        return finish();
-    }
+    if (r.text(w_.units, names::units::kStrength) == "0" || c.strength() <= enemy)
+        return close(r, s);
     ++turn_.attacks;
     return click(w_.panel, names::panel::kAttack);
 }

@@ -48,6 +48,9 @@ struct Identity {
     std::string race, enemyRace;
     int level = 3;           // 1 a beginner, 2 an advanced player, 3 a master (ai/Tuning.h)
     bool oneAttack = false;  // one attack a turn in the first year too
+    // Its choices between plans about as good as each other are drawn from
+    // it: games against the same player differ by the seed.
+    std::uint64_t seed = 0;
 };
 
 // The moment it is asked to act.

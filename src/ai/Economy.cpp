@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 #include "ai/Tuning.h"
 #include "app/Names.h"
@@ -73,17 +75,23 @@ void Purchases::army(double strength) {
     UnitType& u = c_.unit(slot);
     double n = std::min(std::ceil(strength / u.strength), affordable(slot, spendable()));
     if (n < 1) return;
-    const std::string box = names::units::quantity(slot);
-    const std::string quantity = game::text(n);
-    if (typed_[static_cast<std::size_t>(slot - 1)] != quantity &&
-        r_.text(w_.units, box) != quantity)
-        lines_.push_back(type(w_.units, box, quantity));
-    typed_[static_cast<std::size_t>(slot - 1)] = quantity;
-    lines_.push_back(click(w_.units, names::units::buy(slot)));
-    c_.money -= n * u.price;
-    u.count += n;
+    deal(slot, n);
     // One free place lets a whole purchase in, and the screen counts the
     // units it has seen: the next purchase of the turn passes too.
+}
+
+void Purchases::deal(int slot, double quantity) {
+    UnitType& u = c_.unit(slot);
+    const std::string box = names::units::quantity(slot);
+    const std::string text = game::text(quantity);
+    std::string& typed = typed_[static_cast<std::size_t>(slot - 1)];
+    if (typed != text && (!typed.empty() || r_.text(w_.units, box) != text))
+        lines_.push_back(type(w_.units, box, text));
+    typed = text;
+    lines_.push_back(click(w_.units, names::units::buy(slot)));
+    c_.money -= quantity * u.price;
+    // The screen rounds the count it holds before it adds the quantity.
+    u.count = std::nearbyint(u.count) + quantity;
 }
 
 bool Purchases::housing() {
@@ -120,7 +128,7 @@ bool Purchases::building(int slot, double floor, double besides) {
 // prices after its first refresh.
 void Purchases::upgrade(int slot) {
     const std::size_t i = static_cast<std::size_t>(slot - 1);
-    if (own_.upgraded[i]) return;
+    if (own_.upgraded[i] || upgradedNow_[i]) return;
     const std::string button = names::upgrades::buy(slot);
     if (r_.shown(w_.upgrades) && !r_.usable(w_.upgrades, button)) {
         own_.upgraded[i] = true;
@@ -132,7 +140,8 @@ void Purchases::upgrade(int slot) {
     c_.money -= *cost;
     c_.unit(slot).strength *= rules::kUpgradeStrengthFactor;
     if (rules::upgradeDoublesWage(slot)) c_.wage *= 2;
-    own_.upgraded[i] = true;
+    upgradedNow_[i] = true;
+    if (!dry_) own_.upgraded[i] = true;
 }
 
 // An army that battles against units of a negative count have swollen costs
@@ -145,16 +154,32 @@ void Purchases::solvency() {
     const double price = me_.parameters.TerritoryPrice;
     const double most = std::floor(c_.land - kLastLand);
     const double area = std::min(most, std::ceil(-after / price));
-    if (area < 1) return;
-    if (!r_.shown(w_.territory)) lines_.push_back(click(w_.panel, names::panel::kBuyLand));
-    const std::string amount = game::text(-area);
-    if (r_.text(w_.territory, names::land::kAmount) != amount)
+    if (area >= 1) sellLand(area);
+}
+
+void Purchases::sellLand(double area) {
+    landDeal(-area);
+}
+
+void Purchases::buyLand(double area) {
+    landDeal(area);
+}
+
+void Purchases::landDeal(double area) {
+    if (!r_.shown(w_.territory) && !landOpened_)
+        lines_.push_back(click(w_.panel, names::panel::kBuyLand));
+    landOpened_ = true;
+    const std::string amount = game::text(area);
+    if (landTyped_ != amount &&
+        (!landTyped_.empty() || r_.text(w_.territory, names::land::kAmount) != amount)) {
         lines_.push_back(type(w_.territory, names::land::kAmount, amount));
-    // The screen prices what is typed at its next refresh.
-    lines_.push_back(wait(600));
+        // The screen prices what is typed at its next refresh.
+        lines_.push_back(wait(600));
+    }
+    landTyped_ = amount;
     lines_.push_back(click(w_.territory, names::land::kBuy));
-    c_.money += area * price;
-    c_.land -= area;
+    c_.money -= area * me_.parameters.TerritoryPrice;
+    c_.land += area;
 }
 
 void Purchases::mines(double targetIncome, double money) {
@@ -166,6 +191,276 @@ void Purchases::mines(double targetIncome, double money) {
         c_.land -= c_.mineLand();
         c_.mines += 1;
     }
+}
+
+namespace {
+
+constexpr double kMost = std::numeric_limits<game::int16>::max();
+constexpr double kLeast = std::numeric_limits<game::int16>::min();
+
+}  // namespace
+
+// The pair of types that adds the most strength: every type it may buy
+// (with its building, with its upgrade or without), against every open
+// type it may sell. The reckoning is rough (what the money, the land and
+// the sales bring at the pair's rates, within the counts, the income and
+// the turn's actions); mobilise then does what the rules let it.
+Purchases::Pairing Purchases::pairing(const Mobilising& how) const {
+    Pairing best;
+    const double units = c_.unitCount();
+    const double yield = c_.yield * c_.mines;
+    const double area = how.sellLand ? std::max(0.0, std::floor(c_.land - how.landFloor)) : 0;
+    const double landMoney = area * me_.parameters.TerritoryPrice;
+    // A sale and a purchase each turn of a chunk of about the most money
+    // holds.
+    const double chunks = std::max(0, how.actions - 6) / 2.0;
+    for (int b = 1; b <= 5; ++b) {
+        const UnitType& u = c_.unit(b);
+        if (u.price <= 0 || u.strength <= 0) continue;
+        double building = 0;
+        int opener = 0;
+        if (!u.open) {
+            opener = rules::unlockingBuilding(b);
+            if (opener == 0) continue;
+            const Building& h = c_.building(opener);
+            if (!h.buyable || c_.land - h.land < kLandFloor) continue;
+            building = h.price;
+        }
+        const std::size_t i = static_cast<std::size_t>(b - 1);
+        for (const bool up : {false, true}) {
+            if (up && (!how.upgrades || own_.upgraded[i] || upgradedNow_[i])) continue;
+            const double factor = up ? rules::kUpgradeStrengthFactor : 1;
+            const double wage = c_.wage * (up && rules::upgradeDoublesWage(b) ? 2 : 1);
+            const double rate = u.strength * factor / u.price;
+            const double cost = building + (up ? rules::upgradePrice(u.price) : 0);
+            const double money = c_.money + landMoney - cost;
+            if (money < u.price && !how.sellUnits) continue;
+            // What the money and the land buy, as the wages let it.
+            const double byWage = std::max(0.0, (yield - kIncomeFloor) / wage - units);
+            const double plainMoney = std::max(0.0, std::min(money, byWage * u.price));
+            Pairing here{b,        up, 0, 0, plainMoney * rate + (up ? u.count * u.strength : 0),
+                         landMoney};
+            for (int w = 1; how.sellUnits && w <= 5; ++w) {
+                const UnitType& v = c_.unit(w);
+                const bool opened =
+                    v.open || (opener != 0 && rules::unlockingBuilding(w) == opener);
+                const std::size_t j = static_cast<std::size_t>(w - 1);
+                if (w == b || !opened || v.price <= 0 || own_.upgraded[j] || upgradedNow_[j])
+                    continue;
+                const double margin = rate - v.strength / v.price;
+                if (margin <= 0) continue;
+                // The units, and so the income, each unit of money moves.
+                const double drift = 1 / u.price - 1 / v.price;
+                const double least = -(kIncomeCeiling - yield) / wage;
+                const double most = (yield - kIncomeFloor) / wage;
+                double m = chunks * (kMost - 2 * u.price);
+                if (drift < 0) m = std::min(m, (units - least) / -drift);
+                if (drift > 0) m = std::min(m, std::max(0.0, most - units) / drift);
+                m = std::min({m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price});
+                const double gain = std::max(0.0, money) * rate + std::max(0.0, m) * margin +
+                                    (up ? u.count * u.strength : 0);
+                if (gain > here.gain) here = {b, up, w, 0, gain, landMoney};
+            }
+            // A second type sold in turn with the first: should the enemy
+            // destroy one of the two stacks of a negative count, the other
+            // still keeps the units under the housing, so that units can
+            // still be sold, and the wages low.
+            for (int w = 1; here.sell != 0 && w <= 5; ++w) {
+                const UnitType& v = c_.unit(w);
+                const std::size_t j = static_cast<std::size_t>(w - 1);
+                if (w == b || w == here.sell || !v.open || v.price <= 0 || own_.upgraded[j] ||
+                    upgradedNow_[j] || rate <= v.strength / v.price)
+                    continue;
+                if (here.sell2 == 0 ||
+                    v.strength / v.price < c_.unit(here.sell2).strength / c_.unit(here.sell2).price)
+                    here.sell2 = w;
+            }
+            if (here.gain > best.gain) best = here;
+        }
+    }
+    return best;
+}
+
+// The money the turn's end leaves, with the income, within what the 16-bit
+// money holds, by a margin: too much, and units are bought (their price and
+// their wages take it), of type 1 first, and when the money does not pay
+// for enough of them, its own units of the dearest type are sold back for
+// the money; too little, and units of type 1 are sold, which it need not
+// own (their price comes in and their wages go).
+void Purchases::balance(int actions, bool sellUnits) {
+    const std::size_t start = lines_.size();
+    const auto room = [&](std::size_t more) {
+        return lines_.size() - start + more <= static_cast<std::size_t>(std::max(0, actions));
+    };
+    UnitType& cheap = c_.unit(1);
+    for (int round = 0; round < 12 && room(1); ++round) {
+        const double after = c_.money + c_.income();
+        const double each = cheap.price + c_.wage;
+        if (after > kMoneyCeiling) {
+            double n =
+                std::min({std::ceil((after - kMoneyTarget) / each),
+                          std::floor(c_.money / cheap.price), kMost - std::nearbyint(cheap.count)});
+            if (n >= 1 && cheap.open) {
+                deal(1, n);
+                continue;
+            }
+            // Its dearest units it owns pay for the cheap ones.
+            int dear = 0;
+            for (int slot = 2; slot <= 5; ++slot) {
+                const UnitType& u = c_.unit(slot);
+                if (u.open && u.count >= 1 && (dear == 0 || u.price > c_.unit(dear).price))
+                    dear = slot;
+            }
+            if (dear == 0 || free_ < 1 || !room(2)) break;
+            const UnitType& d = c_.unit(dear);
+            // Each sold and bought again as cheap units raises the units by
+            // this much, and the wages with them.
+            const double gainUnits = d.price / cheap.price - 1;
+            if (gainUnits <= 0) break;
+            const double want = std::ceil((after - kMoneyTarget) / (c_.wage * gainUnits));
+            const double sold = std::min({want, std::floor(std::nearbyint(d.count)),
+                                          std::floor((kMost - c_.money) / d.price)});
+            if (sold < 1) break;
+            deal(dear, -sold);
+            n = std::min(std::floor(c_.money / cheap.price), kMost - std::nearbyint(cheap.count));
+            if (n >= 1) deal(1, n);
+            continue;
+        }
+        if ((after < kMoneyFloor || c_.money < kMoneyFloor) && sellUnits && cheap.open) {
+            // Units of type 1 sold, and what they bring, while the money
+            // cannot hold it, spent on land: the wages fall by each unit
+            // sold, and the land stays.
+            const double price = me_.parameters.TerritoryPrice;
+            const double k = std::min({std::max(std::ceil((kMoneyFloor - after) / each),
+                                                std::ceil((kMoneyFloor - c_.money) / cheap.price)),
+                                       std::floor(kMoneyTarget / cheap.price),
+                                       std::nearbyint(cheap.count) - kLeast});
+            if (k < 1) break;
+            if (c_.money + k * cheap.price > kMost) {
+                const double area = std::min(std::floor(k * cheap.price / price), kMost - c_.land);
+                if (area < 1 || !room(landTyped_ == game::text(area) ? 2 : 4)) break;
+                buyLand(area);
+            }
+            if (c_.money + k * cheap.price > kMost) break;
+            deal(1, -k);
+            continue;
+        }
+        break;
+    }
+}
+
+bool Purchases::raise(double money) {
+    if (c_.money >= money) return true;
+    const UnitType& u = c_.unit(1);
+    if (!u.open || u.price <= 0 || free_ < 1) return false;
+    const double k = std::ceil((money - c_.money) / u.price);
+    if (c_.money + k * u.price > kMost || std::nearbyint(u.count) - k < kLeast) return false;
+    deal(1, -k);
+    return true;
+}
+
+double Purchases::mobilisable(const Mobilising& how) const {
+    Purchases reckoning = *this;
+    reckoning.dry_ = true;
+    std::mt19937_64 still(0);
+    return reckoning.mobilise(how, still);
+}
+
+double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
+    const double before = c_.strength();
+    if (how.target <= before || how.actions < 4) return 0;
+    const Pairing p = pairing(how);
+    if (p.buy == 0) return 0;
+    const std::size_t start = lines_.size();
+    const auto room = [&](std::size_t more) {
+        return lines_.size() - start + more <= static_cast<std::size_t>(how.actions);
+    };
+    UnitType& b = c_.unit(p.buy);
+    const int opener = b.open ? 0 : rules::unlockingBuilding(p.buy);
+    const auto sale = [&](int w, double most) {
+        const UnitType& v = c_.unit(w);
+        const double yield = c_.yield * c_.mines;
+        const double least = -std::floor((kIncomeCeiling - yield) / c_.wage);
+        double k = std::min({most, std::floor((kMost - c_.money) / v.price),
+                             std::nearbyint(v.count) - kLeast, c_.unitCount() - least});
+        return std::max(0.0, std::floor(k));
+    };
+    // The building and the upgrade first, with money a sale of units of
+    // type 1 brings if it falls short.
+    const double prerequisites =
+        (opener ? c_.building(opener).price : 0) + (p.upgrade ? rules::upgradePrice(b.price) : 0);
+    if (c_.money < prerequisites && how.sellUnits && c_.unit(1).open && p.buy != 1 && free_ >= 1) {
+        const double k = sale(1, std::ceil((prerequisites - c_.money) / c_.unit(1).price));
+        if (k >= 1) deal(1, -k);
+    }
+    if (opener && !building(opener, kLandFloor)) return c_.strength() - before;
+    if (p.upgrade) upgrade(p.buy);
+    if (free_ < 1 && !housing()) return c_.strength() - before;
+    // Land for money, as far as the money holds it.
+    double landLeft = how.sellLand ? std::floor(c_.land - how.landFloor) : 0;
+    const double landPrice = me_.parameters.TerritoryPrice;
+    // The sales: as large as the money holds, a little less by the seed, and
+    // a whole number of purchases of the strong type.
+    const UnitType& weak = c_.unit(p.sell == 0 ? 1 : p.sell);
+    const double step =
+        p.sell == 0 ? 1
+                    : b.price / static_cast<double>(std::gcd(static_cast<long long>(b.price),
+                                                             static_cast<long long>(weak.price)));
+    std::uniform_real_distribution<double> jitter(1 - kSaleJitter, 1);
+    double chunk = std::floor((kMost - 2 * b.price) / weak.price * jitter(rng) / step) * step;
+    if (chunk < 1) chunk = std::floor((kMost - 2 * b.price) / weak.price);
+    const double wageYield = c_.yield * c_.mines;
+    bool shown = r_.number(w_.units, names::units::kStrength, 0) >= rules::kLargeShareStrength;
+    while (c_.strength() < how.target && room(2)) {
+        const double need = std::ceil((how.target - c_.strength()) / b.strength);
+        double n =
+            std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need});
+        // The income its wages leave stays above the floor; when units are
+        // sold for them, the sales bring the wages down again, and the end
+        // of the turn is balanced.
+        if (p.sell == 0 || 1 / b.price > 1 / weak.price)
+            n = std::min(n, std::floor((wageYield - kIncomeFloor) / c_.wage - c_.unitCount()));
+        if (!shown && n >= 1) {
+            // The army's strength, in the unit screen's 16-bit total, is what
+            // the battle takes its start strength from: it is let show a
+            // strength that wins the larger share before it grows past what
+            // the total holds.
+            const double room16 = (kMost - std::max(0.0, c_.strength())) / b.strength;
+            n = std::min(n, std::floor(room16));
+        }
+        // The two types sold take turns, the one with the smaller stack of
+        // a negative count first.
+        int seller = p.sell;
+        if (p.sell2 != 0 && c_.unit(p.sell2).count * c_.unit(p.sell2).price >
+                                c_.unit(p.sell).count * c_.unit(p.sell).price)
+            seller = p.sell2;
+        const UnitType& sold = c_.unit(seller == 0 ? 1 : seller);
+        const double size = std::floor(chunk * weak.price / sold.price);
+        const double k = seller ? sale(seller, size) : 0;
+        const bool full = seller == 0 || k < size || c_.money + size * sold.price > kMost;
+        if (n >= 1 && (full || n * b.price >= size * sold.price || !room(3))) {
+            deal(p.buy, n);
+            if (!shown && c_.strength() >= rules::kLargeShareStrength && room(1)) {
+                lines_.push_back(wait(1100));
+                shown = true;
+            }
+            continue;
+        }
+        // A sale only with room for the purchase it pays for.
+        if (k >= 1 && room(3)) {
+            deal(seller, -k);
+            continue;
+        }
+        if (landLeft >= 1) {
+            const double area = std::min(landLeft, std::floor((kMost - c_.money) / landPrice));
+            if (area < 1 || !room(4)) break;
+            sellLand(area);
+            landLeft -= area;
+            continue;
+        }
+        break;
+    }
+    return c_.strength() - before;
 }
 
 ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades) {

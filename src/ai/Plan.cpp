@@ -4,6 +4,7 @@
 #include "ai/Plan.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ai/Economy.h"
 #include "ai/Enemy.h"
@@ -16,7 +17,8 @@
 namespace ai {
 
 Planner::Planner(int seat, int firstYearAttacks, const Style& style, const Windows& w,
-                 const game::RaceEntry& me, OwnArmy& own, Enemy& enemy, Diplomat& diplomat)
+                 const game::RaceEntry& me, OwnArmy& own, Enemy& enemy, Diplomat& diplomat,
+                 std::mt19937_64& rng)
     : seat_(seat),
       firstYearAttacks_(firstYearAttacks),
       style_(style),
@@ -24,9 +26,10 @@ Planner::Planner(int seat, int firstYearAttacks, const Style& style, const Windo
       me_(me),
       own_(own),
       enemy_(enemy),
-      diplomat_(diplomat) {}
+      diplomat_(diplomat),
+      rng_(rng) {}
 
-TurnPlan Planner::plan(const Reading& r, const Country& c, int attacks) {
+TurnPlan Planner::plan(const Reading& r, const Country& c, int attacks, int actions) {
     enemy_.learnIncome();
     diplomat_.seePeace(c);
     Purchases buy(w_, me_, own_, r, c);
@@ -34,6 +37,7 @@ TurnPlan Planner::plan(const Reading& r, const Country& c, int attacks) {
     t.now = enemy_.now();
     t.next = enemy_.next();
     t.rebuild = enemy_.rebuild();
+    if (style_.sellsUnits) return war(r, c, t, attacks, actions, buy);
     TurnPlan out;
     if (attack(c, t, attacks, buy, out)) return out;
     // The first player's first turn: the money waits for the next turn's
@@ -129,6 +133,70 @@ void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool saf
         if (surplus > 0) buy.mines(kTargetIncome, surplus);
     }
     settle(buy, out);
+}
+
+TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int attacks, int actions,
+                      Purchases& buy) {
+    TurnPlan out;
+    const bool firstYear = c.years == 1;
+    const bool may = c.attack && !c.peace && !(firstYear && attacks >= firstYearAttacks_);
+    const bool blitz = firstYear && firstYearAttacks_ > 1;
+    // An attack keeps more of the turn's actions: the battle may cost it
+    // the units it sold, whose wages it then meets.
+    Mobilising most{.target = std::numeric_limits<double>::max(),
+                    .actions = actions - (may ? kActionsKeptToAttack : kActionsKept),
+                    .upgrades = style_.upgrades,
+                    .sellUnits = true,
+                    .sellLand = false,
+                    .landFloor = kLastLand};
+    // Espionage stands before an attack: its window, once up, shows the
+    // enemy's army at every turn for nothing more.
+    if (style_.espionage && !r.shown(w_.spy)) {
+        const int spy = rules::kSpyBuilding;
+        const double cost = me_.parameters.SpyCost;
+        if (c.building(spy).buyable) {
+            buy.raise(c.building(spy).price + cost);
+            buy.building(spy, kLandFloor, cost);
+        }
+        if (!buy.country().building(spy).buyable) out.spy = buy.spend(cost);
+        out.replan = may && out.spy;
+        if (out.replan) {
+            settle(buy, out);
+            return out;
+        }
+    }
+    if (may) {
+        const double need = t.now + 1;
+        if (c.strength() + buy.mobilisable(most) > need) {
+            buy.mobilise(most, rng_);
+            out.attack = true;
+            out.blitz = blitz;
+            settle(buy, out);
+            return out;
+        }
+        Mobilising land = most;
+        land.sellLand = style_.armyFromLand;
+        if (land.sellLand && c.strength() + buy.mobilisable(land) > need) {
+            buy.mobilise(land, rng_);
+            out.attack = true;
+            out.blitz = blitz;
+            settle(buy, out);
+            return out;
+        }
+    }
+    // Whatever he raises in his turn, this is met by as much as its own
+    // turn can raise.
+    buy.mobilise(most, rng_);
+    buy.balance(kActionsKept / 2, true);
+    settle(buy, out);
+    return out;
+}
+
+std::deque<Command> Planner::close(const Reading& r, const Country& c, int actions) {
+    Purchases buy(w_, me_, own_, r, c);
+    buy.balance(actions, style_.sellsUnits);
+    if (style_.sellsLand) buy.solvency();
+    return buy.take();
 }
 
 void Planner::settle(Purchases& buy, TurnPlan& out) const {

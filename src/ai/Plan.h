@@ -10,6 +10,7 @@
 #pragma once
 
 #include <deque>
+#include <random>
 
 #include "ai/Words.h"
 
@@ -33,6 +34,7 @@ struct TurnPlan {
     bool attack = false;        // an attack follows them
     bool blitz = false;         // year 1: the attack button comes back every second
     bool spy = false;           // espionage is paid for: its window follows
+    bool replan = false;        // the turn is planned again once it has looked
 };
 
 class Planner {
@@ -40,10 +42,15 @@ class Planner {
     // `firstYearAttacks`: the attacks it makes in a turn of the first year
     // at most, by its level and the first year's rule.
     Planner(int seat, int firstYearAttacks, const Style& style, const Windows& w,
-            const game::RaceEntry& me, OwnArmy& own, Enemy& enemy, Diplomat& diplomat);
+            const game::RaceEntry& me, OwnArmy& own, Enemy& enemy, Diplomat& diplomat,
+            std::mt19937_64& rng);
 
-    // `attacks`: those made in this turn so far.
-    TurnPlan plan(const Reading& r, const Country& c, int attacks);
+    // `attacks`: those made in this turn so far; `actions`: what is left of
+    // the turn's.
+    TurnPlan plan(const Reading& r, const Country& c, int attacks, int actions);
+    // The end of the turn: what keeps the money and the income within
+    // their limits, in at most `actions`.
+    std::deque<Command> close(const Reading& r, const Country& c, int actions);
 
   private:
     // What the enemy may field, as the plan judges it.
@@ -53,6 +60,12 @@ class Planner {
         double rebuild = 0;  // what he can buy in a turn after a battle
     };
     bool attack(const Country& c, const Threat& t, int attacks, Purchases& buy, TurnPlan& out);
+    // The master's turn: an army raised as far as the turn allows, for an
+    // attack that its reckoning of the enemy says is won, else to meet
+    // whatever he may raise in his; espionage before an attack it cannot
+    // be sure of.
+    TurnPlan war(const Reading& r, const Country& c, const Threat& t, int attacks, int actions,
+                 Purchases& buy);
     // The enemy's next turn met: true when a peace keeps it away.
     bool defend(const Reading& r, const Country& c, const Threat& t, Purchases& buy);
     void grow(const Reading& r, const Country& c, const Threat& t, bool safe, Purchases& buy,
@@ -69,6 +82,7 @@ class Planner {
     OwnArmy& own_;
     Enemy& enemy_;
     Diplomat& diplomat_;
+    std::mt19937_64& rng_;
 };
 
 }  // namespace ai

@@ -27,6 +27,23 @@ inline constexpr double kWageTurns = 4;
 // What a unit costs to keep, in strength per unit of wage, when what
 // survives a battle is judged.
 inline constexpr double kUnitCost = 3;
+// A mobilisation (Purchases::mobilise) leaves its income under this, so
+// that the money the income brings stays within what a 16-bit value holds,
+// and keeps this many of the turn's actions for the rest of the turn.
+inline constexpr double kIncomeCeiling = 22000;
+// What the money and the income together are kept within at the end of a
+// turn (Purchases::balance), aiming at the target when they are not.
+inline constexpr double kMoneyCeiling = 30000;
+inline constexpr double kMoneyTarget = 24000;
+inline constexpr double kMoneyFloor = 20;
+inline constexpr int kActionsKept = 20;
+inline constexpr int kActionsKeptToAttack = 40;
+// The actions of a turn it plans with when nobody counts them (the arena's
+// budget of a turn).
+inline constexpr int kTurnActions = 100;
+// How far a sale of units it chooses may fall short of the largest one,
+// drawn from its seed, so that games of one match differ.
+inline constexpr double kSaleJitter = 0.06;
 // The name of the general it makes.
 inline constexpr const char* kGeneralName = "Žižka";
 
@@ -48,6 +65,12 @@ struct Style {
     bool upgrades;
     // It sells land to keep its money from falling below nothing (Plan).
     bool sellsLand;
+    // It sells land for an army that wins the game, or holds a blitz off
+    // (Plan).
+    bool armyFromLand;
+    // It raises an army by selling units it does not own, of a type weak for
+    // its price, for units of a type strong for theirs (Purchases::mobilise).
+    bool sellsUnits;
     // Offers of peace it makes in a game (Peace).
     int peaceOffers;
     // It weighs both armies before it takes an offer of peace; else it
@@ -72,16 +95,21 @@ inline constexpr Style kStyles[kLevels] = {
      .reckonsPurchases = false,
      .upgrades = false,
      .sellsLand = false,
+     .armyFromLand = false,
+     .sellsUnits = false,
      .peaceOffers = 0,
      .weighsPeace = false,
      .battleBudget = 1},
     // "Pokročilý": the master's game but for the first year's blitz (one
-    // attack a turn), a few offers of peace, and a shallower battle search.
+    // attack a turn), units sold it does not own, a few offers of peace,
+    // and a shallower battle search.
     {.firstYearAttacks = 1,
      .espionage = true,
      .reckonsPurchases = true,
      .upgrades = true,
      .sellsLand = true,
+     .armyFromLand = true,
+     .sellsUnits = false,
      .peaceOffers = 4,
      .weighsPeace = true,
      .battleBudget = 100},
@@ -91,6 +119,8 @@ inline constexpr Style kStyles[kLevels] = {
      .reckonsPurchases = true,
      .upgrades = true,
      .sellsLand = true,
+     .armyFromLand = true,
+     .sellsUnits = true,
      .peaceOffers = 12,
      .weighsPeace = true,
      .battleBudget = kBattleBudget},

@@ -18,8 +18,8 @@ class ComputerPlayer : public Player {
     explicit ComputerPlayer(int level) : level_(level) {}
 
     void begin(const Header& header) override {
-        computer_.emplace(
-            ai::Identity{header.seat, header.race, header.enemyRace, level_, header.oneAttack});
+        computer_.emplace(ai::Identity{header.seat, header.race, header.enemyRace, level_,
+                                       header.oneAttack, header.seed});
     }
 
     std::string decide(const Prompt& prompt) override {
