@@ -18,6 +18,10 @@
 #   play         the built-in players through the protocol (--play) play the
 #                very games they play built in, the computer opponent at its
 #                levels too, under either first year's rule
+#   previous     the computer as it played before (computer:previous) plays
+#                the games recorded in previous.out, action for action; with
+#                -DRECORD=ON (and -DCOMPUTER=computer at the commit whose
+#                computer is frozen) it writes that file instead
 
 # Runs the arena; its standard output in OUT, and it must exit with 0.
 function(arena OUT)
@@ -172,6 +176,66 @@ elseif(CHECK STREQUAL "play")
             message(FATAL_ERROR "built in:\n${builtin}\nthrough the protocol:\n${programs}")
         endif()
     endforeach()
+
+elseif(CHECK STREQUAL "previous")
+    # The frozen computer against players that play by their seeds alone:
+    # every game of greedy's 16 race pairs from both seats under both first
+    # year's rules, and a few of random's. Of each match its game lines and
+    # a digest of the computer's own answers (its trace lines, with their
+    # clocks): counts, years and ends alone would miss a change that plays
+    # differently to the same result.
+    if(NOT COMPUTER)
+        set(COMPUTER computer:previous)
+    endif()
+    # It rests on the game's modules, never on the computer of today.
+    file(GLOB frozen ${CMAKE_CURRENT_LIST_DIR}/../../src/ai/previous/*)
+    foreach(source ${frozen})
+        file(STRINGS ${source} reaching REGEX "#include \"ai/[^p]|#include \"ai/p[^r]|ai::[^p]")
+        if(reaching)
+            message(FATAL_ERROR "${source} reaches out of src/ai/previous/: ${reaching}")
+        endif()
+    endforeach()
+    set(games "")
+    foreach(match "32;greedy" "32;greedy;--one-attack" "8;random")
+        list(GET match 0 count)
+        list(GET match 1 against)
+        list(LENGTH match length)
+        set(rule)
+        if(length GREATER 2)
+            list(GET match 2 rule)
+        endif()
+        set(args --games ${count} --seed 3 --max-years 200 ${rule})
+        execute_process(COMMAND ${ARENA} ${args} --trace ${COMPUTER} ${against}
+            OUTPUT_VARIABLE out ERROR_VARIABLE trace RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "zarvokan-arena ${args} ${COMPUTER} ${against} failed (${rc}):\n${trace}")
+        endif()
+        # The game lines: all but the summary, which names the players.
+        string(REGEX REPLACE "[^\n]*\n$" "" lines "${out}")
+        string(REGEX MATCHALL "game [0-9]+ \\[[0-9]+ ms\\] A: [^\n]*\n" answers "${trace}")
+        list(LENGTH answers answered)
+        string(SHA256 digest "${answers}")
+        list(JOIN args " " shown)
+        string(APPEND games "match ${shown} against ${against}\n${lines}"
+            "answers ${answered} ${digest}\n")
+    endforeach()
+    set(recorded ${CMAKE_CURRENT_LIST_DIR}/previous.out)
+    file(READ ${recorded} expected)
+    string(REGEX MATCH "^(#[^\n]*\n)*" comments "${expected}")
+    string(LENGTH "${comments}" length)
+    string(SUBSTRING "${expected}" ${length} -1 expected)
+    if(RECORD)
+        file(WRITE ${recorded} "${comments}${games}")
+        message(STATUS "${recorded} written from ${COMPUTER}")
+    else()
+        if(NOT games STREQUAL expected)
+            file(WRITE ${WORK}/played.out "${comments}${games}")
+            message(FATAL_ERROR "${COMPUTER} no longer plays the games it played when it was "
+                "frozen: compare ${recorded} with ${WORK}/played.out. Nothing in src/ai/previous/ "
+                "is to change; if greedy or random changed their play, or the arena what it "
+                "prints, record the file anew from the frozen computer (its header says how).")
+        endif()
+    endif()
 
 else()
     message(FATAL_ERROR "unknown CHECK ${CHECK}")
