@@ -15,6 +15,11 @@
 #                of games under the one-attack rule (--one-attack) too
 #   exec         a player program in Python plays whole games; programs that
 #                hang, end or write nonsense lose or are refused, the arena goes on
+#   distinct     the games a match counts as distinct are those whose journals
+#                differ or whose A played from another seat: players that do
+#                not play by their seeds repeat the match's first 32 games,
+#                random's games all differ; and A's games from each seat add
+#                up to his games
 #   play         the built-in players through the protocol (--play) play the
 #                very games they play built in, the computer opponent at its
 #                levels too, under either first year's rule
@@ -33,14 +38,17 @@ function(arena OUT)
     set(${OUT} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The summary line: W D L of the first player.
+# The summary line: W D L of the first player, and the distinct games in
+# `distinct`.
 function(summary TEXT A B W D L)
-    if(NOT TEXT MATCHES "\n${A}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses against ${B}\n$")
+    if(NOT TEXT MATCHES
+            "\n${A}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses against ${B} \\(([0-9]+) distinct games\\)\n$")
         message(FATAL_ERROR "no summary line for ${A} against ${B} at the end of:\n${TEXT}")
     endif()
     set(${W} ${CMAKE_MATCH_1} PARENT_SCOPE)
     set(${D} ${CMAKE_MATCH_2} PARENT_SCOPE)
     set(${L} ${CMAKE_MATCH_3} PARENT_SCOPE)
+    set(distinct ${CMAKE_MATCH_4} PARENT_SCOPE)
 endfunction()
 
 function(expect TEXT PATTERN)
@@ -175,6 +183,75 @@ elseif(CHECK STREQUAL "play")
         if(NOT builtin STREQUAL programs)
             message(FATAL_ERROR "built in:\n${builtin}\nthrough the protocol:\n${programs}")
         endif()
+    endforeach()
+
+elseif(CHECK STREQUAL "distinct")
+    # A, B, games, the distinct games among them.
+    foreach(match "greedy;greedy;40;32" "computer;greedy;40;32" "random;greedy;12;12"
+            "computer;random;36;36")
+        list(GET match 0 a)
+        list(GET match 1 b)
+        list(GET match 2 count)
+        list(GET match 3 expected)
+        set(journals ${WORK}/${a}-${b})
+        set(args --games ${count} --seed 5 --max-years 200 --journal ${journals} ${a} ${b})
+        execute_process(COMMAND ${ARENA} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err
+            RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "zarvokan-arena ${args} failed (${rc}):\n${out}\n${err}")
+        endif()
+        summary("${out}" ${a} ${b} wins draws losses)
+        # The same game twice is the same journal with A in the same seat.
+        set(games "")
+        foreach(n RANGE 1 ${count})
+            string(REGEX MATCH "\ngame ${n}: A seat ([12]) " _ "\n${out}")
+            set(seat ${CMAKE_MATCH_1})
+            string(LENGTH "000${n}" length)
+            math(EXPR from "${length} - 4")
+            string(SUBSTRING "000${n}" ${from} 4 number)
+            file(SHA256 ${journals}/game-${number}.scenario digest)
+            list(APPEND games "${seat}-${digest}")
+        endforeach()
+        list(REMOVE_DUPLICATES games)
+        list(LENGTH games different)
+        if(NOT distinct EQUAL different OR NOT distinct EQUAL expected)
+            message(FATAL_ERROR "${a} against ${b}: ${distinct} distinct games said, "
+                "${different} different journals, ${expected} expected:\n${out}")
+        endif()
+        # From each seat: its games, and its distinct games, add up.
+        set(sums "0;0;0;0")
+        foreach(seat 1 2)
+            string(CONCAT line
+                "\n${a} from seat ${seat}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses; "
+                "of the ([0-9]+) distinct games ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses, ")
+            if(NOT "\n${err}" MATCHES "${line}")
+                message(FATAL_ERROR "no line of ${a}'s games from seat ${seat}:\n${err}")
+            endif()
+            math(EXPR all "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+            math(EXPR counted "${CMAKE_MATCH_5} + ${CMAKE_MATCH_6} + ${CMAKE_MATCH_7}")
+            if(NOT counted EQUAL CMAKE_MATCH_4)
+                message(FATAL_ERROR "seat ${seat}: ${CMAKE_MATCH_4} distinct games, ${counted} counted:\n${err}")
+            endif()
+            list(GET sums 0 w)
+            list(GET sums 1 g)
+            list(GET sums 2 d)
+            list(GET sums 3 x)
+            math(EXPR w "${w} + ${CMAKE_MATCH_1}")
+            math(EXPR g "${g} + ${all}")
+            math(EXPR d "${d} + ${CMAKE_MATCH_4}")
+            math(EXPR x "${x} + ${CMAKE_MATCH_5}")
+            set(sums "${w};${g};${d};${x}")
+        endforeach()
+        list(GET sums 0 w)
+        list(GET sums 1 g)
+        list(GET sums 2 d)
+        if(NOT w EQUAL wins OR NOT g EQUAL count OR NOT d EQUAL distinct)
+            message(FATAL_ERROR "the seats' games do not add up to the match's:\n${out}\n${err}")
+        endif()
+        # The share of wins and its interval are of the distinct games.
+        list(GET sums 3 x)
+        expect("${err}" "\n${a} won, of the ${distinct} distinct games, [0-9.]+ % \\(95 % confidence [0-9.]+ to [0-9.]+ %\\); of all ${count}, ")
+        message(STATUS "${a} against ${b}: ${count} games, ${distinct} distinct, ${x} of them won")
     endforeach()
 
 elseif(CHECK STREQUAL "previous")
