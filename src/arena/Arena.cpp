@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "ai/Opponent.h"
@@ -58,6 +59,27 @@ double processorMicroseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
+
+// A 64-bit FNV-1a hash of words, each ended by a zero byte so that no two
+// lists of words hash alike by their letters alone.
+class Fingerprint {
+  public:
+    void add(std::string_view word) {
+        for (const char c : word)
+            byte(static_cast<unsigned char>(c));
+        byte(0);
+    }
+    void add(long number) { add(std::to_string(number)); }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    void byte(unsigned char b) {
+        hash_ ^= b;
+        hash_ *= 0x100000001B3ULL;
+    }
+
+    std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
 
 struct Forfeit {
     int seat = 0;
@@ -111,6 +133,8 @@ class Table : public game::Seats, public forms::BoxWatcher {
     void refused(int seat, const std::string& why) override {
         if (setup_.trace) *setup_.trace << "  refused: " << why << "\n";
         ++refusals_[slot(ab(seat))];
+        fingerprint_.add("refused");
+        fingerprint_.add(why);
         refused_[slot(seat)] = Refused{lines_[slot(seat)], why};
     }
 
@@ -128,6 +152,9 @@ class Table : public game::Seats, public forms::BoxWatcher {
         if (setup_.journal)
             recorder_ =
                 std::make_unique<script::Recorder>(game_, *setup_.journal, "zarvokan-arena");
+        fingerprint_.add(setup_.seatOfA);
+        fingerprint_.add(setup_.raceA);
+        fingerprint_.add(setup_.raceB);
         game_.start();
         startNewGame();
         for (int seat = 1; seat <= 2; ++seat) {
@@ -143,6 +170,10 @@ class Table : public game::Seats, public forms::BoxWatcher {
         outcome.refused = refusals_;
         outcome.idle = idle_;
         outcome.thinking = std::move(thinking_);
+        fingerprint_.add(outcome.winner);
+        fingerprint_.add(outcome.years);
+        fingerprint_.add(outcome.reason);
+        outcome.fingerprint = fingerprint_.value();
         if (recorder_) {
             recorder_->finish();
             if (recorder_->failed())
@@ -371,6 +402,8 @@ class Table : public game::Seats, public forms::BoxWatcher {
             std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - asked)
                 .count());
         ++actions_[slot(ab(seat))];
+        fingerprint_.add(seat);
+        fingerprint_.add(line);
         if (setup_.trace)
             *setup_.trace << "game " << setup_.number << " [" << now() << " ms] " << who(seat)
                           << ": " << line << "\n";
@@ -391,6 +424,7 @@ class Table : public game::Seats, public forms::BoxWatcher {
         if (carried.wait) return runClock(*carried.wait);
         if (carried.acted && changes() == shown && values() == before && messageBoxes_ == boxes) {
             ++idle_[slot(ab(seat))];
+            fingerprint_.add("idle");
             if (setup_.trace) *setup_.trace << "  changed nothing\n";
         }
         if (carried.moveMade) runClock(500);
@@ -411,6 +445,7 @@ class Table : public game::Seats, public forms::BoxWatcher {
     std::array<Thinking, 2> thinking_;
     std::optional<Forfeit> forfeit_;
     long messageBoxes_ = 0;  // opened so far
+    Fingerprint fingerprint_;
 };
 
 }  // namespace

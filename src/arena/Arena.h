@@ -68,6 +68,11 @@ struct GameOutcome {
     std::array<long, 2> idle{};        // those carried out that changed nothing a person sees
     std::string reason;                // how it ended
     std::array<Thinking, 2> thinking;  // A's and B's
+    // The game itself, as a number (a 64-bit FNV-1a hash): who sat where
+    // with which race, every line both players answered in its order, with
+    // what became of it, and the end. The rules have no chance in them, so
+    // two games of one fingerprint are the same game played twice.
+    std::uint64_t fingerprint = 0;
 };
 
 // One game between A and B. `pictures`: the pictures read so far, kept from

@@ -25,17 +25,19 @@ std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& o
     if (name == "random") return makeRandomPlayer();
     if (name == "greedy") return makeGreedyPlayer();
     if (name == "computer") return makeComputerPlayer(ai::kLevels);
+    if (name == "computer:previous") return makePreviousComputerPlayer();
     if (const auto level = after(name, "computer:")) {
         for (int l = 1; l <= ai::kLevels; ++l)
             if (*level == std::to_string(l)) return makeComputerPlayer(l);
         throw std::invalid_argument("no player " + std::string(name) +
                                     " (the computer's levels are computer:1, computer:2 and "
-                                    "computer:3)");
+                                    "computer:3, and computer:previous is the one before)");
     }
     if (const auto command = after(name, "exec:"); command && !command->empty())
         return makeExecPlayer(std::string(*command), options.timeoutMs);
     throw std::invalid_argument("no player " + std::string(name) +
-                                " (random, greedy, computer, computer:LEVEL or exec:COMMAND)");
+                                " (random, greedy, computer, computer:LEVEL, computer:previous or "
+                                "exec:COMMAND)");
 }
 
 }  // namespace arena

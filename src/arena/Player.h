@@ -39,7 +39,8 @@ struct PlayerOptions {
 
 // A new player of the kind named on the arena's command line: `random`,
 // `greedy`, `computer` (the strongest level), `computer:1`..`computer:3`,
-// or `exec:COMMAND`. Throws std::invalid_argument, with why, for any other
+// `computer:previous` (the computer as it played before, at its strongest
+// level) or `exec:COMMAND`. Throws std::invalid_argument, with why, for any other
 // name.
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options);
 
@@ -47,6 +48,7 @@ std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& o
 std::unique_ptr<Player> makeRandomPlayer();
 std::unique_ptr<Player> makeGreedyPlayer();
 std::unique_ptr<Player> makeComputerPlayer(int level);
+std::unique_ptr<Player> makePreviousComputerPlayer();
 std::unique_ptr<Player> makeExecPlayer(std::string command, int timeoutMs);
 
 }  // namespace arena

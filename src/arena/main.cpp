@@ -7,9 +7,10 @@
 //                  [--one-attack] [--journal DIR] [OPTIONS] A B
 //   zarvokan-arena --play KIND
 //
-// A and B: random, greedy, computer, computer:1..3 or exec:COMMAND. One line
-// per game, and last "A: W wins, D draws, L losses against B"; the time
-// taken on standard error. --play speaks the protocol on standard input and output as the
+// A and B: random, greedy, computer, computer:1..3, computer:previous or
+// exec:COMMAND. One line per game, and last "A: W wins, D draws, L losses
+// against B (N distinct games)"; the time taken and A's figures on standard
+// error. --play speaks the protocol on standard input and output as the
 // built-in player KIND does in the arena (a program for exec:).
 #include <signal.h>
 #include <stdlib.h>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "arena/Tally.h"
 #include "model/RaceCatalog.h"
 
 namespace {
@@ -41,7 +43,8 @@ const char* const kUsage =
     "                      [--timeout SECONDS] [--program-dir DIR] [--trace] A B\n"
     "       zarvokan-arena --play KIND\n"
     "A and B: random, greedy, computer (its strongest level), computer:1, computer:2,\n"
-    "computer:3 (its levels: a beginner, an advanced player, a master) or exec:COMMAND\n";
+    "computer:3 (its levels: a beginner, an advanced player, a master), computer:previous\n"
+    "(the computer as it played before, at its strongest level) or exec:COMMAND\n";
 
 // The match cannot be played: why, and the status 2.
 int cannot(const std::string& why) {
@@ -200,14 +203,33 @@ std::pair<float, float> medianAndMost(std::vector<float>& times) {
     return {*middle, *std::max_element(times.begin(), times.end())};
 }
 
-// The 95 % confidence interval of a share (Wilson's).
-std::pair<double, double> confidence(double wins, double games) {
-    if (games == 0) return {0, 1};
-    const double z = 1.96, p = wins / games, z2 = z * z;
-    const double centre = (p + z2 / (2 * games)) / (1 + z2 / games);
-    const double half =
-        z * std::sqrt(p * (1 - p) / games + z2 / (4 * games * games)) / (1 + z2 / games);
-    return {centre - half, centre + half};
+// A's share of wins in `games`, with its 95 % confidence interval.
+std::string share(const arena::Record& games) {
+    const auto [low, high] = arena::confidence(games.wins, games.games());
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1)
+        << (games.games() ? 100.0 * games.wins / games.games() : 0) << " % (95 % confidence "
+        << 100 * low << " to " << 100 * high << " %)";
+    return out.str();
+}
+
+std::string counts(const arena::Record& games) {
+    return std::to_string(games.wins) + " wins, " + std::to_string(games.draws) + " draws, " +
+           std::to_string(games.losses) + " losses";
+}
+
+// A's figures, on standard error: his share of wins over the distinct
+// games, and his games from each seat.
+void figures(const Options& o, const arena::Tally& tally) {
+    const arena::Record& all = tally.games();
+    std::cerr << o.a << " won, of the " << tally.distinct().games() << " distinct games, "
+              << share(tally.distinct()) << "; of all " << all.games() << ", " << std::fixed
+              << std::setprecision(1) << (all.games() ? 100.0 * all.wins / all.games() : 0)
+              << " %\n";
+    for (int seat = 1; seat <= 2; ++seat)
+        std::cerr << o.a << " from seat " << seat << ": " << counts(tally.games(seat))
+                  << "; of the " << tally.distinct(seat).games() << " distinct games "
+                  << counts(tally.distinct(seat)) << ", " << share(tally.distinct(seat)) << "\n";
 }
 
 }  // namespace
@@ -239,7 +261,7 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> races = ordinaryRaces();
     forms::PictureFiles pictures;
-    int wins = 0, draws = 0, losses = 0;
+    arena::Tally tally;
     std::array<arena::Thinking, 2> thinking;
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t processorStart = std::clock();
@@ -272,7 +294,7 @@ int main(int argc, char** argv) {
             fs::remove_all(work, error);
             return cannot(failure.what());
         }
-        (g.winner == 1 ? wins : g.winner == 2 ? losses : draws)++;
+        tally.add(setup.seatOfA, g.winner, g.fingerprint);
         for (std::size_t p = 0; p < 2; ++p)
             thinking[p].add(g.thinking[p]);
         const int seatOfB = 3 - setup.seatOfA;
@@ -289,13 +311,12 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-    const auto [low, high] = confidence(wins, o.games);
     std::cerr << std::fixed << std::setprecision(1) << o.games << " games in " << seconds << " s, "
               << (seconds > 0 ? o.games / seconds : 0) << " games per second (" << processor
               << " s of processor time, " << (processor > 0 ? o.games / processor : 0)
-              << " games per processor second); " << o.a << " won "
-              << (o.games ? 100.0 * wins / o.games : 0) << " % (95 % confidence " << 100 * low
-              << " to " << 100 * high << " %)\n";
+              << " games per processor second), " << tally.distinct().games()
+              << " of them distinct\n";
+    figures(o, tally);
     for (std::size_t p = 0; p < 2; ++p) {
         if (thinking[p].wall.empty()) continue;
         const auto [cpu, mostCpu] = medianAndMost(thinking[p].processor);
@@ -305,7 +326,7 @@ int main(int argc, char** argv) {
                   << " µs (median) and at most " << mostCpu << " µs of processor time, " << wall
                   << " µs and at most " << mostWall << " µs on the wall clock\n";
     }
-    std::cout << o.a << ": " << wins << " wins, " << draws << " draws, " << losses
-              << " losses against " << o.b << std::endl;
+    std::cout << o.a << ": " << counts(tally.games()) << " against " << o.b << " ("
+              << tally.distinct().games() << " distinct games)" << std::endl;
     return 0;
 }

@@ -15,9 +15,18 @@
 #                of games under the one-attack rule (--one-attack) too
 #   exec         a player program in Python plays whole games; programs that
 #                hang, end or write nonsense lose or are refused, the arena goes on
+#   distinct     the games a match counts as distinct are those whose journals
+#                differ or whose A played from another seat: players that do
+#                not play by their seeds repeat the match's first 32 games,
+#                random's games all differ; and A's games from each seat add
+#                up to his games
 #   play         the built-in players through the protocol (--play) play the
 #                very games they play built in, the computer opponent at its
 #                levels too, under either first year's rule
+#   previous     the computer as it played before (computer:previous) plays
+#                the games recorded in previous.out, action for action; with
+#                -DRECORD=ON (and -DCOMPUTER=computer at the commit whose
+#                computer is frozen) it writes that file instead
 
 # Runs the arena; its standard output in OUT, and it must exit with 0.
 function(arena OUT)
@@ -29,14 +38,17 @@ function(arena OUT)
     set(${OUT} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The summary line: W D L of the first player.
+# The summary line: W D L of the first player, and the distinct games in
+# `distinct`.
 function(summary TEXT A B W D L)
-    if(NOT TEXT MATCHES "\n${A}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses against ${B}\n$")
+    if(NOT TEXT MATCHES
+            "\n${A}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses against ${B} \\(([0-9]+) distinct games\\)\n$")
         message(FATAL_ERROR "no summary line for ${A} against ${B} at the end of:\n${TEXT}")
     endif()
     set(${W} ${CMAKE_MATCH_1} PARENT_SCOPE)
     set(${D} ${CMAKE_MATCH_2} PARENT_SCOPE)
     set(${L} ${CMAKE_MATCH_3} PARENT_SCOPE)
+    set(distinct ${CMAKE_MATCH_4} PARENT_SCOPE)
 endfunction()
 
 function(expect TEXT PATTERN)
@@ -172,6 +184,135 @@ elseif(CHECK STREQUAL "play")
             message(FATAL_ERROR "built in:\n${builtin}\nthrough the protocol:\n${programs}")
         endif()
     endforeach()
+
+elseif(CHECK STREQUAL "distinct")
+    # A, B, games, the distinct games among them.
+    foreach(match "greedy;greedy;40;32" "computer;greedy;40;32" "random;greedy;12;12"
+            "computer;random;36;36")
+        list(GET match 0 a)
+        list(GET match 1 b)
+        list(GET match 2 count)
+        list(GET match 3 expected)
+        set(journals ${WORK}/${a}-${b})
+        set(args --games ${count} --seed 5 --max-years 200 --journal ${journals} ${a} ${b})
+        execute_process(COMMAND ${ARENA} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err
+            RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "zarvokan-arena ${args} failed (${rc}):\n${out}\n${err}")
+        endif()
+        summary("${out}" ${a} ${b} wins draws losses)
+        # The same game twice is the same journal with A in the same seat.
+        set(games "")
+        foreach(n RANGE 1 ${count})
+            string(REGEX MATCH "\ngame ${n}: A seat ([12]) " _ "\n${out}")
+            set(seat ${CMAKE_MATCH_1})
+            string(LENGTH "000${n}" length)
+            math(EXPR from "${length} - 4")
+            string(SUBSTRING "000${n}" ${from} 4 number)
+            file(SHA256 ${journals}/game-${number}.scenario digest)
+            list(APPEND games "${seat}-${digest}")
+        endforeach()
+        list(REMOVE_DUPLICATES games)
+        list(LENGTH games different)
+        if(NOT distinct EQUAL different OR NOT distinct EQUAL expected)
+            message(FATAL_ERROR "${a} against ${b}: ${distinct} distinct games said, "
+                "${different} different journals, ${expected} expected:\n${out}")
+        endif()
+        # From each seat: its games, and its distinct games, add up.
+        set(sums "0;0;0;0")
+        foreach(seat 1 2)
+            string(CONCAT line
+                "\n${a} from seat ${seat}: ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses; "
+                "of the ([0-9]+) distinct games ([0-9]+) wins, ([0-9]+) draws, ([0-9]+) losses, ")
+            if(NOT "\n${err}" MATCHES "${line}")
+                message(FATAL_ERROR "no line of ${a}'s games from seat ${seat}:\n${err}")
+            endif()
+            math(EXPR all "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+            math(EXPR counted "${CMAKE_MATCH_5} + ${CMAKE_MATCH_6} + ${CMAKE_MATCH_7}")
+            if(NOT counted EQUAL CMAKE_MATCH_4)
+                message(FATAL_ERROR "seat ${seat}: ${CMAKE_MATCH_4} distinct games, ${counted} counted:\n${err}")
+            endif()
+            list(GET sums 0 w)
+            list(GET sums 1 g)
+            list(GET sums 2 d)
+            list(GET sums 3 x)
+            math(EXPR w "${w} + ${CMAKE_MATCH_1}")
+            math(EXPR g "${g} + ${all}")
+            math(EXPR d "${d} + ${CMAKE_MATCH_4}")
+            math(EXPR x "${x} + ${CMAKE_MATCH_5}")
+            set(sums "${w};${g};${d};${x}")
+        endforeach()
+        list(GET sums 0 w)
+        list(GET sums 1 g)
+        list(GET sums 2 d)
+        if(NOT w EQUAL wins OR NOT g EQUAL count OR NOT d EQUAL distinct)
+            message(FATAL_ERROR "the seats' games do not add up to the match's:\n${out}\n${err}")
+        endif()
+        # The share of wins and its interval are of the distinct games.
+        list(GET sums 3 x)
+        expect("${err}" "\n${a} won, of the ${distinct} distinct games, [0-9.]+ % \\(95 % confidence [0-9.]+ to [0-9.]+ %\\); of all ${count}, ")
+        message(STATUS "${a} against ${b}: ${count} games, ${distinct} distinct, ${x} of them won")
+    endforeach()
+
+elseif(CHECK STREQUAL "previous")
+    # The frozen computer against players that play by their seeds alone:
+    # every game of greedy's 16 race pairs from both seats under both first
+    # year's rules, and a few of random's. Of each match its game lines and
+    # a digest of the computer's own answers (its trace lines, with their
+    # clocks): counts, years and ends alone would miss a change that plays
+    # differently to the same result.
+    if(NOT COMPUTER)
+        set(COMPUTER computer:previous)
+    endif()
+    # It rests on the game's modules, never on the computer of today.
+    file(GLOB frozen ${CMAKE_CURRENT_LIST_DIR}/../../src/ai/previous/*)
+    foreach(source ${frozen})
+        file(STRINGS ${source} reaching REGEX "#include \"ai/[^p]|#include \"ai/p[^r]|ai::[^p]")
+        if(reaching)
+            message(FATAL_ERROR "${source} reaches out of src/ai/previous/: ${reaching}")
+        endif()
+    endforeach()
+    set(games "")
+    foreach(match "32;greedy" "32;greedy;--one-attack" "8;random")
+        list(GET match 0 count)
+        list(GET match 1 against)
+        list(LENGTH match length)
+        set(rule)
+        if(length GREATER 2)
+            list(GET match 2 rule)
+        endif()
+        set(args --games ${count} --seed 3 --max-years 200 ${rule})
+        execute_process(COMMAND ${ARENA} ${args} --trace ${COMPUTER} ${against}
+            OUTPUT_VARIABLE out ERROR_VARIABLE trace RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "zarvokan-arena ${args} ${COMPUTER} ${against} failed (${rc}):\n${trace}")
+        endif()
+        # The game lines: all but the summary, which names the players.
+        string(REGEX REPLACE "[^\n]*\n$" "" lines "${out}")
+        string(REGEX MATCHALL "game [0-9]+ \\[[0-9]+ ms\\] A: [^\n]*\n" answers "${trace}")
+        list(LENGTH answers answered)
+        string(SHA256 digest "${answers}")
+        list(JOIN args " " shown)
+        string(APPEND games "match ${shown} against ${against}\n${lines}"
+            "answers ${answered} ${digest}\n")
+    endforeach()
+    set(recorded ${CMAKE_CURRENT_LIST_DIR}/previous.out)
+    file(READ ${recorded} expected)
+    string(REGEX MATCH "^(#[^\n]*\n)*" comments "${expected}")
+    string(LENGTH "${comments}" length)
+    string(SUBSTRING "${expected}" ${length} -1 expected)
+    if(RECORD)
+        file(WRITE ${recorded} "${comments}${games}")
+        message(STATUS "${recorded} written from ${COMPUTER}")
+    else()
+        if(NOT games STREQUAL expected)
+            file(WRITE ${WORK}/played.out "${comments}${games}")
+            message(FATAL_ERROR "${COMPUTER} no longer plays the games it played when it was "
+                "frozen: compare ${recorded} with ${WORK}/played.out. Nothing in src/ai/previous/ "
+                "is to change; if greedy or random changed their play, or the arena what it "
+                "prints, record the file anew from the frozen computer (its header says how).")
+        endif()
+    endif()
 
 else()
     message(FATAL_ERROR "unknown CHECK ${CHECK}")

@@ -11,6 +11,7 @@
 
 #include "TestFiles.h"
 #include "arena/Arena.h"
+#include "arena/Tally.h"
 
 namespace {
 
@@ -235,6 +236,76 @@ TEST_F(ArenaTest, APlayerThatFailsLoses) {
     EXPECT_EQ(outcome.winner, 2);
     EXPECT_EQ(outcome.reason, "A forfeits: the program ended with exit status 3");
     EXPECT_EQ(a.result->kind, arena::Result::Kind::Loss);
+}
+
+// A game's fingerprint is the game: the same game played again has the
+// same one; another seat, another race or another line of a player's
+// gives another.
+TEST_F(ArenaTest, TheFingerprintIsTheGame) {
+    setup.maxYears = 2;
+    const auto fingerprint = [&](std::vector<std::string> linesOfA) {
+        Scripted a(lines(std::move(linesOfA), endTurns));
+        Scripted b(endTurns);
+        return play(a, b).fingerprint;
+    };
+    const std::uint64_t first = fingerprint({"click p1.Label1"});
+    EXPECT_EQ(fingerprint({"click p1.Label1"}), first);
+    EXPECT_NE(fingerprint({"click p1.Label1", "click p1.Label1"}), first);  // one idle more
+    EXPECT_NE(fingerprint({"click p2.Label1"}), first);  // refused: the other's window
+    EXPECT_NE(fingerprint({"wait 1000"}), first);
+    setup.seatOfA = 2;
+    EXPECT_NE(fingerprint({"click p1.Label1"}), first);  // refused: A plays p2 now
+    setup.seatOfA = 1;
+    setup.raceB = "insecti";
+    EXPECT_NE(fingerprint({"click p1.Label1"}), first);
+}
+
+// A match's figures: every game counts among A's games and among those
+// from his seat; a game met again (its fingerprint) counts once among the
+// distinct games, with its result.
+TEST(ArenaTally, DistinctGamesCountOnce) {
+    struct Game {
+        int seatOfA, winner;
+        std::uint64_t fingerprint;
+    };
+    const Game games[] = {
+        {1, 1, 10}, {2, 2, 20}, {1, 1, 10}, {2, 0, 30}, {2, 2, 20}, {1, 2, 40}, {1, 1, 10},
+    };
+    arena::Tally tally;
+    for (const Game& g : games)
+        tally.add(g.seatOfA, g.winner, g.fingerprint);
+    struct Expected {
+        const arena::Record& record;
+        int wins, draws, losses;
+    };
+    const Expected expected[] = {
+        {tally.games(), 3, 1, 3},    {tally.games(1), 3, 0, 1},    {tally.games(2), 0, 1, 2},
+        {tally.distinct(), 1, 1, 2}, {tally.distinct(1), 1, 0, 1}, {tally.distinct(2), 0, 1, 1},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(e.record.wins, e.wins) << i;
+        EXPECT_EQ(e.record.draws, e.draws) << i;
+        EXPECT_EQ(e.record.losses, e.losses) << i;
+    }
+}
+
+// Wilson's interval, against figures worked out by hand: never below 0 or
+// above 1, and the whole range when there are no games.
+TEST(ArenaTally, WilsonsInterval) {
+    struct Case {
+        int wins, games;
+        double low, high;
+    };
+    const Case cases[] = {
+        {5, 10, 0.2366, 0.7634}, {0, 10, 0.0, 0.2775},        {10, 10, 0.7225, 1.0},
+        {32, 32, 0.8928, 1.0},   {973, 1000, 0.9610, 0.9814}, {0, 0, 0.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        const auto [low, high] = arena::confidence(c.wins, c.games);
+        EXPECT_NEAR(low, c.low, 5e-5) << c.wins << " of " << c.games;
+        EXPECT_NEAR(high, c.high, 5e-5) << c.wins << " of " << c.games;
+    }
 }
 
 }  // namespace

@@ -191,20 +191,24 @@ TEST_F(LevelsInTheArena, ComputerIsTheMaster) {
 // The arena's players by name: the computer's levels, and names that are
 // none, refused with why.
 TEST(LevelsNames, TheArenaNamesTheLevels) {
-    for (const char* good : {"computer", "computer:1", "computer:2", "computer:3"})
+    for (const char* good :
+         {"computer", "computer:1", "computer:2", "computer:3", "computer:previous"})
         EXPECT_TRUE(arena::makePlayer(good, {})) << good;
     const std::pair<const char*, const char*> wrong[] = {
         {"computer:0",
          "no player computer:0 (the computer's levels are computer:1, computer:2 "
-         "and computer:3)"},
+         "and computer:3, and computer:previous is the one before)"},
+        {"computer:previous:3", "no player computer:previous:3 (the computer's levels"},
+        {"computer:Previous", "no player computer:Previous (the computer's levels"},
         {"computer:4", "no player computer:4 (the computer's levels"},
         {"computer:x", "no player computer:x (the computer's levels"},
         {"computer:", "no player computer: (the computer's levels"},
         {"computer:01", "no player computer:01 (the computer's levels"},
         {"computer:1 ", "no player computer:1  (the computer's levels"},
         {"computer3",
-         "no player computer3 (random, greedy, computer, computer:LEVEL or "
-         "exec:COMMAND)"},
+         "no player computer3 (random, greedy, computer, computer:LEVEL, "
+         "computer:previous or exec:COMMAND)"},
+        {"previous", "no player previous (random"},
         {"Computer", "no player Computer (random"},
     };
     for (const auto& [name, why] : wrong) {

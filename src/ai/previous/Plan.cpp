@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ai/previous/Plan.h"
+
+#include <algorithm>
+
+#include "ai/previous/Economy.h"
+#include "ai/previous/Enemy.h"
+#include "ai/previous/Peace.h"
+#include "ai/previous/Reading.h"
+#include "ai/previous/Tuning.h"
+#include "model/RaceCatalog.h"
+#include "rules/Rules.h"
+
+namespace ai::previous {
+
+Planner::Planner(int seat, int firstYearAttacks, const Style& style, const Windows& w,
+                 const game::RaceEntry& me, OwnArmy& own, Enemy& enemy, Diplomat& diplomat)
+    : seat_(seat),
+      firstYearAttacks_(firstYearAttacks),
+      style_(style),
+      w_(w),
+      me_(me),
+      own_(own),
+      enemy_(enemy),
+      diplomat_(diplomat) {}
+
+TurnPlan Planner::plan(const Reading& r, const Country& c, int attacks) {
+    enemy_.learnIncome();
+    diplomat_.seePeace(c);
+    Purchases buy(w_, me_, own_, r, c);
+    Threat t;
+    t.now = enemy_.now();
+    t.next = enemy_.next();
+    t.rebuild = enemy_.rebuild();
+    TurnPlan out;
+    if (attack(c, t, attacks, buy, out)) return out;
+    // The first player's first turn: the money waits for the next turn's
+    // attacks, when every unit counts.
+    if (seat_ == 1 && c.years == 0 && firstYearAttacks_ > 1) return out;
+    const bool safe = defend(r, c, t, buy) && diplomat_.peaceWorks();
+    grow(r, c, t, safe, buy, out);
+    return out;
+}
+
+// An attack, when it is won against what the enemy may have. What he can
+// buy afterwards does not speak against it: the battle takes as much from
+// both armies, so his purchases would meet the army left as they would have
+// met the whole one against his. In the first year, when the button comes
+// back every second, every victory brings the next attack for nothing.
+bool Planner::attack(const Country& c, const Threat& t, int attacks, Purchases& buy,
+                     TurnPlan& out) {
+    const bool firstYear = c.years == 1;
+    if (!c.attack || c.peace || (firstYear && attacks >= firstYearAttacks_)) return false;
+    const bool blitz = firstYear && firstYearAttacks_ > 1;
+    const double reach = c.strength() + buy.strengthFor(buy.spendable());
+    // A whole unit must be left to attack again.
+    const double need = t.now + (blitz ? buy.bestStrength() : 1);
+    // An army of a negative strength has stacks of a negative count, which
+    // swell the army that fights them past what its wages allow: it is
+    // attacked only for a victory that ends the game.
+    const bool last =
+        enemy_.exact && rules::lostByLand(rules::landAfterDefeat(enemy_.land, rules::kSmallShare));
+    if (!(reach >= need && ((t.now >= 0 && !enemy_.negative) || last))) return false;
+    out.attack = true;
+    out.blitz = blitz;
+    buy.army(blitz ? 1e9 : need - c.strength());
+    // The larger share of the land from the strength that wins it.
+    const double s = buy.country().strength();
+    const double large = rules::kLargeShareStrength;
+    if (s < large && s + buy.strengthFor(buy.spendable()) >= large) buy.army(large - s);
+    settle(buy, out);
+    return true;
+}
+
+// The enemy's next turn: under a peace, or met by an army stronger than his
+// can be; else peace is offered, and the army it will take is prepared
+// meanwhile.
+bool Planner::defend(const Reading& r, const Country& c, const Threat& t, Purchases& buy) {
+    const double enemyYears = seat_ == 1 ? c.years : c.years + 1;
+    const bool covered = diplomat_.peaceUntil() > enemyYears;
+    const bool coveredAfter = diplomat_.peaceUntil() > enemyYears + 1;
+    bool offered = false;
+    const double gap = t.next + 1 - c.strength();
+    if (!covered) {
+        if (gap > 0 && buy.strengthFor(buy.spendable()) >= gap)
+            buy.army(gap);
+        else if (gap > 0 && diplomat_.canOffer(r))
+            offered = true;
+    } else if (!coveredAfter && diplomat_.canOffer(r)) {
+        // The peace ends after the enemy's next turn: it goes on while the
+        // army could not meet his.
+        const double reachNext = c.strength() + buy.strengthFor(buy.spendable() + c.income());
+        if (reachNext <= t.next + t.rebuild) offered = true;
+    }
+    if (offered) diplomat_.decideToOffer();
+    // Against an army of stacks of a negative count, any army of its own
+    // wins; none loses.
+    if (!covered && c.strength() <= 0 && (enemy_.negative || (enemy_.exact && t.now <= 0)))
+        buy.army(buy.bestStrength());
+    return covered || offered;
+}
+
+// Espionage: the building, then a look, which stays up. Until it can be
+// paid, the money waits for it: what the enemy has is worth more than
+// anything bought blind. Then what the army will be made of (its building,
+// its upgrade), and money beyond what the army will take into mines.
+void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool safe, Purchases& buy,
+                   TurnPlan& out) {
+    double target = t.next + t.rebuild + 1;
+    if (target > 700) target = std::max(target, rules::kLargeShareStrength);
+    const ArmyChoice choice = armyChoice(c, target, own_, style_.upgrades);
+    bool saving = false;
+    if (style_.espionage && !r.shown(w_.spy)) {
+        const double cost = me_.parameters.SpyCost;
+        const int spy = rules::kSpyBuilding;
+        if (!c.building(spy).buyable || buy.building(spy, kLandFloor, cost))
+            out.spy = buy.spend(cost);
+        saving = !out.spy && c.land - c.building(spy).land >= kLandFloor;
+    }
+    if (choice.slot != 0 && !saving) {
+        if (!c.unit(choice.slot).open)
+            buy.building(rules::unlockingBuilding(choice.slot), kLandFloor);
+        if (choice.upgrade) buy.upgrade(choice.slot);
+    }
+    if (safe && !saving) {
+        const double surplus = buy.spendable() - choice.cost;
+        if (surplus > 0) buy.mines(kTargetIncome, surplus);
+    }
+    settle(buy, out);
+}
+
+void Planner::settle(Purchases& buy, TurnPlan& out) const {
+    if (style_.sellsLand) buy.solvency();
+    out.queue = buy.take();
+}
+
+}  // namespace ai::previous
