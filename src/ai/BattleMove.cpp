@@ -137,7 +137,10 @@ Command BattlePlayer::choose(const Reading& r, const BattlePosition& p, bool who
         const game::ControlView* stack = stackAt(r, n);
         if (stack && stack->draggable && BattlePosition::sideOf(n) == seat_) movable = true;
     }
-    if (!movable || p.over()) return wait(500);
+    if (!movable) return wait(500);
+    // A side left with nothing: the battle's next ticks hide its stacks and
+    // end the battle, within a second.
+    if (p.over()) return wait(1000);
     const double cost = kUnitCost * race_.parameters.WagePerUnit;
     const double theirCost = kUnitCost * enemyRace_.parameters.WagePerUnit;
     UnitCosts costs = seat_ == 1 ? UnitCosts{cost, theirCost} : UnitCosts{theirCost, cost};

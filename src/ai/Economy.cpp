@@ -446,8 +446,9 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
             }
             continue;
         }
-        // A sale only with room for the purchase it pays for.
-        if (k >= 1 && room(3)) {
+        // A sale only with room for the purchase it pays for, and not the
+        // small ones the limits leave at the end, each a line of its own.
+        if (k >= std::max(1.0, size / 4) && room(3)) {
             deal(seller, -k);
             continue;
         }

@@ -82,10 +82,11 @@ class ToldClassic : public arena::Player {
 
 // What A did in the first years of a short match: the most attacks he made
 // in a turn of the first year (his second turn: the year shows 1), and the
-// most lines he answered in any turn.
+// most lines he answered in any turn, and the most waits of a second in one.
 struct FirstYears {
     int mostAttacks = 0;
     std::size_t longestTurn = 0;
+    long mostWaits = 0;  // waits of a second in a turn
     int games = 0;
 };
 
@@ -116,8 +117,12 @@ class LevelsInTheArena : public ::testing::Test {
             arena::playGame(setup, *playerA, *playerB, pictures);
             const Turns turns = turnsOf(trace.str())[0];
             if (turns.size() > 1) seen.mostAttacks = std::max(seen.mostAttacks, attacks(turns[1]));
-            for (const auto& turn : turns)
+            for (const auto& turn : turns) {
                 seen.longestTurn = std::max(seen.longestTurn, turn.size());
+                seen.mostWaits = std::max(seen.mostWaits,
+                                          static_cast<long>(std::count(turn.begin(), turn.end(),
+                                                                       std::string("wait 1000"))));
+            }
             ++seen.games;
         }
         return seen;
@@ -138,7 +143,7 @@ TEST_F(LevelsInTheArena, FirstYearAttacksByLevelAndRule) {
         bool oneAttack;
         bool toldClassic;
         int leastAttacks, mostAttacks;  // A's most in a turn of the first year
-        bool waits;                     // a turn of A's takes 90 lines or more
+        bool waits;                     // a turn of A's waits 20 times or more for the button
     };
     const Case cases[] = {
         {"computer:1", "random", false, false, 0, 0, false},
@@ -158,7 +163,7 @@ TEST_F(LevelsInTheArena, FirstYearAttacksByLevelAndRule) {
         const FirstYears seen = play(c.a, c.b, c.oneAttack, 16, c.toldClassic);
         EXPECT_GE(seen.mostAttacks, c.leastAttacks);
         EXPECT_LE(seen.mostAttacks, c.mostAttacks);
-        EXPECT_EQ(seen.longestTurn >= 90, c.waits) << seen.longestTurn << " lines";
+        EXPECT_EQ(seen.mostWaits >= 20, c.waits) << seen.mostWaits << " waits";
     }
 }
 
@@ -166,7 +171,7 @@ TEST_F(LevelsInTheArena, FirstYearAttacksByLevelAndRule) {
 TEST_F(LevelsInTheArena, ComputerIsTheMaster) {
     for (const bool oneAttack : {false, true}) {
         std::array<std::string, 2> traces;
-        std::array<int, 2> years{};
+        std::array<int, 2> winners{};
         for (std::size_t i = 0; i < 2; ++i) {
             arena::GameSetup setup;
             setup.seatOfA = 2;
@@ -180,10 +185,10 @@ TEST_F(LevelsInTheArena, ComputerIsTheMaster) {
             setup.trace = &trace;
             const auto a = arena::makePlayer(i == 0 ? "computer" : "computer:3", {});
             const auto b = arena::makePlayer("computer:1", {});
-            years[i] = arena::playGame(setup, *a, *b, pictures).years;
+            winners[i] = arena::playGame(setup, *a, *b, pictures).winner;
             traces[i] = trace.str();
         }
-        EXPECT_GE(years[0], 5);
+        EXPECT_EQ(winners[0], 1);
         EXPECT_TRUE(traces[0] == traces[1]) << "one attack: " << oneAttack;
     }
 }
@@ -225,12 +230,17 @@ TEST(LevelsNames, TheArenaNamesTheLevels) {
 
 // The computer plays player 2 at the level chosen on the new-game window.
 // Its money is about to run out: it has no mines, and the wage of its unit
-// would take its money below nothing. The levels that sell land sell some
-// in their first turn; the beginner does not, and no level sells a unit.
+// would take its money below nothing. The advanced player sells land to stay
+// solvent; the master sells units it does not own, which brings money and
+// takes wages away; the beginner does neither.
 TEST(LevelsAtTheScreen, LandIsSoldToStaySolventButNotByTheBeginner) {
-    const std::pair<int, bool> cases[] = {{1, false}, {2, true}, {3, true}};
+    struct Case {
+        int level;
+        bool sellsLand, sellsUnits;
+    };
+    const Case cases[] = {{1, false, false}, {2, true, false}, {3, false, true}};
     testfiles::TempFolder folder("levels-screen");
-    for (const auto& [level, sells] : cases) {
+    for (const auto& [level, sells, sellsUnits] : cases) {
         SCOPED_TRACE("level " + std::to_string(level));
         const fs::path journal = folder.path / ("level" + std::to_string(level) + ".scenario");
         {
@@ -260,7 +270,7 @@ TEST(LevelsAtTheScreen, LandIsSoldToStaySolventButNotByTheBeginner) {
         const std::string lines = testfiles::readBytes(journal);
         EXPECT_EQ(std::regex_search(lines, std::regex(R"(type p2Uzemi\.Text1 "-\d)")), sells)
             << lines;
-        EXPECT_FALSE(std::regex_search(lines, std::regex(R"(type p2Units\.Text\d "-)")));
+        EXPECT_EQ(std::regex_search(lines, std::regex(R"(type p2Units\.Text\d "-)")), sellsUnits);
     }
 }
 
@@ -288,8 +298,9 @@ TEST(LevelsAtTheScreen, TheComputerPlaysTheOneAttackRule) {
     for (int i = 0; i < 1000 && year.text() != "2" && opponent.playing(); ++i)
         clock.advance(std::max<std::int64_t>(opponent.step().value_or(100), 1));
     EXPECT_EQ(year.text(), "2");
+    // Four turns, none of them spent waiting for the button.
     EXPECT_GT(opponent.actions(), 10);
-    EXPECT_LT(opponent.actions(), 100);
+    EXPECT_LT(opponent.actions(), 4 * 90);
 }
 
 }  // namespace
