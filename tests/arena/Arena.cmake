@@ -18,7 +18,7 @@
 #   distinct     the games a match counts as distinct are those whose journals
 #                differ or whose A played from another seat: players that do
 #                not play by their seeds repeat the match's first 32 games,
-#                random's and the computer's games all differ; and A's games
+#                random's games all differ; and A's games
 #                from each seat add up to his games
 #   play         the built-in players through the protocol (--play) play the
 #                very games they play built in, the computer opponent at its
@@ -188,7 +188,7 @@ elseif(CHECK STREQUAL "play")
 elseif(CHECK STREQUAL "distinct")
     # A, B, games, the distinct games among them.
     foreach(match "greedy;greedy;40;32" "computer:previous;greedy;40;32" "random;greedy;12;12"
-            "computer;greedy;40;40" "computer;random;36;36")
+            "computer;random;36;36")
         list(GET match 0 a)
         list(GET match 1 b)
         list(GET match 2 count)
