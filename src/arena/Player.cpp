@@ -24,6 +24,7 @@ std::optional<std::string_view> after(std::string_view name, std::string_view ki
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options) {
     if (name == "random") return makeRandomPlayer();
     if (name == "greedy") return makeGreedyPlayer();
+    if (name == "blitzer") return makeBlitzerPlayer();
     if (name == "computer") return makeComputerPlayer(ai::kLevels);
     if (const auto level = after(name, "computer:")) {
         for (int l = 1; l <= ai::kLevels; ++l)
