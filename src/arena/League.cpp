@@ -22,8 +22,6 @@ constexpr double kMost = 32767;
 // Attacks in one turn at most: the year-1 turn's button comes back for as
 // long as he likes, the turn's budget does not.
 constexpr int kMostAttacks = 12;
-// The largest army the unit window's total shows.
-constexpr double kMostArmy = 32000;
 
 std::optional<double> parsed(const std::string& text) {
     return game::parseNumber(text);
@@ -314,8 +312,8 @@ LeaguePlayer::Step LeaguePlayer::attacks(std::function<bool(const Prompt&, const
     };
 }
 
-LeaguePlayer::Step LeaguePlayer::settle(double keep, double landFloor) {
-    return [this, keep, landFloor, waited = false](const Prompt& p) mutable {
+LeaguePlayer::Step LeaguePlayer::settle(double keep, double landFloor, bool unitsFirst) {
+    return [this, keep, landFloor, unitsFirst, waited = false](const Prompt& p) mutable {
         // The panel counts the units of its income a refresh of the unit
         // window and a tick of its own late.
         if (!waited) {
@@ -332,24 +330,38 @@ LeaguePlayer::Step LeaguePlayer::settle(double keep, double landFloor) {
             return true;
         }
         double missing = keep - after;
-        if (missing <= 0) return true;
-        const double metres =
-            std::min(std::ceil(missing / landPrice()), landToSell(s, s.money, landFloor));
-        if (metres >= 1) {
-            tradeLand(p, metres);
-            missing -= metres * landPrice();
-        }
-        if (missing <= 0 || !housed(s)) return true;
-        // The units that give the least strength for their price go first.
-        for (int slot = 1; slot <= 5 && missing > 0; ++slot) {
-            const UnitType& u = s.unit(slot);
-            if (u.owned < 1 || u.price <= 0) continue;
-            const double count = std::min(u.owned, std::ceil(missing / u.price));
-            trade(slot, -count);
-            missing -= count * u.price;
-        }
+        if (unitsFirst) missing = sellUnits(s, missing);
+        missing = sellLand(p, s, missing, landFloor);
+        if (!unitsFirst) sellUnits(s, missing);
         return true;
     };
+}
+
+double LeaguePlayer::sellLand(const Prompt& p, const Sight& s, double missing, double floor) {
+    if (missing <= 0) return missing;
+    const double metres = std::min(std::ceil(missing / landPrice()), landToSell(s, s.money, floor));
+    if (metres < 1) return missing;
+    tradeLand(p, metres);
+    return missing - metres * landPrice();
+}
+
+double LeaguePlayer::sellUnits(const Sight& s, double missing) {
+    if (missing <= 0 || !housed(s)) return missing;
+    // The units that give the least strength for their price go first.
+    std::vector<int> slots{1, 2, 3, 4, 5};
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+        const UnitType &x = s.unit(a), &y = s.unit(b);
+        return x.strength * y.price < y.strength * x.price;
+    });
+    for (const int slot : slots) {
+        const UnitType& u = s.unit(slot);
+        if (missing <= 0) break;
+        if (u.owned < 1 || u.price <= 0 || !u.open) continue;
+        const double count = std::min(u.owned, std::ceil(missing / (u.price + wage(s))));
+        trade(slot, -count);
+        missing -= count * (u.price + wage(s));
+    }
+    return missing;
 }
 
 LeaguePlayer::Step LeaguePlayer::spy() {
@@ -409,7 +421,7 @@ Order LeaguePlayer::strongest(const Sight& s, const Funds& f) const {
             // The least land that pays for it and its next wages.
             const double short_ = std::max(cost, cost + wages - next + f.keep) - f.money;
             const double metres = std::clamp(std::ceil(short_ / landPrice()), 0.0, land);
-            best = {metres, building, upgrade, slot, n, gain, wages};
+            best = {metres, building, upgrade, slot, n, cost, gain, wages};
         }
     }
     return best;

@@ -81,6 +81,10 @@ struct Sight {
 // A purchase for strength: the building that opens a unit type, the type's
 // upgrade, and units of it.
 inline constexpr double kNoLimit = 1e18;
+// The largest army the league keeps: the unit window counts its total in
+// 16 bits, and a larger one it no longer shows (nor the enemy's espionage,
+// nor the battle's start).
+inline constexpr double kMostArmy = 32000;
 
 // A purchase for strength: land sold to pay for it, the building that
 // opens a unit type, the type's upgrade, and units of it.
@@ -90,6 +94,7 @@ struct Order {
     bool upgrade = false;
     int slot = 0;  // the unit type; 0 for nothing to buy
     double count = 0;
+    double cost = 0;   // its money
     double gain = 0;   // the strength it adds
     double wages = 0;  // the wages it adds to a turn
 };
@@ -157,8 +162,9 @@ class LeaguePlayer : public Player {
     // back, `pause` ms at a time.
     Step attacks(std::function<bool(const Prompt&, const Sight&)> worth, int pause);
     // Before the end: his money after the next income at least `keep`, by
-    // selling land down to `landFloor`, else units he owns.
-    Step settle(double keep, double landFloor);
+    // selling land down to `landFloor`, and units he owns (those first,
+    // `unitsFirst`). Money the next income would take out of range buys land.
+    Step settle(double keep, double landFloor, bool unitsFirst = false);
     // Opens the espionage window (paying for it) once the building allows,
     // and lets it show the enemy.
     Step spy();
@@ -191,6 +197,11 @@ class LeaguePlayer : public Player {
     // The land he may sell down to `floor`, whole square metres, within the
     // money's range.
     double landToSell(const Sight& s, double money, double floor) const;
+
+    // Sells land down to `floor`, units he owns, for `missing` money;
+    // what is still missing.
+    double sellLand(const Prompt& p, const Sight& s, double missing, double floor);
+    double sellUnits(const Sight& s, double missing);
 
     // ------------------------------------------------------- answers --
     void queue(std::string line) { todo_.push_back(std::move(line)); }

@@ -47,6 +47,7 @@ std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& o
 std::unique_ptr<Player> makeRandomPlayer();
 std::unique_ptr<Player> makeGreedyPlayer();
 std::unique_ptr<Player> makeBlitzerPlayer();
+std::unique_ptr<Player> makeSellerPlayer();
 std::unique_ptr<Player> makeComputerPlayer(int level);
 std::unique_ptr<Player> makeExecPlayer(std::string command, int timeoutMs);
 
