@@ -55,7 +55,7 @@ class BlitzerPlayer : public league::LeaguePlayer {
         if (year == 0 && header_.seat == 1 && !header_.oneAttack) {
             steps.push_back([this](const Prompt& p) { return prepare(p); });
         } else {
-            if (year == 0) steps.push_back([this](const Prompt& p) { return spyBuilding(p); });
+            if (year == 0) steps.push_back(buildSpy(keep_));
             steps.push_back(spy());
             steps.push_back([this](const Prompt& p) { return arm(p); });
         }
@@ -88,20 +88,6 @@ class BlitzerPlayer : public league::LeaguePlayer {
         place(p, order);
         if (spy.open)
             click(window(names::window::kBuildings), names::buildings::buy(rules::kSpyBuilding));
-        return true;
-    }
-
-    // The espionage building, with land sold to pay for it.
-    bool spyBuilding(const Prompt& p) {
-        const Sight s = read(p);
-        const league::Building& spy = s.building(rules::kSpyBuilding);
-        if (!spy.open) return true;
-        const double cost = spy.price + race().parameters.SpyCost + keep_;
-        const double metres = std::ceil(std::max(0.0, cost - s.money) / landPrice());
-        if (metres >= 1) tradeLand(p, metres);
-        click(window(names::window::kBuildings), names::buildings::buy(rules::kSpyBuilding));
-        // The panel opens its espionage button at its next tick.
-        queue("wait 1000");
         return true;
     }
 

@@ -22,6 +22,8 @@ constexpr double kMost = 32767;
 // Attacks in one turn at most: the year-1 turn's button comes back for as
 // long as he likes, the turn's budget does not.
 constexpr int kMostAttacks = 12;
+// Housing buildings bought at most for one purchase of units.
+constexpr int kMostHousing = 3;
 
 std::optional<double> parsed(const std::string& text) {
     return game::parseNumber(text);
@@ -364,6 +366,21 @@ double LeaguePlayer::sellUnits(const Sight& s, double missing) {
     return missing;
 }
 
+LeaguePlayer::Step LeaguePlayer::buildSpy(double keep) {
+    return [this, keep](const Prompt& p) {
+        const Sight s = read(p);
+        const Building& spy = s.building(rules::kSpyBuilding);
+        if (!spy.open || rules::leavesTooLittleLand(s.land, spy.land + 1)) return true;
+        const double cost = spy.price + race_->parameters.SpyCost + keep;
+        const double metres = std::ceil(std::max(0.0, cost - s.money) / landPrice());
+        if (metres >= 1) tradeLand(p, metres);
+        click(window(names::window::kBuildings), names::buildings::buy(rules::kSpyBuilding));
+        // The panel opens its espionage button at its next tick.
+        queue("wait 1000");
+        return true;
+    };
+}
+
 LeaguePlayer::Step LeaguePlayer::spy() {
     return [this](const Prompt& p) {
         if (p.view.window(window(names::window::kEspionage))) return true;
@@ -380,51 +397,67 @@ LeaguePlayer::Step LeaguePlayer::spy() {
 Order LeaguePlayer::strongest(const Sight& s, const Funds& f) const {
     Order best;
     double bestScore = 0;
-    const double w = wage(s), count = s.count(), next = income(s);
-    // The unit window counts an army within 16 bits, and nothing beyond.
-    const double limit = std::min(f.limit, kMostArmy - s.strength());
+    // The housing buildings that free a place, when none is free.
+    const double perBuilding = race_->parameters.HousingPerBuilding;
+    const int housing =
+        housed(s) ? 0 : static_cast<int>(std::ceil((s.count() + 1 - s.housing) / perBuilding));
     for (int slot = 1; slot <= 5; ++slot) {
-        const UnitType& u = s.unit(slot);
-        if (u.price <= 0 || u.strength <= 0) continue;
-        double fixed = 0, area = 0;
-        int building = 0;
-        if (!u.open) {
-            building = rules::unlockingBuilding(slot);
-            if (building == 0 || !s.building(building).open) continue;
-            fixed = s.building(building).price;
-            area = s.building(building).land;
-        }
-        // The building's land is not for sale.
-        const double land = std::min(f.land, std::floor(s.land - area - f.floor));
-        if (land < 0) continue;
-        const double money = f.money + land * landPrice();
-        for (const bool upgrade : {false, true}) {
-            if (upgrade && (u.upgraded || !s.upgradesShown)) continue;
-            const double price = fixed + (upgrade ? rules::upgradePrice(u.price) : 0);
-            // The doubled wage of the units he has, when the upgrade doubles it.
-            const double doubled = upgrade && rules::upgradeDoublesWage(slot) ? w : 0;
-            const double left = money - price + next - doubled * count - f.keep;
-            if (price > money || left < 0) continue;
-            const double per = upgrade ? rules::kUpgradeStrengthFactor * u.strength : u.strength;
-            const double raised = upgrade ? u.owned * (per - u.strength) : 0;
-            double n = housed(s) ? std::floor((money - price) / u.price) : 0;
-            n = std::min({n, std::floor(left / (u.price + w + doubled)),
-                          std::ceil((limit - raised) / per), std::floor(kMost / per) - u.owned});
-            n = std::max(n, 0.0);
-            const double gain = n * per + raised, cost = price + n * u.price;
-            if (gain <= 0) continue;
-            const double wages = n * (w + doubled) + doubled * count;
-            // Strength less two turns of its wages, at the strength they buy.
-            const double score = gain - 2 * wages * gain / std::max(cost, 1.0);
-            if (score <= bestScore) continue;
-            bestScore = score;
-            // The least land that pays for it and its next wages.
-            const double short_ = std::max(cost, cost + wages - next + f.keep) - f.money;
-            const double metres = std::clamp(std::ceil(short_ / landPrice()), 0.0, land);
-            best = {metres, building, upgrade, slot, n, cost, gain, wages};
-        }
+        const int building = s.unit(slot).open ? 0 : rules::unlockingBuilding(slot);
+        if (!s.unit(slot).open && (building == 0 || !s.building(building).open)) continue;
+        for (const bool upgrade : {false, true})
+            for (const int places : {0, housing}) {
+                if (upgrade && (s.unit(slot).upgraded || !s.upgradesShown)) continue;
+                if (places > kMostHousing ||
+                    (places > 0 && !s.building(rules::kHousingBuilding).open))
+                    continue;
+                double score = 0;
+                const Order order = priced(s, f, {0, building, upgrade, slot, 0}, places, score);
+                if (order.gain > 0 && score > bestScore) {
+                    bestScore = score;
+                    best = order;
+                }
+            }
     }
     return best;
+}
+
+Order LeaguePlayer::priced(const Sight& s, const Funds& f, Order order, int housing,
+                           double& score) const {
+    const UnitType& u = s.unit(order.slot);
+    const Building& home = s.building(rules::kHousingBuilding);
+    double price = housing * home.price, area = housing * home.land;
+    if (order.building) {
+        price += s.building(order.building).price;
+        area += s.building(order.building).land;
+    }
+    if (order.upgrade) price += rules::upgradePrice(u.price);
+    // The buildings' land is not for sale.
+    const double land = std::min(f.land, std::floor(s.land - area - f.floor));
+    const double money = f.money + std::max(land, 0.0) * landPrice();
+    const double w = wage(s), count = s.count(), next = income(s);
+    // The doubled wage of the units he has, when the upgrade doubles it.
+    const double doubled = order.upgrade && rules::upgradeDoublesWage(order.slot) ? w : 0;
+    const double left = money - price + next - doubled * count - f.keep;
+    if (land < 0 || price > money || left < 0 || u.price <= 0 || u.strength <= 0) return {};
+    const double per = order.upgrade ? rules::kUpgradeStrengthFactor * u.strength : u.strength;
+    const double raised = order.upgrade ? u.owned * (per - u.strength) : 0;
+    // The unit window counts an army within 16 bits, and nothing beyond.
+    const double limit = std::min(f.limit, kMostArmy - s.strength());
+    double n = housing > 0 || housed(s) ? std::floor((money - price) / u.price) : 0;
+    n = std::min({n, std::floor(left / (u.price + w + doubled)), std::ceil((limit - raised) / per),
+                  std::floor(kMost / per) - u.owned});
+    if (housing > 0 && n < 1) return {};
+    order.count = std::max(n, 0.0);
+    order.cost = price + order.count * u.price;
+    order.gain = order.count * per + raised;
+    order.wages = order.count * (w + doubled) + doubled * count;
+    order.housing = housing;
+    // Strength less two turns of its wages, at the strength they buy.
+    score = order.gain - 2 * order.wages * order.gain / std::max(order.cost, 1.0);
+    // The least land that pays for it and its next wages.
+    const double short_ = std::max(order.cost, order.cost + order.wages - next + f.keep) - f.money;
+    order.metres = std::clamp(std::ceil(short_ / landPrice()), 0.0, std::max(land, 0.0));
+    return order;
 }
 
 double LeaguePlayer::utmost(const Sight& s, double floor, double keep) const {
@@ -480,6 +513,8 @@ void LeaguePlayer::tradeLand(const Prompt& p, double metres) {
 
 void LeaguePlayer::place(const Prompt& p, const Order& order) {
     if (order.metres >= 1) tradeLand(p, order.metres);
+    for (int n = 0; n < order.housing; ++n)
+        click(window(names::window::kBuildings), names::buildings::buy(rules::kHousingBuilding));
     if (order.building != 0)
         click(window(names::window::kBuildings), names::buildings::buy(order.building));
     if (order.upgrade) click(window(names::window::kUpgrades), names::upgrades::buy(order.slot));

@@ -97,6 +97,7 @@ struct Order {
     double cost = 0;   // its money
     double gain = 0;   // the strength it adds
     double wages = 0;  // the wages it adds to a turn
+    int housing = 0;   // housing buildings bought first, to free a place
 };
 
 // What a purchase may spend: his money, and land down to a floor.
@@ -165,6 +166,9 @@ class LeaguePlayer : public Player {
     // selling land down to `landFloor`, and units he owns (those first,
     // `unitsFirst`). Money the next income would take out of range buys land.
     Step settle(double keep, double landFloor, bool unitsFirst = false);
+    // The espionage building, with land sold to pay for it and its first
+    // look, leaving `keep`.
+    Step buildSpy(double keep);
     // Opens the espionage window (paying for it) once the building allows,
     // and lets it show the enemy.
     Step spy();
@@ -176,6 +180,10 @@ class LeaguePlayer : public Player {
     // when he has no free housing, nor more than the unit window counts
     // (16 bits).
     Order strongest(const Sight& s, const Funds& funds) const;
+    // The order of units of `order`'s type, building and upgrade, with
+    // `housing` housing buildings, and how good it is (its strength less
+    // its wages); nothing when the funds do not make it.
+    Order priced(const Sight& s, const Funds& f, Order order, int housing, double& score) const;
     // The strongest army he can have now: his, and what his money and his
     // land down to `floor` buy, leaving `keep`.
     double utmost(const Sight& s, double floor, double keep) const;

@@ -26,6 +26,7 @@ std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& o
     if (name == "greedy") return makeGreedyPlayer();
     if (name == "blitzer") return makeBlitzerPlayer();
     if (name == "seller") return makeSellerPlayer();
+    if (name == "turtle") return makeTurtlePlayer();
     if (name == "computer") return makeComputerPlayer(ai::kLevels);
     if (const auto level = after(name, "computer:")) {
         for (int l = 1; l <= ai::kLevels; ++l)

@@ -48,6 +48,7 @@ std::unique_ptr<Player> makeRandomPlayer();
 std::unique_ptr<Player> makeGreedyPlayer();
 std::unique_ptr<Player> makeBlitzerPlayer();
 std::unique_ptr<Player> makeSellerPlayer();
+std::unique_ptr<Player> makeTurtlePlayer();
 std::unique_ptr<Player> makeComputerPlayer(int level);
 std::unique_ptr<Player> makeExecPlayer(std::string command, int timeoutMs);
 
