@@ -66,16 +66,12 @@ Sight LeaguePlayer::read(const Prompt& p) const {
     s.land = numberOf(p, panel_, names::panel::kLand);
     s.mines = numberOf(p, panel_, names::panel::kMines);
     s.housing = numberOf(p, panel_, names::panel::kHousing);
-    s.income = numberOf(p, panel_, names::panel::kIncome);
     s.attack = usable(p, panel_, names::panel::kAttack);
-    s.spy = usable(p, panel_, names::panel::kEspionage);
-    s.news = shown(p, panel_, names::panel::kNews);
     const std::string units = window(names::window::kUnits),
                       upgrades = window(names::window::kUpgrades),
                       buildings = window(names::window::kBuildings),
                       mines = window(names::window::kMines),
                       spy = window(names::window::kEspionage);
-    s.unitsShown = p.view.window(units) != nullptr;
     s.upgradesShown = p.view.window(upgrades) != nullptr;
     for (int slot = 1; slot <= 5; ++slot) {
         UnitType& u = s.units[static_cast<std::size_t>(slot - 1)];
@@ -87,7 +83,6 @@ Sight LeaguePlayer::read(const Prompt& p) const {
         Building& b = s.buildings[static_cast<std::size_t>(slot - 1)];
         b.price = numberOf(p, buildings, names::buildings::price(slot));
         b.land = numberOf(p, buildings, names::buildings::land(slot));
-        b.owned = numberOf(p, buildings, names::buildings::owned(slot));
         b.open = usable(p, buildings, names::buildings::buy(slot));
     }
     s.minePrice = numberOf(p, mines, names::mines::kPrice);

@@ -35,7 +35,6 @@ class Dice {
     double between(double lo, double hi);
     // A whole number from lo to hi, both included.
     int whole(int lo, int hi);
-    bool chance(double p) { return between(0, 1) < p; }
 
   private:
     std::mt19937_64 engine_;
@@ -50,7 +49,7 @@ struct UnitType {
 
 // A row of the building window.
 struct Building {
-    double price = 0, land = 0, owned = 0;
+    double price = 0, land = 0;
     bool open = false;  // its "Koupit" can be clicked
 };
 
@@ -58,11 +57,9 @@ struct Building {
 // follow its tick, a second late; the unit window's rows are live.
 struct Sight {
     int year = 0;
-    double money = 0, land = 0, mines = 0, housing = 0, income = 0;
+    double money = 0, land = 0, mines = 0, housing = 0;
     bool attack = false;  // the attack button can be clicked
-    bool spy = false;     // the espionage button can be clicked
-    bool news = false;    // "NOVÁ ZPRÁVA"
-    bool unitsShown = false, upgradesShown = false;
+    bool upgradesShown = false;
     std::array<UnitType, 5> units;
     std::array<Building, 5> buildings;
     double minePrice = 0, mineLand = 0;  // when the mine window is shown
@@ -78,8 +75,7 @@ struct Sight {
     double count() const;
 };
 
-// A purchase for strength: the building that opens a unit type, the type's
-// upgrade, and units of it.
+// No limit to the strength wanted.
 inline constexpr double kNoLimit = 1e18;
 // The largest army the league keeps: the unit window counts its total in
 // 16 bits, and a larger one it no longer shows (nor the enemy's espionage,
@@ -133,7 +129,6 @@ class LeaguePlayer : public Player {
     Sight read(const Prompt& p) const;
     std::string window(const char* suffix) const;
     const std::string& panel() const { return panel_; }
-    const game::RaceEntry& race() const { return *race_; }
     // The wage of one unit now, and the income the next "Nový tah" pays
     // once the panel has counted the units he has now.
     double wage(const Sight& s) const;
@@ -180,10 +175,6 @@ class LeaguePlayer : public Player {
     // when he has no free housing, nor more than the unit window counts
     // (16 bits).
     Order strongest(const Sight& s, const Funds& funds) const;
-    // The order of units of `order`'s type, building and upgrade, with
-    // `housing` housing buildings, and how good it is (its strength less
-    // its wages); nothing when the funds do not make it.
-    Order priced(const Sight& s, const Funds& f, Order order, int housing, double& score) const;
     // The strongest army he can have now: his, and what his money and his
     // land down to `floor` buy, leaving `keep`.
     double utmost(const Sight& s, double floor, double keep) const;
@@ -224,14 +215,15 @@ class LeaguePlayer : public Player {
 
     Header header_;
     Dice dice_;
-    std::optional<double> enemySeen_;  // the enemy's army when the last battle ended
-    std::int64_t battleClock_ = -1;    // the clock of his last battle move
-    int attacksThisTurn_ = 0;
 
   private:
     std::string turnMove(const Prompt& p);
     std::string battleMove(const Prompt& p);
     std::string chooseDrop(const StackSight::Look& look);
+    // The order of units of `order`'s type, building and upgrade, with
+    // `housing` housing buildings, and how good it is (its strength less
+    // its wages); nothing when the funds do not make it.
+    Order priced(const Sight& s, const Funds& f, Order order, int housing, double& score) const;
 
     std::string panel_;
     const game::RaceEntry* race_ = nullptr;
@@ -239,8 +231,10 @@ class LeaguePlayer : public Player {
     std::vector<Step> steps_;
     std::size_t step_ = 0;
     std::deque<std::string> todo_;
-    bool battle_ = false;  // the last prompt was a battle move
-    std::size_t logLines_ = 0;
+    bool battle_ = false;              // the last prompt was a battle move
+    std::optional<double> enemySeen_;  // the enemy's army when the last battle ended
+    std::int64_t battleClock_ = -1;    // the clock of his last battle move
+    int attacksThisTurn_ = 0;
     StackSight stacks_;
     int idleWaits_ = 0;  // waits for the attack button in a row
 };
