@@ -37,8 +37,10 @@ std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& o
     }
     if (const auto command = after(name, "exec:"); command && !command->empty())
         return makeExecPlayer(std::string(*command), options.timeoutMs);
-    throw std::invalid_argument("no player " + std::string(name) +
-                                " (random, greedy, computer, computer:LEVEL or exec:COMMAND)");
+    throw std::invalid_argument(
+        "no player " + std::string(name) +
+        " (random, greedy, blitzer, seller, turtle, computer, computer:LEVEL "
+        "or exec:COMMAND)");
 }
 
 }  // namespace arena
