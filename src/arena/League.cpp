@@ -248,7 +248,7 @@ std::string LeaguePlayer::chooseDrop(const StackSight::Look& look) {
 
 // ------------------------------------------------------------ steps --
 
-LeaguePlayer::Step LeaguePlayer::look(std::vector<const char*> more) {
+LeaguePlayer::Step LeaguePlayer::look(const std::vector<const char*>& more) {
     return [this, more](const Prompt& p) {
         openWindow(p, names::panel::kBuyUnits, names::window::kUnits);
         openWindow(p, names::panel::kBuyBuildings, names::window::kBuildings);
@@ -286,8 +286,8 @@ LeaguePlayer::Step LeaguePlayer::news() {
     };
 }
 
-LeaguePlayer::Step LeaguePlayer::attacks(std::function<bool(const Prompt&, const Sight&)> worth,
-                                         int pause) {
+LeaguePlayer::Step LeaguePlayer::attacks(
+    const std::function<bool(const Prompt&, const Sight&)>& worth, int pause) {
     return [this, worth, pause, clicked = std::int64_t{-1}](const Prompt& p) mutable {
         const Sight s = read(p);
         if (s.strength() <= 0 || attacksThisTurn_ >= kMostAttacks || !worth(p, s)) return true;

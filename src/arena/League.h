@@ -150,13 +150,13 @@ class LeaguePlayer : public Player {
     // ---------------------------------------------------- the steps --
     // Opens his windows (the unit, building and upgrade windows, and those
     // named) and lets the panel show its values.
-    Step look(std::vector<const char*> more = {});
+    Step look(const std::vector<const char*>& more = {});
     // Opens the diplomacy window on news and answers an offer of peace.
     Step news();
     // Attacks while `worth` says so and the button and his army allow;
     // in a year-1 turn under the classic rule waits for the button to come
     // back, `pause` ms at a time.
-    Step attacks(std::function<bool(const Prompt&, const Sight&)> worth, int pause);
+    Step attacks(const std::function<bool(const Prompt&, const Sight&)>& worth, int pause);
     // Before the end: his money after the next income at least `keep`, by
     // selling land down to `landFloor`, and units he owns (those first,
     // `unitsFirst`). Money the next income would take out of range buys land.

@@ -9,8 +9,9 @@
 //
 // A and B: random, greedy, blitzer, seller, turtle, computer, computer:1..3
 // or exec:COMMAND. One line per game, and last "A: W wins, D draws, L
-// losses against B"; the time taken on standard error. --play speaks the protocol on standard input and output as the
-// built-in player KIND does in the arena (a program for exec:).
+// losses against B"; the time taken on standard error. --play speaks the
+// protocol on standard input and output as the built-in player KIND does in
+// the arena (a program for exec:).
 #include <signal.h>
 #include <stdlib.h>
 
