@@ -11,19 +11,21 @@
 // building that opens the unit type with the most strength for money (an
 // upgraded type counts twice its strength), its upgrade, and the espionage
 // building, with a few square metres of land sold to pay for them. In his
-// year-1 turn he looks at the enemy, sells land for an army stronger than
-// the enemy's by his margin (the strongest units for money, in one
-// purchase, while a housing place is free), and attacks every time the
-// button comes back. From the second seat, and under the one-attack rule,
-// he looks at the enemy in year 0 and arms against the army the enemy
-// could have (his army, money and land spent), land sold as far as it
-// takes, so that an early attack breaks on it. In later years he buys the
-// strongest units he can pay for, sells land when that buys a decisive
-// attack, attacks whenever he has an army and the enemy's seen one is
-// weaker, and sells land to pay his wages.
+// year-1 turn he looks at the enemy and sells land for an army that beats
+// the enemy's (in one purchase, while a housing place is free): best by
+// his margin and by the 1000 of strength that take 40 % of the land at
+// every later battle, else by a little; blind, a probe that a lost battle
+// does not make fatal. Then he attacks every time the button comes back.
+// From the second seat, and under the one-attack rule, he looks at the
+// enemy in year 0 and arms against a share of the army the enemy could
+// have (his army, money and land spent), land sold as far as it takes, so
+// that an early attack breaks on it. Later he buys the strongest units he
+// can pay for, sells land when that buys a battle he wins, else arms over
+// the enemy's army by his margin; he attacks whenever he has an army and
+// the enemy's seen one is weaker, and sells land to pay his wages.
 //
-// His figures (margins, the land he keeps, the waits for the button) come
-// from the header's seed.
+// His figures (margins, the land he keeps, the armies he buys blind, the
+// waits for the button) come from the header's seed.
 #include <algorithm>
 #include <cmath>
 

@@ -16,12 +16,14 @@
 // sells units of his cheapest type for its strength that he does not
 // have, for a sum of his own choosing and as many more as keep a housing
 // place free, and buys more of his best type with the money. From the
-// first seat (the classic rule) he attacks in his year-1 turn again and
-// again; from the second seat his army waits for the enemy's attack and
-// then attacks in his own year-1 turn. Later he attacks whenever he can
-// and has not seen a stronger enemy, buys more with his money while a
-// housing place is free, buys land back when rich, and sells his units
-// back, then land, when his money would not pay his next turn.
+// first seat (the classic rule), not having seen the enemy, he makes his
+// army in his year-1 turn all the unit window counts, with more units he
+// does not have, and attacks again and again; from the second seat his
+// army waits for the enemy's attack and then attacks in his own year-1
+// turn. Later he attacks whenever he can and has not seen a stronger
+// enemy, makes his army up again each turn (his housing place stays
+// free), buys land back when rich, and sells his units back, then land,
+// when his money would not pay his next turn.
 //
 // His figures come from the header's seed.
 #include <algorithm>
@@ -34,7 +36,6 @@ namespace arena {
 
 namespace {
 
-namespace names = game::names;
 using league::Sight;
 using league::UnitType;
 

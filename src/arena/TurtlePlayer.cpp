@@ -70,7 +70,7 @@ class TurtlePlayer : public league::LeaguePlayer {
     bool accepts(double, double money, const Sight& s) override {
         const double enemy = s.enemyStrength.value_or(0);
         // No peace while his army could win a battle now.
-        if (s.strength() > enemy * margin_ && enemy < s.strength()) return false;
+        if (s.strength() > enemy * margin_) return false;
         if (money >= 0) return true;
         return enemy > s.strength() && s.money + money + income(s) >= keep_;
     }
