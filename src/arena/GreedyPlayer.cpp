@@ -11,7 +11,6 @@
 // learns each stack's strength by resting the pointer on it, and destroys
 // the strongest enemy stack it can, with its weakest stack that can.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "app/Game.h"
 #include "app/Names.h"
 #include "arena/Player.h"
+#include "arena/Reading.h"
 #include "model/Numbers.h"
 #include "rules/Rules.h"
 
@@ -61,7 +61,7 @@ class GreedyPlayer : public Player {
     // ------------------------------------------------------------ turn --
 
     std::string turnMove(const Prompt& p) {
-        const std::string year = text(p, panel_, names::panel::kYears);
+        const std::string year = textOf(p, panel_, names::panel::kYears);
         if (year != year_) {
             year_ = year;
             stage_ = Stage::Messages;
@@ -109,7 +109,7 @@ class GreedyPlayer : public Player {
             case Stage::Attack: {
                 stage_ = Stage::End;
                 const ControlView* attack = p.view.find(panel_, names::panel::kAttack);
-                const double strength = number(p, units, names::units::kStrength);
+                const double strength = numberOf(p, units, names::units::kStrength);
                 if (attack && attack->enabled && strength > 0 && strength > enemySeen_)
                     return line("click", panel_, names::panel::kAttack);
                 return "end";
@@ -125,16 +125,16 @@ class GreedyPlayer : public Player {
         const std::string units = window(names::window::kUnits),
                           mines = window(names::window::kMines),
                           buildings = window(names::window::kBuildings);
-        double money = number(p, panel_, names::panel::kMoney);
-        double income = number(p, panel_, names::panel::kIncome);
-        double land = number(p, panel_, names::panel::kLand);
-        double free = number(p, panel_, names::panel::kFreeHousing);
-        const double mineCount = number(p, panel_, names::panel::kMines);
-        const double unitCount = number(p, units, names::units::kCount);
-        if (unitCount > 0) wage_ = number(p, units, names::units::kWages) / unitCount;
+        double money = numberOf(p, panel_, names::panel::kMoney);
+        double income = numberOf(p, panel_, names::panel::kIncome);
+        double land = numberOf(p, panel_, names::panel::kLand);
+        double free = numberOf(p, panel_, names::panel::kFreeHousing);
+        const double mineCount = numberOf(p, panel_, names::panel::kMines);
+        const double unitCount = numberOf(p, units, names::units::kCount);
+        if (unitCount > 0) wage_ = numberOf(p, units, names::units::kWages) / unitCount;
         const double yield = mineCount > 0 ? (income + unitCount * wage_) / mineCount : 0;
-        const double minePrice = number(p, mines, names::mines::kPrice);
-        const double mineLand = number(p, mines, names::mines::kLand);
+        const double minePrice = numberOf(p, mines, names::mines::kPrice);
+        const double mineLand = numberOf(p, mines, names::mines::kLand);
 
         auto buyMines = [&](double untilIncome) {
             while (income < untilIncome && minePrice > 0 && money >= minePrice &&
@@ -147,8 +147,8 @@ class GreedyPlayer : public Player {
         };
         auto buyBuilding = [&](int slot) {
             const ControlView* buy = p.view.find(buildings, names::buildings::buy(slot));
-            const double price = number(p, buildings, names::buildings::price(slot));
-            const double area = number(p, buildings, names::buildings::land(slot));
+            const double price = numberOf(p, buildings, names::buildings::price(slot));
+            const double area = numberOf(p, buildings, names::buildings::land(slot));
             if (!buy || !buy->enabled || price <= 0 || money < price || land - area < kLandFloor)
                 return false;
             plan_.push_back(line("click", buildings, names::buildings::buy(slot)));
@@ -169,8 +169,8 @@ class GreedyPlayer : public Player {
         std::vector<Type> types;
         for (int slot = 1; slot <= 5; ++slot) {
             const ControlView* buy = p.view.find(units, names::units::buy(slot));
-            types.push_back({slot, number(p, units, names::units::strength(slot)),
-                             number(p, units, names::units::price(slot)), buy && buy->enabled});
+            types.push_back({slot, numberOf(p, units, names::units::strength(slot)),
+                             numberOf(p, units, names::units::price(slot)), buy && buy->enabled});
         }
         std::stable_sort(types.begin(), types.end(),
                          [](const Type& a, const Type& b) { return a.strength > b.strength; });
@@ -194,7 +194,7 @@ class GreedyPlayer : public Player {
                 if (count < 1) break;
                 const std::string quantity = game::text(count);
                 const std::string box = names::units::quantity(t.slot);
-                if (text(p, units, box) != quantity)
+                if (textOf(p, units, box) != quantity)
                     plan_.push_back(line("type", units, box).append(" ").append(quantity));
                 plan_.push_back(line("click", units, names::units::buy(t.slot)));
                 money -= count * t.price;
@@ -212,37 +212,12 @@ class GreedyPlayer : public Player {
     std::string battleMove(const Prompt& p) {
         if (!battle_) {
             battle_ = true;
-            perUnit_.fill(-1);
-            hovered_ = 0;
+            stacks_.reset();
         }
-        // The strength shown for the stack the pointer rested on.
-        if (hovered_ != 0) {
-            const double strength = number(p, kBattle, names::battle::kStrength);
-            const double count = number(p, kBattle, names::battle::kCount);
-            // A count the hover does not show leaves the stack's strength at
-            // nothing, rather than asking again.
-            perUnit_[static_cast<std::size_t>(hovered_ - 1)] = count != 0 ? strength / count : 0;
-            hovered_ = 0;
-        }
-        struct Stack {
-            int n;
-            double strength;
-        };
-        std::vector<Stack> mine, theirs;
-        for (int n = 1; n <= 10; ++n) {
-            const ControlView* c = p.view.find(kBattle, stack(n));
-            if (!c) continue;
-            const auto count = game::parseNumber(c->tooltip);
-            if (!count || *count == 0) continue;
-            const double per = perUnit_[static_cast<std::size_t>(n - 1)];
-            if (per < 0) {
-                hovered_ = n;
-                return line("hover", kBattle, stack(n));
-            }
-            const bool own = (n <= 5) == (seat_ == 1);
-            if (own && !c->draggable) continue;
-            (own ? mine : theirs).push_back({n, per * *count});
-        }
+        StackSight::Look look = stacks_.look(p, seat_);
+        if (!look.hover.empty()) return look.hover;
+        const std::vector<Stack>& mine = look.mine;
+        const std::vector<Stack>& theirs = look.theirs;
         enemySeen_ = 0;
         for (const Stack& s : theirs)
             enemySeen_ += s.strength;
@@ -271,31 +246,7 @@ class GreedyPlayer : public Player {
         return line("drag", kBattle, stack(from->n)) + " " + kBattle + "." + stack(to->n);
     }
 
-    // ---------------------------------------------------------- reading --
-
-    // "VERB FORM.CONTROL".
-    static std::string line(std::string_view verb, std::string_view form,
-                            std::string_view control) {
-        std::string l(verb);
-        l.append(" ").append(form).append(".").append(control);
-        return l;
-    }
-
     std::string window(const char* suffix) const { return game::playerForm(seat_, suffix); }
-
-    static std::string text(const Prompt& p, const std::string& form, std::string_view control) {
-        const ControlView* c = p.view.find(form, control);
-        return c ? c->text : std::string();
-    }
-    static bool shown(const Prompt& p, const std::string& form, std::string_view control) {
-        return p.view.find(form, control) != nullptr;
-    }
-    // A number a label shows; 0 when it shows none, or is not in the view.
-    static double number(const Prompt& p, const std::string& form, std::string_view control) {
-        const ControlView* c = p.view.find(form, control);
-        const auto value = c ? game::parseNumber(c->text) : std::nullopt;
-        return value ? *value : 0;
-    }
 
     int seat_ = 1;
     std::string panel_;
@@ -305,8 +256,7 @@ class GreedyPlayer : public Player {
     double wage_ = 5;
     double enemySeen_ = 0;  // the enemy army's strength, as last seen in a battle
     bool battle_ = false;
-    std::array<double, 10> perUnit_{};  // of each stack in the battle, -1 unknown
-    int hovered_ = 0;
+    StackSight stacks_;
 };
 
 }  // namespace

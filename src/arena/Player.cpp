@@ -24,6 +24,9 @@ std::optional<std::string_view> after(std::string_view name, std::string_view ki
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options) {
     if (name == "random") return makeRandomPlayer();
     if (name == "greedy") return makeGreedyPlayer();
+    if (name == "blitzer") return makeBlitzerPlayer();
+    if (name == "seller") return makeSellerPlayer();
+    if (name == "turtle") return makeTurtlePlayer();
     if (name == "computer") return makeComputerPlayer(ai::kLevels);
     if (name == "computer:previous") return makePreviousComputerPlayer();
     if (const auto level = after(name, "computer:")) {
@@ -36,8 +39,8 @@ std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& o
     if (const auto command = after(name, "exec:"); command && !command->empty())
         return makeExecPlayer(std::string(*command), options.timeoutMs);
     throw std::invalid_argument("no player " + std::string(name) +
-                                " (random, greedy, computer, computer:LEVEL, computer:previous or "
-                                "exec:COMMAND)");
+                                " (random, greedy, blitzer, seller, turtle, computer, "
+                                "computer:LEVEL, computer:previous or exec:COMMAND)");
 }
 
 }  // namespace arena

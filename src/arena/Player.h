@@ -38,15 +38,19 @@ struct PlayerOptions {
 };
 
 // A new player of the kind named on the arena's command line: `random`,
-// `greedy`, `computer` (the strongest level), `computer:1`..`computer:3`,
-// `computer:previous` (the computer as it played before, at its strongest
-// level) or `exec:COMMAND`. Throws std::invalid_argument, with why, for any other
-// name.
+// `greedy`, the league's `blitzer`, `seller` and `turtle`, `computer` (the
+// strongest level), `computer:1`..`computer:3`, `computer:previous` (the
+// computer as it played before, at its strongest level) or `exec:COMMAND`.
+// Throws std::invalid_argument, with why, for any other name.
 std::unique_ptr<Player> makePlayer(std::string_view name, const PlayerOptions& options);
 
 // The built-in players, each for one game.
 std::unique_ptr<Player> makeRandomPlayer();
 std::unique_ptr<Player> makeGreedyPlayer();
+// The league (arena/League.h): players that use the rules' corners.
+std::unique_ptr<Player> makeBlitzerPlayer();
+std::unique_ptr<Player> makeSellerPlayer();
+std::unique_ptr<Player> makeTurtlePlayer();
 std::unique_ptr<Player> makeComputerPlayer(int level);
 std::unique_ptr<Player> makePreviousComputerPlayer();
 std::unique_ptr<Player> makeExecPlayer(std::string command, int timeoutMs);

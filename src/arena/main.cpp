@@ -7,11 +7,12 @@
 //                  [--one-attack] [--journal DIR] [OPTIONS] A B
 //   zarvokan-arena --play KIND
 //
-// A and B: random, greedy, computer, computer:1..3, computer:previous or
-// exec:COMMAND. One line per game, and last "A: W wins, D draws, L losses
-// against B (N distinct games)"; the time taken and A's figures on standard
-// error. --play speaks the protocol on standard input and output as the
-// built-in player KIND does in the arena (a program for exec:).
+// A and B: random, greedy, blitzer, seller, turtle, computer, computer:1..3,
+// computer:previous or exec:COMMAND. One line per game, and last "A: W wins,
+// D draws, L losses against B (N distinct games)"; the time taken and A's
+// figures on standard error. --play speaks the protocol on standard input
+// and output as the built-in player KIND does in the arena (a program for
+// exec:).
 #include <signal.h>
 #include <stdlib.h>
 
@@ -42,9 +43,10 @@ const char* const kUsage =
     "                      [--turn-seconds S] [--move-actions N] [--move-seconds S]\n"
     "                      [--timeout SECONDS] [--program-dir DIR] [--trace] A B\n"
     "       zarvokan-arena --play KIND\n"
-    "A and B: random, greedy, computer (its strongest level), computer:1, computer:2,\n"
-    "computer:3 (its levels: a beginner, an advanced player, a master), computer:previous\n"
-    "(the computer as it played before, at its strongest level) or exec:COMMAND\n";
+    "A and B: random, greedy, blitzer, seller, turtle (the league, who use the rules'\n"
+    "corners), computer (its strongest level), computer:1, computer:2, computer:3 (its\n"
+    "levels: a beginner, an advanced player, a master), computer:previous (the computer\n"
+    "as it played before, at its strongest level) or exec:COMMAND\n";
 
 // The match cannot be played: why, and the status 2.
 int cannot(const std::string& why) {

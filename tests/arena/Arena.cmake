@@ -22,11 +22,19 @@
 #                from each seat add up to his games
 #   play         the built-in players through the protocol (--play) play the
 #                very games they play built in, the computer opponent at its
-#                levels too, under either first year's rule
+#                levels and the league's players too, under either first
+#                year's rule
 #   previous     the computer as it played before (computer:previous) plays
 #                the games recorded in previous.out, action for action; with
 #                -DRECORD=ON (and -DCOMPUTER=computer at the commit whose
 #                computer is frozen) it writes that file instead
+#   league       the league's players (blitzer, seller, turtle) each beat
+#                random, at least 14 of 16 games, and their journals show
+#                their exploits in at least 12 of them: the blitzer attacks
+#                again and again in his year-1 turn (once under the
+#                one-attack rule), the seller sells land and units he does
+#                not have, the turtle opens his espionage window and demands
+#                tribute
 
 # Runs the arena; its standard output in OUT, and it must exit with 0.
 function(arena OUT)
@@ -55,6 +63,55 @@ function(expect TEXT PATTERN)
     if(NOT TEXT MATCHES "${PATTERN}")
         message(FATAL_ERROR "expected ${PATTERN} in:\n${TEXT}")
     endif()
+endfunction()
+
+# Whether the journal of game N in DIR shows the league player A's exploit:
+# `blitz` two attacks or more in his year-1 turn, `once` exactly one, `sold`
+# a negative amount of land and a negative quantity of units typed,
+# `spied` the espionage window opened and a negative price of peace (a
+# tribute) typed. A plays from seat 1 in odd games, from seat 2 in even ones.
+function(league_exploit DIR N EXPLOIT OUT)
+    math(EXPR odd "${N} % 2")
+    set(key p2)
+    if(odd)
+        set(key p1)
+    endif()
+    string(LENGTH "000${N}" length)
+    math(EXPR from "${length} - 4")
+    string(SUBSTRING "000${N}" ${from} 4 number)
+    file(READ ${DIR}/game-${number}.scenario text)
+    set(used FALSE)
+    if(EXPLOIT STREQUAL "blitz" OR EXPLOIT STREQUAL "once")
+        # His year-1 turn: from his first "Nový tah" to his second.
+        set(end "click ${key}.Command1\n")
+        string(FIND "${text}" "${end}" first)
+        if(NOT first EQUAL -1)
+            string(LENGTH "${end}" skip)
+            math(EXPR first "${first} + ${skip}")
+            string(SUBSTRING "${text}" ${first} -1 turn)
+            string(FIND "${turn}" "${end}" second)
+            if(NOT second EQUAL -1)
+                string(SUBSTRING "${turn}" 0 ${second} turn)
+            endif()
+            string(REGEX MATCHALL "click ${key}\\.Command3\n" attacks "${turn}")
+            list(LENGTH attacks count)
+            if((EXPLOIT STREQUAL "blitz" AND count GREATER 1) OR
+               (EXPLOIT STREQUAL "once" AND count EQUAL 1))
+                set(used TRUE)
+            endif()
+        endif()
+    elseif(EXPLOIT STREQUAL "sold")
+        if(text MATCHES "type ${key}Uzemi\\.Text1 \"-[0-9]+\"" AND
+           text MATCHES "type ${key}Units\\.Text[1-5] \"-[0-9]+\"")
+            set(used TRUE)
+        endif()
+    elseif(EXPLOIT STREQUAL "spied")
+        if(text MATCHES "click ${key}\\.cmdspionaz\n" AND
+           text MATCHES "type ${key}Diplomacie\\.txtPenez \"-[0-9]+\"")
+            set(used TRUE)
+        endif()
+    endif()
+    set(${OUT} ${used} PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
@@ -165,7 +222,7 @@ elseif(CHECK STREQUAL "exec")
 
 elseif(CHECK STREQUAL "play")
     foreach(pair "random;greedy;classic" "computer;greedy;classic" "computer:1;computer:2;classic"
-            "computer:3;computer:1;one-attack")
+            "computer:3;computer:1;one-attack" "blitzer;turtle;classic" "seller;blitzer;one-attack")
         list(GET pair 0 a)
         list(GET pair 1 b)
         list(GET pair 2 rule)
@@ -313,6 +370,37 @@ elseif(CHECK STREQUAL "previous")
                 "prints, record the file anew from the frozen computer (its header says how).")
         endif()
     endif()
+
+elseif(CHECK STREQUAL "league")
+    # The player, the first year's rule, and what his journals must show.
+    foreach(row "blitzer;classic;blitz" "blitzer;one-attack;once" "seller;classic;sold"
+            "turtle;classic;spied")
+        list(GET row 0 player)
+        list(GET row 1 rule)
+        list(GET row 2 exploit)
+        if(rule STREQUAL "one-attack")
+            set(options --one-attack)
+        else()
+            set(options)
+        endif()
+        set(dir ${WORK}/${player}-${exploit})
+        arena(out --games 16 --seed 5 --max-years 60 ${options} --journal ${dir} ${player} random)
+        summary("${out}" ${player} random wins draws losses)
+        if(wins LESS 14)
+            message(FATAL_ERROR "${player} won only ${wins} of 16 games against random:\n${out}")
+        endif()
+        set(shown 0)
+        foreach(n RANGE 1 16)
+            league_exploit(${dir} ${n} ${exploit} used)
+            if(used)
+                math(EXPR shown "${shown} + 1")
+            endif()
+        endforeach()
+        if(shown LESS 12)
+            message(FATAL_ERROR "the journals of ${player} show his exploit (${exploit}) in only ${shown} of 16 games")
+        endif()
+        message(STATUS "${player} ${options}: ${wins} wins of 16 against random, the exploit in ${shown}")
+    endforeach()
 
 else()
     message(FATAL_ERROR "unknown CHECK ${CHECK}")

@@ -211,8 +211,8 @@ TEST(LevelsNames, TheArenaNamesTheLevels) {
         {"computer:01", "no player computer:01 (the computer's levels"},
         {"computer:1 ", "no player computer:1  (the computer's levels"},
         {"computer3",
-         "no player computer3 (random, greedy, computer, computer:LEVEL, "
-         "computer:previous or exec:COMMAND)"},
+         "no player computer3 (random, greedy, blitzer, seller, turtle, computer, "
+         "computer:LEVEL, computer:previous or exec:COMMAND)"},
         {"previous", "no player previous (random"},
         {"Computer", "no player Computer (random"},
     };
