@@ -21,7 +21,10 @@ namespace names = game::names;
 Purchases::Purchases(const Windows& w, const game::RaceEntry& me, OwnArmy& own, const Reading& r,
                      const Country& c)
     : w_(w), me_(me), own_(own), r_(r), c_(c) {
-    free_ = c_.housing - c_.unitCount();
+    // The housing check reads the unit screen's count of units as its last
+    // refreshes wrote it: right after a battle that is still the count from
+    // before it, whatever the battle left.
+    free_ = c_.housing - r_.number(w_.units, names::units::kCount, c_.unitCount());
 }
 
 double Purchases::spendable() const {
@@ -257,8 +260,13 @@ Purchases::Pairing Purchases::pairing(const Mobilising& how) const {
                 if (drift < 0) m = std::min(m, (units - least) / -drift);
                 if (drift > 0) m = std::min(m, std::max(0.0, most - units) / drift);
                 m = std::min({m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price});
-                const double gain = std::max(0.0, money) * rate + std::max(0.0, m) * margin +
-                                    (up ? u.count * u.strength : 0);
+                // The units it buys cost their wages, which a battle that
+                // destroys the stacks sold no longer meets: the strong type
+                // with the fewest units for the strength (a turn of their
+                // wages weighs against it).
+                const double wages = m / u.price * wage;
+                const double gain = std::max(0.0, money) * rate + std::max(0.0, m) * margin -
+                                    wages + (up ? u.count * u.strength : 0);
                 if (gain > here.gain) here = {b, up, w, 0, gain, landMoney};
             }
             // A second type sold in turn with the first: should the enemy
@@ -326,7 +334,8 @@ void Purchases::balance(int actions, bool sellUnits) {
             if (n >= 1) deal(1, n);
             continue;
         }
-        if ((after < kMoneyFloor || c_.money < kMoneyFloor) && sellUnits && cheap.open) {
+        if ((after < kMoneyFloor || c_.money < kMoneyFloor) && sellUnits && cheap.open &&
+            free_ >= 1) {
             // Units of type 1 sold, and what they bring, while the money
             // cannot hold it, spent on land: the wages fall by each unit
             // sold, and the land stays.
@@ -436,7 +445,9 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
             seller = p.sell2;
         const UnitType& sold = c_.unit(seller == 0 ? 1 : seller);
         const double size = std::floor(chunk * weak.price / sold.price);
-        const double k = seller ? sale(seller, size) : 0;
+        // The unit screen refuses any purchase, a sale too, while its
+        // count of units fills the housing.
+        const double k = seller && free_ >= 1 ? sale(seller, size) : 0;
         const bool full = seller == 0 || k < size || c_.money + size * sold.price > kMost;
         if (n >= 1 && (full || n * b.price >= size * sold.price || !room(3))) {
             deal(p.buy, n);
