@@ -259,7 +259,8 @@ Purchases::Pairing Purchases::pairing(const Mobilising& how) const {
                 double m = chunks * (kMost - 2 * u.price);
                 if (drift < 0) m = std::min(m, (units - least) / -drift);
                 if (drift > 0) m = std::min(m, std::max(0.0, most - units) / drift);
-                m = std::min({m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price});
+                m = std::min({m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price,
+                              std::max(0.0, keepable(wage) - c_.countOf(1)) * u.price});
                 // The units it buys cost their wages, which a battle that
                 // destroys the stacks sold no longer meets: the strong type
                 // with the fewest units for the strength (a turn of their
@@ -307,7 +308,9 @@ void Purchases::balance(int actions, bool sellUnits) {
         if (after > kMoneyCeiling) {
             double n =
                 std::min({std::ceil((after - kMoneyTarget) / each),
-                          std::floor(c_.money / cheap.price), kMost - std::nearbyint(cheap.count)});
+                          std::floor(c_.money / cheap.price), kMost - std::nearbyint(cheap.count),
+                          std::max(0.0, -std::nearbyint(cheap.count)) +
+                              std::max(0.0, kCountSpan - c_.countOf(1))});
             if (n >= 1 && cheap.open) {
                 deal(1, n);
                 continue;
@@ -340,10 +343,11 @@ void Purchases::balance(int actions, bool sellUnits) {
             // cannot hold it, spent on land: the wages fall by each unit
             // sold, and the land stays.
             const double price = me_.parameters.TerritoryPrice;
-            const double k = std::min({std::max(std::ceil((kMoneyFloor - after) / each),
-                                                std::ceil((kMoneyFloor - c_.money) / cheap.price)),
-                                       std::floor(kMoneyTarget / cheap.price),
-                                       std::nearbyint(cheap.count) - kLeast});
+            const double k = std::min(
+                {std::max(std::ceil((kMoneyFloor - after) / each),
+                          std::ceil((kMoneyFloor - c_.money) / cheap.price)),
+                 std::floor(kMoneyTarget / cheap.price), std::nearbyint(cheap.count) - kLeast,
+                 std::max(0.0, std::nearbyint(cheap.count)) + kCountSpan + c_.countOf(-1)});
             if (k < 1) break;
             if (c_.money + k * cheap.price > kMost) {
                 const double area = std::min(std::floor(k * cheap.price / price), kMost - c_.land);
@@ -356,6 +360,16 @@ void Purchases::balance(int actions, bool sellUnits) {
         }
         break;
     }
+}
+
+// The units it can keep paying for a few turns with its money and the land
+// it may sell, should a battle destroy the stacks sold for them.
+double Purchases::keepable(double wage) const {
+    const double land = std::max(0.0, c_.land - kLastLand) * me_.parameters.TerritoryPrice;
+    // Nor more than the panel can reckon the wages of in 16 bits.
+    return std::min(
+        (std::max(0.0, c_.money) + land) / (wage * kKeptTurns) + std::max(0.0, c_.housing),
+        kIncomeCeiling / wage);
 }
 
 bool Purchases::raise(double money) {
@@ -391,7 +405,8 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
         const double yield = c_.yield * c_.mines;
         const double least = -std::floor((kIncomeCeiling - yield) / c_.wage);
         double k = std::min({most, std::floor((kMost - c_.money) / v.price),
-                             std::nearbyint(v.count) - kLeast, c_.unitCount() - least});
+                             std::nearbyint(v.count) - kLeast, c_.unitCount() - least,
+                             kCountSpan + c_.countOf(-1)});
         return std::max(0.0, std::floor(k));
     };
     // The building and the upgrade first, with money a sale of units of
@@ -423,7 +438,8 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
     while (c_.strength() < how.target && room(2)) {
         const double need = std::ceil((how.target - c_.strength()) / b.strength);
         double n =
-            std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need});
+            std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need,
+                      std::floor(keepable(c_.wage) - c_.countOf(1)), kCountSpan - c_.countOf(1)});
         // The income its wages leave stays above the floor; when units are
         // sold for them, the sales bring the wages down again, and the end
         // of the turn is balanced.

@@ -97,6 +97,7 @@ class Purchases {
     };
     Pairing pairing(const Mobilising& how) const;
     double affordable(int slot, double money) const;
+    double keepable(double wage) const;
     bool housing();
     // A purchase of `quantity` units of `slot` (a sale when negative), as
     // the unit screen makes it.

@@ -48,6 +48,13 @@ double Country::unitCount() const {
     return n;
 }
 
+double Country::countOf(int sign) const {
+    double n = 0;
+    for (const UnitType& u : units)
+        if (std::nearbyint(u.count) * sign > 0) n += std::nearbyint(u.count);
+    return n;
+}
+
 double Country::strength() const {
     double s = 0;
     for (const UnitType& u : units)

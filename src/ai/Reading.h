@@ -88,6 +88,8 @@ struct Country {
 
     // The units as the unit screen counts them: each type's count rounded.
     double unitCount() const;
+    // Those of the types whose count has the sign of `sign` (1 or -1).
+    double countOf(int sign) const;
     double strength() const;
     double income() const;
     // The land the next mine takes.

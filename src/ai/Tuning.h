@@ -31,6 +31,13 @@ inline constexpr double kUnitCost = 3;
 // that the money the income brings stays within what a 16-bit value holds,
 // and keeps this many of the turn's actions for the rest of the turn.
 inline constexpr double kIncomeCeiling = 22000;
+// The unit screen adds the counts up in 16 bits, type by type, and the
+// income is reckoned from that total: the counts of one sign together stay
+// within this.
+inline constexpr double kCountSpan = 30000;
+// The turns its units' wages can be paid with its money and land, should a
+// battle destroy the stacks of a negative count that keep its wages low.
+inline constexpr double kKeptTurns = 3;
 // What the money and the income together are kept within at the end of a
 // turn (Purchases::balance), aiming at the target when they are not.
 inline constexpr double kMoneyCeiling = 30000;
@@ -43,7 +50,7 @@ inline constexpr int kActionsKeptToAttack = 40;
 inline constexpr int kTurnActions = 100;
 // How far a sale of units it chooses may fall short of the largest one,
 // drawn from its seed, so that games of one match differ.
-inline constexpr double kSaleJitter = 0.06;
+inline constexpr double kSaleJitter = 0.2;
 // The name of the general it makes.
 inline constexpr const char* kGeneralName = "Žižka";
 
