@@ -350,7 +350,8 @@ void Purchases::balance(int actions, bool sellUnits) {
                  std::max(0.0, std::nearbyint(cheap.count)) + kCountSpan + c_.countOf(-1)});
             if (k < 1) break;
             if (c_.money + k * cheap.price > kMost) {
-                const double area = std::min(std::floor(k * cheap.price / price), kMost - c_.land);
+                const double area =
+                    std::min(std::floor(k * cheap.price / price), kLandCeiling - c_.land);
                 if (area < 1 || !room(landTyped_ == game::text(area) ? 2 : 4)) break;
                 buyLand(area);
             }

@@ -51,8 +51,8 @@ bool Diplomat::canOffer(const Reading& r) const {
     return !r.shown(w_.diplomacy) || r.usable(w_.diplomacy, d::kTurns);
 }
 
-void Diplomat::decideToOffer() {
-    offer_ = std::pair{kPeaceTurns, 0};
+void Diplomat::decideToOffer(int turns, int money) {
+    offer_ = std::pair{turns, money};
     ++offers_;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "ai/Tuning.h"
 #include "ai/Words.h"
 
 namespace ai {
@@ -42,8 +43,9 @@ class Diplomat {
     // An offer can be written: none of its own waits, and not too many have
     // been made.
     bool canOffer(const Reading& r) const;
-    // The turn offers peace: it is written and sent before the turn ends.
-    void decideToOffer();
+    // The turn offers peace for `turns` at `money` (negative: the enemy
+    // pays, a tribute): it is written and sent before the turn ends.
+    void decideToOffer(int turns = kPeaceTurns, int money = 0);
     bool offering() const { return offer_.has_value(); }
     // The next action of writing and sending the offer.
     Command offer(const Reading& r);

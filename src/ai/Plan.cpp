@@ -188,6 +188,13 @@ TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int a
     // turn can raise.
     buy.mobilise(most, rng_);
     buy.balance(kActionsKept / 2, true);
+    // A battle it cannot win now, against an army it sees no stronger than
+    // its own: a short peace costs it nothing, so it asks the enemy to pay
+    // for one (a negative price, a tribute). Its army stands whatever he
+    // answers.
+    if (may && style_.demandsTribute && !c.peace && enemy_.exact && enemy_.money >= 2 &&
+        enemy_.army <= buy.country().strength() && diplomat_.canOffer(r))
+        diplomat_.decideToOffer(kTributeTurns, -static_cast<int>(enemy_.money / 2));
     settle(buy, out);
     return out;
 }

@@ -12,6 +12,9 @@
 
 namespace ai {
 
+// The most land it buys: a victory adds two fifths to it, which must still
+// fit the 16-bit territory.
+inline constexpr double kLandCeiling = 23000;
 // The least land its mines and buildings leave it.
 inline constexpr double kLandFloor = 170;
 // The land a sale of land leaves it, at least.
@@ -20,8 +23,11 @@ inline constexpr double kLastLand = 130;
 inline constexpr double kIncomeFloor = 5;
 // The income its mines are bought up to.
 inline constexpr double kTargetIncome = 120;
-// The turns of the peace it offers.
+// The turns of the peace it offers, and of the peace it asks a tribute for
+// (two: a peace of one turn offered by the first player would end, for him,
+// in a year his counter has passed, and so never).
 inline constexpr int kPeaceTurns = 4;
+inline constexpr int kTributeTurns = 2;
 // An army's wages are counted for this many turns when its units are chosen.
 inline constexpr double kWageTurns = 4;
 // What a unit costs to keep, in strength per unit of wage, when what
@@ -80,6 +86,8 @@ struct Style {
     bool sellsUnits;
     // Offers of peace it makes in a game (Peace).
     int peaceOffers;
+    // It asks a tribute for a peace when it cannot win a battle now (Plan).
+    bool demandsTribute;
     // It weighs both armies before it takes an offer of peace; else it
     // takes every offer it can pay for (Peace).
     bool weighsPeace;
@@ -105,6 +113,7 @@ inline constexpr Style kStyles[kLevels] = {
      .armyFromLand = false,
      .sellsUnits = false,
      .peaceOffers = 0,
+     .demandsTribute = false,
      .weighsPeace = false,
      .battleBudget = 1},
     // "Pokročilý": the master's game but for the first year's blitz (one
@@ -118,6 +127,7 @@ inline constexpr Style kStyles[kLevels] = {
      .armyFromLand = true,
      .sellsUnits = false,
      .peaceOffers = 4,
+     .demandsTribute = false,
      .weighsPeace = true,
      .battleBudget = 100},
     // "Mistr": the whole game.
@@ -129,6 +139,7 @@ inline constexpr Style kStyles[kLevels] = {
      .armyFromLand = true,
      .sellsUnits = true,
      .peaceOffers = 12,
+     .demandsTribute = true,
      .weighsPeace = true,
      .battleBudget = kBattleBudget},
 };

@@ -9,7 +9,9 @@
 #   match        greedy beats random in a short match, at least 28 of 32 games;
 #                the computer opponent beats greedy, at least 30 of 32, and
 #                random, at least 31 of 32, and no more than 1 in 100 of its
-#                actions is refused or does nothing
+#                actions is refused or does nothing; and the league's players
+#                (blitzer, seller, turtle), at least 14 of 16 each under
+#                either first year's rule
 #   determinism  the same seed gives the same games and journals, byte for byte;
 #                another seed other games; every journal replays to its end, those
 #                of games under the one-attack rule (--one-attack) too
@@ -153,6 +155,18 @@ if(CHECK STREQUAL "match")
             message(FATAL_ERROR "the computer wasted ${wasted} of ${actions} actions:\n${out}")
         endif()
         message(STATUS "computer: ${wins} wins, ${draws} draws, ${losses} losses against ${against}; ${wasted} of ${actions} actions refused or idle")
+    endforeach()
+    # The league, who use the rules' corners, under both first year's rules:
+    # the computer wins at least 14 of 16 against each.
+    foreach(against blitzer seller turtle)
+        foreach(rule "" --one-attack)
+            arena(out --games 16 --seed 2 --max-years 200 ${rule} computer ${against})
+            summary("${out}" computer ${against} wins draws losses)
+            if(wins LESS 14)
+                message(FATAL_ERROR "the computer won only ${wins} of 16 games against ${against} ${rule}:\n${out}")
+            endif()
+            message(STATUS "computer: ${wins} wins, ${draws} draws, ${losses} losses against ${against} ${rule}")
+        endforeach()
     endforeach()
 
 elseif(CHECK STREQUAL "determinism")
