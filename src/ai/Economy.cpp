@@ -260,7 +260,7 @@ Purchases::Pairing Purchases::pairing(const Mobilising& how) const {
                 if (drift < 0) m = std::min(m, (units - least) / -drift);
                 if (drift > 0) m = std::min(m, std::max(0.0, most - units) / drift);
                 m = std::min({m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price,
-                              std::max(0.0, keepable(wage) - c_.countOf(1)) * u.price});
+                              std::max(0.0, keepable(wage, how.keptTurns) - c_.countOf(1)) * u.price});
                 // The units it buys cost their wages, which a battle that
                 // destroys the stacks sold no longer meets: the strong type
                 // with the fewest units for the strength (a turn of their
@@ -365,11 +365,11 @@ void Purchases::balance(int actions, bool sellUnits) {
 
 // The units it can keep paying for a few turns with its money and the land
 // it may sell, should a battle destroy the stacks sold for them.
-double Purchases::keepable(double wage) const {
+double Purchases::keepable(double wage, double turns) const {
     const double land = std::max(0.0, c_.land - kLastLand) * me_.parameters.TerritoryPrice;
     // Nor more than the panel can reckon the wages of in 16 bits.
     return std::min(
-        (std::max(0.0, c_.money) + land) / (wage * kKeptTurns) + std::max(0.0, c_.housing),
+        (std::max(0.0, c_.money) + land) / (wage * turns) + std::max(0.0, c_.housing),
         kIncomeCeiling / wage);
 }
 
@@ -440,7 +440,7 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
         const double need = std::ceil((how.target - c_.strength()) / b.strength);
         double n =
             std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need,
-                      std::floor(keepable(c_.wage) - c_.countOf(1)), kCountSpan - c_.countOf(1)});
+                      std::floor(keepable(c_.wage, how.keptTurns) - c_.countOf(1)), kCountSpan - c_.countOf(1)});
         // The income its wages leave stays above the floor; when units are
         // sold for them, the sales bring the wages down again, and the end
         // of the turn is balanced.

@@ -28,6 +28,9 @@ struct Mobilising {
     bool sellUnits = false;  // it may sell units it does not own
     bool sellLand = false;   // it may sell land for it
     double landFloor = 0;    // the land a sale of land leaves, at least
+    // The turns of wages its money and land must pay for the units it buys,
+    // should a battle destroy the stacks sold for them.
+    double keptTurns = 3;
 };
 
 class Purchases {
@@ -97,7 +100,7 @@ class Purchases {
     };
     Pairing pairing(const Mobilising& how) const;
     double affordable(int slot, double money) const;
-    double keepable(double wage) const;
+    double keepable(double wage, double turns) const;
     bool housing();
     // A purchase of `quantity` units of `slot` (a sale when negative), as
     // the unit screen makes it.

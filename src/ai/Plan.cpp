@@ -148,7 +148,14 @@ TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int a
                     .upgrades = style_.upgrades,
                     .sellUnits = true,
                     .sellLand = false,
-                    .landFloor = kLastLand};
+                    .landFloor = kLastLand,
+                    // The second player's first turn, before the first
+                    // player's year-1 blitz: what stands then is all that
+                    // counts.
+                    // (Its own blitz tells the classic rule.)
+                    .keptTurns = seat_ == 2 && c.years == 0 && firstYearAttacks_ > 1
+                                     ? kKeptTurnsBeforeBlitz
+                                     : kKeptTurns};
     // Espionage stands before an attack: its window, once up, shows the
     // enemy's army at every turn for nothing more.
     if (style_.espionage && !r.shown(w_.spy)) {

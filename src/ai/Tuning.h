@@ -44,6 +44,7 @@ inline constexpr double kCountSpan = 30000;
 // The turns its units' wages can be paid with its money and land, should a
 // battle destroy the stacks of a negative count that keep its wages low.
 inline constexpr double kKeptTurns = 3;
+inline constexpr double kKeptTurnsBeforeBlitz = 1;
 // What the money and the income together are kept within at the end of a
 // turn (Purchases::balance), aiming at the target when they are not.
 inline constexpr double kMoneyCeiling = 30000;
