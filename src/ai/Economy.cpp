@@ -259,8 +259,9 @@ Purchases::Pairing Purchases::pairing(const Mobilising& how) const {
                 double m = chunks * (kMost - 2 * u.price);
                 if (drift < 0) m = std::min(m, (units - least) / -drift);
                 if (drift > 0) m = std::min(m, std::max(0.0, most - units) / drift);
-                m = std::min({m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price,
-                              std::max(0.0, keepable(wage, how.keptTurns) - c_.countOf(1)) * u.price});
+                m = std::min(
+                    {m, (v.count - kLeast) * v.price, (kMost - u.count) * u.price,
+                     std::max(0.0, keepable(wage, how.keptTurns) - c_.countOf(1)) * u.price});
                 // The units it buys cost their wages, which a battle that
                 // destroys the stacks sold no longer meets: the strong type
                 // with the fewest units for the strength (a turn of their
@@ -368,9 +369,8 @@ void Purchases::balance(int actions, bool sellUnits) {
 double Purchases::keepable(double wage, double turns) const {
     const double land = std::max(0.0, c_.land - kLastLand) * me_.parameters.TerritoryPrice;
     // Nor more than the panel can reckon the wages of in 16 bits.
-    return std::min(
-        (std::max(0.0, c_.money) + land) / (wage * turns) + std::max(0.0, c_.housing),
-        kIncomeCeiling / wage);
+    return std::min((std::max(0.0, c_.money) + land) / (wage * turns) + std::max(0.0, c_.housing),
+                    kIncomeCeiling / wage);
 }
 
 bool Purchases::raise(double money) {
@@ -438,9 +438,9 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
     bool shown = r_.number(w_.units, names::units::kStrength, 0) >= rules::kLargeShareStrength;
     while (c_.strength() < how.target && room(2)) {
         const double need = std::ceil((how.target - c_.strength()) / b.strength);
-        double n =
-            std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need,
-                      std::floor(keepable(c_.wage, how.keptTurns) - c_.countOf(1)), kCountSpan - c_.countOf(1)});
+        double n = std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need,
+                             std::floor(keepable(c_.wage, how.keptTurns) - c_.countOf(1)),
+                             kCountSpan - c_.countOf(1)});
         // The income its wages leave stays above the floor; when units are
         // sold for them, the sales bring the wages down again, and the end
         // of the turn is balanced.

@@ -150,12 +150,9 @@ TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int a
                     .sellLand = false,
                     .landFloor = kLastLand,
                     // The second player's first turn, before the first
-                    // player's year-1 blitz: what stands then is all that
-                    // counts.
-                    // (Its own blitz tells the classic rule.)
-                    .keptTurns = seat_ == 2 && c.years == 0 && firstYearAttacks_ > 1
-                                     ? kKeptTurnsBeforeBlitz
-                                     : kKeptTurns};
+                    // player's first attack (his year-1 blitz under the
+                    // classic rule): what stands then is what counts.
+                    .keptTurns = seat_ == 2 && c.years == 0 ? kKeptTurnsBeforeBlitz : kKeptTurns};
     // Espionage stands before an attack: its window, once up, shows the
     // enemy's army at every turn for nothing more.
     if (style_.espionage && !r.shown(w_.spy)) {
