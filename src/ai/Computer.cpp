@@ -16,6 +16,7 @@
 #include "ai/Tuning.h"
 #include "ai/Words.h"
 #include "app/Names.h"
+#include "model/Numbers.h"
 #include "model/RaceCatalog.h"
 
 namespace ai {
@@ -54,6 +55,7 @@ struct Computer::Impl {
     Command finish();
     // The end of the turn, once what it leaves is within the limits.
     Command close(const Reading& r, const Situation& s);
+    static bool outOfRange(const Country& c);
     std::optional<Command> openWindows(const Reading& r);
     Command makeGeneral(const Reading& r);
     Country read(const Reading& r);
@@ -170,7 +172,10 @@ void Computer::Impl::newTurn(const Situation& s, const std::string& year) {
 Command Computer::Impl::close(const Reading& r, const Situation& s) {
     turn_.attack = false;
     const std::int64_t since = s.clock - turn_.lastBuy;
-    if (!turn_.closed && style_.sellsUnits) {
+    // The master checks each end of a turn; every level checks a turn whose
+    // money with the income would leave the range the money holds (such a
+    // turn cannot end).
+    if (!turn_.closed && (style_.sellsUnits || outOfRange(read(r)))) {
         // The panel shows the money a second after a purchase.
         if (since < 1100) return wait(1100 - since);
         turn_.closed = true;
@@ -182,6 +187,11 @@ Command Computer::Impl::close(const Reading& r, const Situation& s) {
     if (since < 1600 && s.actionsLeft > 2 && turn_.lastBuy > turn_.started)
         return wait(1600 - since);
     return finish();
+}
+
+bool Computer::Impl::outOfRange(const Country& c) {
+    const double after = c.money + c.income();
+    return after > kMoneyCeiling || after < std::numeric_limits<game::int16>::min();
 }
 
 Command Computer::Impl::finish() {

@@ -94,7 +94,11 @@ std::optional<std::int64_t> Opponent::step() {
     referee_.setHandOverToPerson(!game_.state().computerPlays(3 - me));
     const game::Call call = referee_.call();
     if (call.ruling == game::Call::Ruling::EndTurn) {
-        referee_.endTurn(me);
+        // A turn whose money with the income would leave its range cannot
+        // end: the computer plays on with a budget anew, and sets it right
+        // (the arena counts it a forfeit; a person at the screen would wait
+        // for ever).
+        if (!referee_.endTurn(me)) referee_.renewTurn();
         return 0;
     }
     const game::Carried carried = referee_.carryOut(me, call.mode, referee_.ask(me, call.mode));

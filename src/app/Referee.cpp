@@ -248,6 +248,10 @@ bool Referee::endTurn(int seat) {
     return ended;
 }
 
+void Referee::renewTurn() {
+    turn_ = Spent{0, now()};
+}
+
 void Referee::runClock(std::int64_t ms) {
     const int acting = acting_;
     acting_ = 0;

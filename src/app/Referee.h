@@ -180,6 +180,9 @@ class Referee : public forms::BoxStandIn {
     // (the money with the income would leave its range). The box of the
     // hand-over is not his.
     bool endTurn(int seat);
+    // A turn that could not end gets a budget anew, so that its player can
+    // set right what keeps it from ending.
+    void renewTurn();
     // Lets the game's clock run while nobody acts.
     void runClock(std::int64_t ms);
 

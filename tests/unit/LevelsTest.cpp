@@ -274,6 +274,38 @@ TEST(LevelsAtTheScreen, LandIsSoldToStaySolventButNotByTheBeginner) {
     }
 }
 
+// A turn that cannot end: the computer's money with its income would leave
+// the 16-bit range (its units of a negative count bring it too much). Every
+// level spends what is too much before it ends its turn, and the game goes
+// on at player 1's panel; none waits for ever on a "Nový tah" that does
+// nothing.
+TEST(LevelsAtTheScreen, ATurnThatCannotEndIsSetRight) {
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        forms::Scheduler clock;
+        script::RecordingPlatform platform(clock, ZARVOKAN_TEST_PROGRAM_DIR, "");
+        game::Game g(platform, clock);
+        ai::Opponent opponent(g);
+        g.start();
+        clock.advance(3000);
+        click(g, g.window<game::MainMenuForm>().Command1);
+        game::NewGameForm& d = g.window<game::NewGameForm>();
+        fillNewGame(g, 0, 0);
+        click(g, d.chkComputer);
+        g.person().choose(d.lstLevel, level - 1);
+        click(g, d.Command1);
+        g.player(2).Money = 30000;
+        g.player(2).setUnitsOwned(1, "-3000");
+        clock.advance(2000);
+        ASSERT_GT(g.player(2).Money + g.player(2).MonthlyIncome, 32767);
+        click(g, g.form("p1").control("Command1"));
+        for (int i = 0; i < 2000 && game::panelShown(g) != 1; ++i)
+            clock.advance(std::max<std::int64_t>(opponent.step().value_or(100), 1));
+        EXPECT_EQ(game::panelShown(g), 1);
+        EXPECT_FALSE(g.form("frmWiner").visible());
+    }
+}
+
 // The computer plays itself, the master at both seats, under the one-attack
 // rule chosen on the new-game window: its turns of the first year do not
 // wait for an attack button that no longer comes back (a turn spends at
