@@ -492,7 +492,10 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
     return c_.strength() - before;
 }
 
-ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades) {
+ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades,
+                      std::mt19937_64& rng) {
+    // Choices that cost about the same are drawn between.
+    std::uniform_real_distribution<double> leeway(1, 1 + kChoiceJitter);
     ArmyChoice best;
     double bestTotal = 0;
     for (int slot = 1; slot <= 5; ++slot) {
@@ -515,7 +518,7 @@ ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, boo
             const double add = strength - c.strength() - (up ? u.count * u.strength : 0);
             const double n = std::max(0.0, std::ceil(add / each));
             const double money = building + (up ? rules::upgradePrice(u.price) : 0) + n * u.price;
-            const double total = money + n * c.wage * kWageTurns;
+            const double total = (money + n * c.wage * kWageTurns) * leeway(rng);
             if (best.slot == 0 || total < bestTotal) {
                 best = {slot, up, money};
                 bestTotal = total;

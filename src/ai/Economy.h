@@ -132,6 +132,8 @@ struct ArmyChoice {
     bool upgrade = false;
     double cost = 0;  // money still to spend on it
 };
-ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades);
+// Choices that cost about the same are drawn between from `rng`.
+ArmyChoice armyChoice(const Country& c, double strength, const OwnArmy& own, bool upgrades,
+                      std::mt19937_64& rng);
 
 }  // namespace ai

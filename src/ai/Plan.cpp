@@ -27,7 +27,12 @@ Planner::Planner(int seat, int firstYearAttacks, const Style& style, const Windo
       own_(own),
       enemy_(enemy),
       diplomat_(diplomat),
-      rng_(rng) {}
+      rng_(rng) {
+    // How far it builds mines, within a few mines of the same: drawn from
+    // its seed, so that games against the same player differ.
+    std::uniform_real_distribution<double> income(1 - kIncomeJitter, 1 + kIncomeJitter);
+    targetIncome_ = kTargetIncome * income(rng_);
+}
 
 TurnPlan Planner::plan(const Reading& r, const Country& c, int attacks, int actions) {
     enemy_.learnIncome();
@@ -114,7 +119,7 @@ void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool saf
                    TurnPlan& out) {
     double target = t.next + t.rebuild + 1;
     if (target > 700) target = std::max(target, rules::kLargeShareStrength);
-    const ArmyChoice choice = armyChoice(c, target, own_, style_.upgrades);
+    const ArmyChoice choice = armyChoice(c, target, own_, style_.upgrades, rng_);
     bool saving = false;
     if (style_.espionage && !r.shown(w_.spy)) {
         const double cost = me_.parameters.SpyCost;
@@ -130,7 +135,7 @@ void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool saf
     }
     if (safe && !saving) {
         const double surplus = buy.spendable() - choice.cost;
-        if (surplus > 0) buy.mines(kTargetIncome, surplus);
+        if (surplus > 0) buy.mines(targetIncome_, surplus);
     }
     settle(buy, out);
 }

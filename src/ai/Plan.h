@@ -83,6 +83,7 @@ class Planner {
     Enemy& enemy_;
     Diplomat& diplomat_;
     std::mt19937_64& rng_;
+    double targetIncome_ = 0;  // the income its mines are bought up to
 };
 
 }  // namespace ai

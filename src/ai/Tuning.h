@@ -21,8 +21,13 @@ inline constexpr double kLandFloor = 170;
 inline constexpr double kLastLand = 130;
 // The income its units' wages leave it, at least.
 inline constexpr double kIncomeFloor = 5;
-// The income its mines are bought up to.
+// The income its mines are bought up to, give or take this share, drawn
+// from its seed.
 inline constexpr double kTargetIncome = 120;
+inline constexpr double kIncomeJitter = 0.25;
+// How much dearer than the cheapest a unit type for its army may be and
+// still be drawn, from its seed.
+inline constexpr double kChoiceJitter = 0.1;
 // The turns of the peace it offers, and of the peace it asks a tribute for
 // (two: a peace of one turn offered by the first player would end, for him,
 // in a year his counter has passed, and so never).
