@@ -102,6 +102,7 @@ Computer::Impl::Impl(const Identity& id)
 
 Command Computer::Impl::decide(const game::PlayerView& view, const Situation& s) {
     const Reading r(view);
+    own_.seeCount(r, w_, s.clock);
     if (s.mode == Mode::Box) return script::makeCommand("answer");
     if (s.mode == Mode::Battle) return battle_.move(r, own_, enemy_, turn_.blitz);
     return turnMove(r, s);

@@ -24,7 +24,7 @@ Purchases::Purchases(const Windows& w, const game::RaceEntry& me, OwnArmy& own, 
     // The housing check reads the unit screen's count of units as its last
     // refreshes wrote it: right after a battle that is still the count from
     // before it, whatever the battle left.
-    free_ = c_.housing - r_.number(w_.units, names::units::kCount, c_.unitCount());
+    free_ = c_.housing - (r_.shown(w_.units) ? own_.housingCount() : c_.unitCount());
 }
 
 double Purchases::spendable() const {

@@ -3,6 +3,7 @@
 
 #include "ai/Reading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Game.h"
@@ -46,6 +47,20 @@ double Country::unitCount() const {
     for (const UnitType& u : units)
         n += std::nearbyint(u.count);
     return n;
+}
+
+void OwnArmy::seeCount(const Reading& r, const Windows& w, std::int64_t clock) {
+    now = clock;
+    const auto shown = r.number(w.units, names::units::kCount);
+    if (!shown || *shown == counted) return;
+    countedBefore = counted;
+    counted = *shown;
+    countChanged = clock;
+}
+
+double OwnArmy::housingCount() const {
+    // The screen refreshes every 500 ms.
+    return now - countChanged < 600 ? std::max(counted, countedBefore) : counted;
 }
 
 double Country::countOf(int sign) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,16 @@ struct Country {
 struct OwnArmy {
     std::array<double, 5> perUnit{};  // each type's strength as last read
     std::array<bool, 5> upgraded{};   // each type's upgrade bought, or seen bought
+    // The unit screen's count of units, which its housing check reads as
+    // its refresh before the last wrote it: what the label shows, and what
+    // it showed before, for half a second after it changed.
+    double counted = 0;
+    double countedBefore = 0;
+    std::int64_t countChanged = -1000000;
+    std::int64_t now = 0;  // the clock when it last looked
+    void seeCount(const Reading& r, const Windows& w, std::int64_t clock);
+    // The count the housing check may read now.
+    double housingCount() const;
 };
 
 // Its country from its windows; what they do not show yet, from its race.
