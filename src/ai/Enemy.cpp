@@ -8,6 +8,7 @@
 
 #include "ai/Battle.h"
 #include "ai/Reading.h"
+#include "ai/Tuning.h"
 #include "app/Names.h"
 #include "model/RaceCatalog.h"
 #include "rules/Rules.h"
@@ -22,6 +23,9 @@ Enemy::Enemy(const game::RaceEntry& race, bool reckonsPurchases)
       reckons_(reckonsPurchases) {}
 
 void Enemy::see(const Reading& r, const Windows& w) {
+    namespace m = game::names::messages;
+    const std::string& shown = r.text(game::names::window::kMessage, game::names::message::kText);
+    if (!shown.empty() && shown == m::outOfRange(m::armyStrength(3 - w.seat))) hidden = true;
     exact = false;
     if (!r.shown(w.spy)) return;
     namespace e = game::names::espionage;
@@ -53,6 +57,7 @@ void Enemy::learnIncome() {
 }
 
 void Enemy::seenInBattle(const BattlePosition& p, int side) {
+    hidden = false;
     double seen = 0;
     negative = false;
     for (int n = 1; n <= 10; ++n) {
@@ -102,6 +107,14 @@ double Enemy::bestPurchase(double budget) const {
         best = std::max(best, budget * ratio * 1.25);
     }
     return best;
+}
+
+double Enemy::mostKept() const {
+    double strongest = 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        strongest = std::max(strongest, static_cast<double>(race_.unit(slot).strength) *
+                                            rules::kUpgradeStrengthFactor);
+    return std::max(1.0, kIncomeCeiling / race_.parameters.WagePerUnit) * strongest;
 }
 
 double Enemy::now() const {

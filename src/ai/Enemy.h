@@ -34,6 +34,10 @@ class Enemy {
     double income = 0;                // what a turn brings him, at least as seen
     std::optional<double> lastMoney;  // the espionage window's at the last turn
     bool negative = false;            // a stack of a negative count was seen
+    // His army grew past what his unit window's 16-bit total holds (the
+    // message window said so): the espionage window shows it as it was
+    // before. A battle shows it again.
+    bool hidden = false;
 
     // What its espionage window shows of him now, if it is up.
     void see(const Reading& r, const Windows& w);
@@ -50,6 +54,8 @@ class Enemy {
 
     // The most strength `funds` buy him in one turn.
     double bestPurchase(double funds) const;
+    // The most strength he could keep paying the wages of.
+    double mostKept() const;
     // His army now, and at his next turn, at most.
     double now() const;
     double next() const;

@@ -174,8 +174,11 @@ TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int a
             return out;
         }
     }
+    // An army it cannot see counts as the most his race could keep paying
+    // for, its income reckoned within 16 bits: units of his strongest type,
+    // upgraded, as many as that income bears.
     if (may) {
-        const double need = t.now + 1;
+        const double need = (enemy_.hidden ? std::max(t.now, enemy_.mostKept()) : t.now) + 1;
         if (c.strength() + buy.mobilisable(most) > need) {
             buy.mobilise(most, rng_);
             out.attack = true;
@@ -201,8 +204,8 @@ TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int a
     // its own: a short peace costs it nothing, so it asks the enemy to pay
     // for one (a negative price, a tribute). Its army stands whatever he
     // answers.
-    if (may && style_.demandsTribute && !c.peace && enemy_.exact && enemy_.money >= 2 &&
-        enemy_.army <= buy.country().strength() && diplomat_.canOffer(r))
+    if (may && style_.demandsTribute && !c.peace && enemy_.exact && !enemy_.hidden &&
+        enemy_.money >= 2 && enemy_.army <= buy.country().strength() && diplomat_.canOffer(r))
         diplomat_.decideToOffer(kTributeTurns, -static_cast<int>(enemy_.money / 2));
     settle(buy, out);
     return out;

@@ -31,16 +31,17 @@ std::optional<double> Reading::number(const std::string& form, const std::string
     return c ? game::parseNumber(c->text) : std::nullopt;
 }
 
-Windows::Windows(int seat)
-    : panel(game::playerKey(seat)),
-      units(game::playerForm(seat, names::window::kUnits)),
-      buildings(game::playerForm(seat, names::window::kBuildings)),
-      mines(game::playerForm(seat, names::window::kMines)),
-      upgrades(game::playerForm(seat, names::window::kUpgrades)),
-      spy(game::playerForm(seat, names::window::kEspionage)),
-      territory(game::playerForm(seat, names::window::kLand)),
-      diplomacy(game::playerForm(seat, names::window::kDiplomacy)),
-      general(game::playerForm(seat, names::window::kGeneral)) {}
+Windows::Windows(int player)
+    : seat(player),
+      panel(game::playerKey(player)),
+      units(game::playerForm(player, names::window::kUnits)),
+      buildings(game::playerForm(player, names::window::kBuildings)),
+      mines(game::playerForm(player, names::window::kMines)),
+      upgrades(game::playerForm(player, names::window::kUpgrades)),
+      spy(game::playerForm(player, names::window::kEspionage)),
+      territory(game::playerForm(player, names::window::kLand)),
+      diplomacy(game::playerForm(player, names::window::kDiplomacy)),
+      general(game::playerForm(player, names::window::kGeneral)) {}
 
 double Country::unitCount() const {
     double n = 0;

@@ -43,7 +43,8 @@ class Reading {
 
 // The names of its player's windows.
 struct Windows {
-    explicit Windows(int seat);
+    explicit Windows(int player);
+    int seat;  // its player
     std::string panel, units, buildings, mines, upgrades, spy, territory, diplomacy, general;
 };
 

@@ -79,4 +79,13 @@ std::optional<messages::PeaceTerms> messages::readPeaceOffer(std::string_view te
                       std::string(body.substr(at + kOfferMiddle.size()))};
 }
 
+std::string messages::outOfRange(std::string_view what) {
+    return "Hodnota „" + std::string(what) +
+           "“ je mimo rozsah -32768 až 32767, zůstává její poslední platná hodnota.";
+}
+
+std::string messages::armyStrength(int player) {
+    return "Celková bojová síla hráče " + std::to_string(player);
+}
+
 }  // namespace game::names

@@ -191,6 +191,13 @@ struct PeaceTerms {
     std::string money;
 };
 std::optional<PeaceTerms> readPeaceOffer(std::string_view text);
+
+// What the message window says when a value a window refreshes does not fit
+// its 16 bits ("Hodnota „WHAT“ je mimo rozsah ..."), and the name of a
+// player's army strength in it: the espionage window shows that strength as
+// it was when it last fitted.
+std::string outOfRange(std::string_view what);
+std::string armyStrength(int player);
 }  // namespace messages
 
 }  // namespace game::names

@@ -66,7 +66,7 @@ UnitScreen::UnitScreen(Game& game, int player)
         strengthName_[i] = "Bojová síla jednotky " + std::to_string(i + 1) + who;
         countName_[i] = "Počet jednotek " + std::to_string(i + 1) + who;
     }
-    totalStrengthName_ = "Celková bojová síla" + who;
+    totalStrengthName_ = names::messages::armyStrength(player);
     totalUnitsName_ = "Celkem jednotek" + who;
     wagesName_ = "Celkový plat jednotkám" + who;
 }

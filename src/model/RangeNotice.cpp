@@ -4,17 +4,17 @@
 #include "model/RangeNotice.h"
 
 #include "app/Messages.h"
+#include "app/Names.h"
 
 namespace game {
 
 void RangeNotice::failed(Game& game, std::string_view what, const NumberError& error) {
     if (reported_.count(what)) return;
     reported_.emplace(what);
-    const std::string reason = error.kind() == NumberError::Kind::Overflow
-                                   ? " je mimo rozsah -32768 až 32767"
-                                   : " nelze spočítat";
-    ShowMsg(game, "Hodnota „" + std::string(what) + "“" + reason +
-                      ", zůstává její poslední platná hodnota.");
+    if (error.kind() == NumberError::Kind::Overflow)
+        return ShowMsg(game, names::messages::outOfRange(what));
+    ShowMsg(game, "Hodnota „" + std::string(what) +
+                      "“ nelze spočítat, zůstává její poslední platná hodnota.");
 }
 
 void RangeNotice::recovered(std::string_view what) {

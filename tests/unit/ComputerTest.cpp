@@ -15,10 +15,12 @@
 #include "TestFiles.h"
 #include "ai/Battle.h"
 #include "ai/Opponent.h"
+#include "app/Names.h"
 #include "app/PlayerView.h"
 #include "app/Referee.h"
 #include "arena/Player.h"
 #include "arena/Protocol.h"
+#include "rules/Rules.h"
 #include "scenario/Recorder.h"
 #include "scenario/RecordingPlatform.h"
 #include "scenario/Scenario.h"
@@ -280,6 +282,57 @@ TEST(ComputerFairness, PlaysFromItsOwnViewAlone) {
         firstTurn("self.scenario", [](game::Game& g) { g.player(2).Money = 5000; });
     EXPECT_EQ(plain, richEnemy);
     EXPECT_NE(plain, richSelf);
+}
+
+// An army the computer cannot see is not attacked blind. Player 1 raises an
+// army past what his unit window's 16-bit total holds: the message window
+// says so, and the computer's espionage window goes on showing his army as
+// it was. In its year-1 turn, when the classic rule lets it attack again and
+// again, the master (whose own army is many times the one its espionage
+// shows) does not attack that army; the same army, small enough to be seen,
+// it attacks.
+TEST(ComputerJudgement, AnArmyItCannotSeeIsNotAttackedBlind) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "seen");
+        Table t(ZARVOKAN_TEST_PROGRAM_DIR);
+        game::NewGameForm& d = t.dialog();
+        t.game.person().type(d.txtName1, "Čechy");
+        click(t.game, d.chkComputer);
+        t.game.person().choose(d.lstLevel, 2);
+        t.game.person().choose(d.List1, 0);
+        t.game.person().choose(d.List2, 0);
+        click(t.game, d.Command1);
+        // Its turn, to player 1's panel or to the end of the game.
+        auto playItsTurn = [&] {
+            click(t.game, t.game.form("p1").control("Command1"));
+            for (int i = 0;
+                 i < 2000 && game::panelShown(t.game) != 1 && !t.game.form("frmWiner").visible();
+                 ++i)
+                t.clock.advance(std::max<std::int64_t>(t.opponent->step().value_or(100), 1));
+        };
+        t.clock.advance(1000);
+        playItsTurn();
+        ASSERT_EQ(game::panelShown(t.game), 1);
+        ASSERT_NE(t.game.existing("p2Spionaz"), nullptr);
+        // Player 1's year-1 turn: 2500 (hidden) or 50 units of type 1, and
+        // the money to pay their wages.
+        t.game.player(1).Money = 20000;
+        t.game.player(1).setUnitsOwned(1, hidden ? "2500" : "50");
+        t.clock.advance(2000);
+        const std::string notice =
+            game::names::messages::outOfRange(game::names::messages::armyStrength(1));
+        ASSERT_EQ(t.game.form("frmMsg").control("lblText").text() == notice, hidden);
+        const int landBefore = t.game.player(1).Territory;
+        playItsTurn();
+        // Blind, it would have lost its army, and a share of its land, to
+        // an army this large; seen, the blitz takes all of player 1's land.
+        if (hidden) {
+            EXPECT_EQ(game::panelShown(t.game), 1);
+            EXPECT_EQ(t.game.player(1).Territory, landBefore);
+        } else {
+            EXPECT_TRUE(rules::lostByLand(t.game.player(1).Territory));
+        }
+    }
 }
 
 // -------------------------------------------- a game against the computer --
