@@ -38,7 +38,11 @@ WinnerForm::WinnerForm(Game& game)
     setCaption("Konec hry");
     Command1.onClick = [&game] { game.exit(); };
     cmdPrubeh.onClick = [&game] { game.window<HistoryForm>().open(); };
-    setDefaultButton(Command1);
+    // Return opens the history: a Return meant for the box before the
+    // window came up cannot end the program. Escape, and the close box, end
+    // it as OK does.
+    setDefaultButton(cmdPrubeh);
+    setCancelControl(Command1);
 }
 
 HistoryForm::HistoryForm(Game& game)
@@ -71,8 +75,11 @@ void HistoryForm::follow() {
 }
 
 void DeclareWinner(Game& game, int winner) {
+    // Visible, it is not brought to the front again: the history window it
+    // opened stays in front of it while the beaten player's ticks go on
+    // declaring the winner.
     WinnerForm& w = game.window<WinnerForm>();
-    w.show();
+    if (!w.visible()) w.show();
     game.window<PlayerPanel>(1).hide();
     game.window<PlayerPanel>(2).hide();
     const PlayerState& p1 = game.player(1);

@@ -192,6 +192,25 @@ TEST(History, TheWinnersButtonOpensTheHistoryWindowWhichFollowsTheGameAndClosesB
         EXPECT_FALSE(played.ended());
         ASSERT_TRUE(person.click(played.form("frmWiner").control("cmdPrubeh")));
     }
+    // While the history is up, the beaten player's ticks go on declaring
+    // the winner: the winner window is not brought in front of it.
+    struct Raises : forms::FormObserver {
+        int raised = 0;
+        void controlChanged(forms::Control&, forms::Prop) override {}
+        void formVisibilityChanged(forms::Form&) override {}
+        void formRaised(forms::Form&) override { ++raised; }
+    } raises;
+    forms::Form& winner = played.form("frmWiner");
+    winner.setObserver(&raises);
+    played.scheduler().advance(3000);
+    EXPECT_EQ(raises.raised, 0);
+    winner.setObserver(nullptr);
+    // Return on the winner window opens the history; it never ends the game.
+    person.click(form.control("Command1"));
+    person.pressReturn(winner);
+    EXPECT_TRUE(form.visible());
+    EXPECT_FALSE(played.ended());
+
     // The scenario's own OK and the end of the game.
     for (std::size_t& i = w.next; i < w.scenario.commands.size(); ++i)
         ASSERT_TRUE(w.run->step(w.scenario.commands[i]));
