@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -207,17 +208,20 @@ int playScript(const std::filesystem::path& file, const RunOptions& options, Dri
             totals = continued.totals();
             failedJournal = keeper.failed();
         } else {
-            if (const auto why = makeRoom(*folder, options))
-                std::cerr << "zarvokan: " << *why << "\n";
-            JournalDriver keeper(driver, folder->current(), keeping);
-            Playthrough play(file.string(), options, keeper, totals);
+            // A journal that cannot be kept is not written over: the game
+            // is then not written down.
+            const auto why = makeRoom(*folder, options);
+            if (why) std::cerr << "zarvokan: bez záznamu hry: " << *why << "\n";
+            std::optional<JournalDriver> keeper;
+            if (!why) keeper.emplace(driver, folder->current(), keeping);
+            Playthrough play(file.string(), options, keeper ? *keeper : driver, totals);
             running = &play;
             CommandReader script(*source);
             while (const auto command = script.next())
                 if (!play.step(*command)) break;
             play.end();
             running = nullptr;
-            failedJournal = keeper.failed();
+            failedJournal = keeper && keeper->failed();
         }
     } catch (const std::exception& error) {
         out << file.string() << ":0: " << error.what() << "\n";

@@ -69,7 +69,8 @@ Standing standingOf(game::Game& game);
 // Makes room for a new journal in `folder`: the current one is kept as the
 // previous one when it holds a game that began, put aside when it cannot be
 // read, and replaced otherwise. `begun` says whether its game began, where
-// that is known; else it is found out by a replay. Why not, in Czech.
+// that is known; else it is found out by a replay. Why not, in Czech: the
+// journal there is then not to be written over.
 std::optional<std::string> makeRoom(JournalFolder& folder, const RunOptions& options,
                                     std::optional<bool> begun = std::nullopt);
 

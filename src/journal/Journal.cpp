@@ -4,7 +4,9 @@
 #include "journal/Journal.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,6 +18,7 @@
 
 #include "forms/Files.h"
 #include "model/RaceCatalog.h"
+#include "scenario/Checks.h"
 #include "scenario/Words.h"
 
 #ifndef ZARVOKAN_VERSION
@@ -33,6 +36,9 @@ constexpr std::string_view kHeaderEnd =
 constexpr std::string_view kSum = "#sum ";
 constexpr std::string_view kPlace = "#script ";
 constexpr std::string_view kScriptFile = "#script-file ";
+// How many names a journal put aside tries, one after another, before it
+// gives up: a folder with that many of one second is not the player's.
+constexpr int kAsideTries = 1000;
 
 std::string hex8(std::uint32_t value) {
     static const char digits[] = "0123456789abcdef";
@@ -170,19 +176,19 @@ std::optional<ScriptPlace> parsePlace(std::string_view line) {
     if (!words || words->size() < 7) return std::nullopt;
     const std::vector<std::string>& w = *words;
     ScriptPlace place;
+    // Its times are checked as a scenario's dwell and hold lines are.
     const auto number = wholeNumber<int>(w[0], 0);
-    const auto dwell = wholeNumber<std::int64_t>(w[2], 0);
     const auto checked = wholeNumber<std::size_t>(w[4], 0);
-    if (!number || w[1] != "dwell" || !dwell || w[3] != "checked" || !checked || w[5] != "holds")
+    if (!number || w[1] != "dwell" || timeProblem("dwell", w[2]) || w[3] != "checked" || !checked ||
+        w[5] != "holds")
         return std::nullopt;
     place.line = *number;
-    place.dwell = *dwell;
+    place.dwell = *wholeNumber<std::int64_t>(w[2]);
     place.checkedBoxes = *checked;
     std::size_t i = 6;
     for (; i < w.size() && w[i] != "answers"; ++i) {
-        const auto hold = wholeNumber<std::int64_t>(w[i], 0);
-        if (!hold) return std::nullopt;
-        place.holds.push_back(*hold);
+        if (timeProblem("hold", w[i])) return std::nullopt;
+        place.holds.push_back(*wholeNumber<std::int64_t>(w[i]));
     }
     if (i == w.size()) return std::nullopt;
     for (++i; i < w.size(); ++i) {
@@ -355,6 +361,15 @@ std::string systemReason(int code) {
 }
 
 std::optional<JournalText> JournalFolder::read() const {
+    // A link in the journal's place is no journal: the game neither reads
+    // nor writes through it, and puts the link itself aside.
+    struct stat link {};
+    if (::lstat(current().c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        JournalText journal;
+        journal.verdict = JournalText::Verdict::Unreadable;
+        journal.readError = ELOOP;
+        return journal;
+    }
     // Whatever its length: a long game has a long journal.
     forms::FileContents contents =
         forms::readWholeFile(current(), std::numeric_limits<std::size_t>::max());
@@ -374,7 +389,7 @@ std::optional<std::string> JournalFolder::take() {
         return "Složku " + folder_.string() + " nelze vytvořit, " + systemReason(error.value()) +
                ".";
     const std::filesystem::path file = folder_ / "journal.lock";
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return "Do složky " + folder_.string() + " nelze zapisovat, " + systemReason(errno) + ".";
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -396,24 +411,62 @@ std::optional<std::string> JournalFolder::keepAsPrevious() {
     return std::nullopt;
 }
 
+std::string asidePart(std::string_view version) {
+    std::string part;
+    for (const char c : version.substr(0, kAsidePart)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+        part += plain ? c : '_';
+    }
+    if (part.empty() || part.front() == '.') part.insert(part.begin(), '_');
+    return part;
+}
+
+namespace {
+
+// Puts `from` at `to` unless something is there already: no journal kept
+// aside is ever replaced. A copy is made whole under a name of its own
+// first, so that what shows under `to` is whole.
+int placeAside(const std::filesystem::path& from, const std::filesystem::path& to, bool copy) {
+    if (!copy) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        // A file system that cannot rename without replacing.
+        std::error_code error;
+        if (std::filesystem::symlink_status(to, error).type() !=
+            std::filesystem::file_type::not_found)
+            return EEXIST;
+        std::filesystem::rename(from, to, error);
+        return error.value();
+    }
+    const std::filesystem::path part = to.string() + ".part";
+    std::error_code error;
+    std::filesystem::copy_file(from, part, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    int code = error ? error.value() : 0;
+    if (!code && ::link(part.c_str(), to.c_str()) != 0) code = errno;
+    ::unlink(part.c_str());
+    return code;
+}
+
+}  // namespace
+
 JournalFolder::Kept JournalFolder::putAside(const JournalText& journal, bool copy) {
     const std::string kind = journal.verdict == JournalText::Verdict::OtherVersion
-                                 ? journal.version.version
+                                 ? asidePart(journal.version.version)
                                  : std::string("damaged");
     const std::string base = "journal-" + kind + "-" + stamp();
     Kept kept;
-    std::error_code error;
-    for (int n = 1;; ++n) {
+    int code = 0;
+    for (int n = 1; n <= kAsideTries; ++n) {
         kept.file = folder_ / (base + (n > 1 ? "-" + std::to_string(n) : "") + ".scenario");
-        if (!std::filesystem::exists(kept.file, error)) break;
+        code = placeAside(current(), kept.file, copy);
+        if (code != EEXIST) break;
     }
-    if (copy)
-        std::filesystem::copy_file(current(), kept.file, error);
-    else
-        std::filesystem::rename(current(), kept.file, error);
-    if (error)
+    if (code)
         kept.failure = "Záznam " + current().string() + " nelze uschovat jako " +
-                       kept.file.filename().string() + ", " + systemReason(error.value()) + ".";
+                       kept.file.filename().string() + ", " + systemReason(code) + ".";
     return kept;
 }
 

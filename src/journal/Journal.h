@@ -112,6 +112,12 @@ std::string systemReason(int code);
 // Why a journal cannot be continued, for the players; nothing when it can.
 std::optional<std::string> refusal(const JournalText& journal);
 
+// A version's text as part of a file name: at most kAsidePart characters,
+// each a letter, a digit, '.', '-' or '+' ('_' for any other, '/' too), and
+// never "", "." or "..".
+inline constexpr std::size_t kAsidePart = 40;
+std::string asidePart(std::string_view version);
+
 // The journals of the player's data folder: the journal of the game being
 // played or last played, and the one before it.
 class JournalFolder {

@@ -189,12 +189,15 @@ bool Play::continueJournal() {
 }
 
 void Play::newGame() {
-    if (keeping_)
-        if (const auto why = script::makeRoom(*folder_, replay_, begun_))
-            std::cerr << "zarvokan: " << *why << "\n";
+    // A journal that cannot be kept is not written over.
+    const auto why = keeping_ ? script::makeRoom(*folder_, replay_, begun_) : std::nullopt;
+    if (why)
+        platform_.tell("Průběh této hry se nebude zapisovat: " + *why +
+                           " Po pádu programu v ní nepůjde pokračovat.",
+                       game::kAppTitle);
     scheduler_ = std::make_unique<forms::Scheduler>();
     fresh_ = std::make_unique<game::Game>(platform_, *scheduler_);
-    if (!keeping_) return;
+    if (!keeping_ || why) return;
     try {
         journal_ =
             std::make_unique<script::Recorder>(*fresh_, folder_->current(), journalOptions());

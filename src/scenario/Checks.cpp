@@ -95,10 +95,15 @@ std::optional<std::string> checkNumber(const Command& c, NameChecker&) {
     return wholeValue(c);
 }
 
-std::optional<std::string> checkTime(const Command& c, NameChecker&) {
-    if (auto e = wholeValue(c)) return e;
-    if (*wholeNumber<long long>(*c.value) > forms::Scheduler::kLatest) return clockPassed(c.verb);
+std::optional<std::string> timeProblem(const std::string& verb, std::string_view value) {
+    if (!wholeNumber<long long>(value, 0))
+        return verb + " needs a whole number, not \"" + excerpt(value) + "\"";
+    if (*wholeNumber<long long>(value) > forms::Scheduler::kLatest) return clockPassed(verb);
     return std::nullopt;
+}
+
+std::optional<std::string> checkTime(const Command& c, NameChecker&) {
+    return timeProblem(c.verb, *c.value);
 }
 
 std::optional<std::string> checkControl(const Command& c, NameChecker& names) {

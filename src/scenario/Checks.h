@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Game.h"
 #include "forms/Scheduler.h"
@@ -42,8 +43,10 @@ using Check = std::optional<std::string> (*)(const Command& c, NameChecker& name
 
 // A whole number of VALUE, never negative.
 std::optional<std::string> checkNumber(const Command& c, NameChecker&);
-// A wait, hold or dwell: a time the clock can hold.
+// A wait, hold or dwell: a time the clock can hold. timeProblem checks the
+// `value` of any line that carries one (a journal's place lines, too).
 std::optional<std::string> checkTime(const Command& c, NameChecker&);
+std::optional<std::string> timeProblem(const std::string& verb, std::string_view value);
 // A control; a text box; a list box and an item's number of VALUE.
 std::optional<std::string> checkControl(const Command& c, NameChecker& names);
 std::optional<std::string> checkTextBox(const Command& c, NameChecker& names);

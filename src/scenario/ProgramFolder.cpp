@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "forms/Files.h"
@@ -62,12 +64,69 @@ void copyFolder(const std::filesystem::path& from, const std::filesystem::path& 
     if (error) fail(shown, error);
 }
 
+constexpr std::string_view kPrefix = "zarvokan-";
+// The lock its run holds in a program folder while the folder is in use;
+// made under the second name, locked, then given the first, so that a
+// folder whose lock has its name and is free is one no run uses.
+constexpr const char* kLock = ".zarvokan-run.lock";
+constexpr const char* kNewLock = ".zarvokan-run.lock.new";
+
+// A folder as mkdtemp names one of ours: the prefix and six characters.
+bool ourName(const std::string& name) {
+    return name.size() == kPrefix.size() + 6 && name.compare(0, kPrefix.size(), kPrefix) == 0;
+}
+
+// Locks the fresh folder `path` for this run; the lock's descriptor.
+int lockFolder(const std::filesystem::path& path) {
+    const std::filesystem::path made = path / kNewLock;
+    const int fd = ::open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(made.c_str(), (path / kLock).c_str())) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Removes `folder` when it is a program folder of ours whose run ended
+// without removing it (killed): a folder, not a link, of this user, with
+// its lock, which no run holds.
+void removeIfStranded(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return;
+    const int fd = ::open((folder / kLock).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
+void ProgramFolder::removeStranded(const std::filesystem::path& temporary) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(temporary, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
+        if (ourName(entries->path().filename().string())) removeIfStranded(entries->path());
+}
+
 ProgramFolder::ProgramFolder(const std::filesystem::path& original) {
-    std::string name = (std::filesystem::temp_directory_path() / "zarvokan-XXXXXX").string();
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    // Once a program run: the folders of runs that were killed.
+    static const bool swept = (removeStranded(temporary), true);
+    (void)swept;
+    std::string name = (temporary / "zarvokan-XXXXXX").string();
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a program folder");
     path_ = name;
+    lock_ = lockFolder(path_);
+    if (lock_ < 0) {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+        throw std::runtime_error("cannot lock the program folder " + name);
+    }
     if (original.empty()) return;
     try {
         for (const char* folder : {"Pictures", "Data"}) {
@@ -78,6 +137,7 @@ ProgramFolder::ProgramFolder(const std::filesystem::path& original) {
     } catch (...) {
         std::error_code error;
         std::filesystem::remove_all(path_, error);
+        ::close(lock_);
         throw;
     }
 }
@@ -85,6 +145,7 @@ ProgramFolder::ProgramFolder(const std::filesystem::path& original) {
 ProgramFolder::~ProgramFolder() {
     std::error_code error;
     std::filesystem::remove_all(path_, error);
+    ::close(lock_);
 }
 
 }  // namespace script

@@ -100,7 +100,8 @@ Recorder::Recorder(game::Game& game, const std::filesystem::path& file, JournalO
     if (const auto& continued = journal_->continued) {
         // Written on after its last whole group; whatever follows it (a
         // group cut short) goes.
-        fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        // Never through a link put in its place meanwhile.
+        fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd_ < 0 || ::ftruncate(fd_, static_cast<off_t>(continued->end)) != 0 ||
             ::lseek(fd_, 0, SEEK_END) < 0) {
             if (fd_ >= 0) ::close(fd_);
@@ -110,7 +111,7 @@ Recorder::Recorder(game::Game& game, const std::filesystem::path& file, JournalO
         // The general file as the journal's lines have left it.
         generalFileLine();
     } else {
-        fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd_ < 0) throw std::runtime_error("cannot write the journal " + file.string());
         write(journalHeader());
         for (const std::string& line : journal_->preamble)
@@ -171,6 +172,7 @@ bool writeAll(int fd, std::string_view bytes) {
 // more is written: what follows a gap would not play.
 void Recorder::flush() {
     if (batching_) return;
+    typed_.reset();
     if (pending_.empty() || failed_) {
         pending_.clear();
         return;
@@ -348,13 +350,45 @@ std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool cha
     return {};
 }
 
+// Whether `lines` type on the control the last line of the group being made
+// typed on, at the same instant, with nothing between: the typing of one
+// line of a scenario letter by letter. Its last text is all a replay needs,
+// so it replaces the one before: the group grows with the text, not with
+// its square.
+bool Recorder::typesOn(std::int64_t at, const std::vector<std::string>& lines) const {
+    if (!batching_ || !typed_ || typed_->end != pending_.size() || at > written_ ||
+        !boxes_.empty() || !late_.empty() || lines.size() != 1)
+        return false;
+    const std::string& line = lines.front();
+    return line.size() > typed_->prefix &&
+           line.compare(0, typed_->prefix, pending_, typed_->start, typed_->prefix) == 0;
+}
+
+void Recorder::noteTyping(std::size_t start, const std::vector<std::string>& lines) {
+    typed_.reset();
+    if (lines.size() != 1 || lines.front().rfind("type ", 0) != 0) return;
+    // "type FORM.CONTROL ": what the next letter's line begins with too.
+    const std::size_t space = lines.front().find(' ', 5);
+    if (space == std::string::npos) return;
+    typed_ = Typed{start, space + 1, pending_.size()};
+}
+
 void Recorder::writeUpTo(std::int64_t at, const std::vector<std::string>& lines) {
+    if (typesOn(at, lines)) {
+        pending_.resize(typed_->start);
+        write(lines.front());
+        typed_->end = pending_.size();
+        written_ = std::max(written_, game_.scheduler().now());
+        return;
+    }
     for (const Box& box : boxes_)
         for (const std::string& line : box.before)
             write(line);
     if (at > written_) write("wait " + std::to_string(at - written_));
+    const std::size_t start = pending_.size();
     for (const std::string& line : lines)
         write(line);
+    noteTyping(start, lines);
     for (const Box& box : boxes_)
         for (const std::string& line : box.after)
             write(line);

@@ -143,6 +143,9 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // actions that came while a box waited.
     void writeUpTo(std::int64_t at, const std::vector<std::string>& lines);
     void writeLate(const Late& late);
+    // Letters typed one by one into a control within one step.
+    bool typesOn(std::int64_t at, const std::vector<std::string>& lines) const;
+    void noteTyping(std::size_t start, const std::vector<std::string>& lines);
     // The lines that check the game as it is now, as a replay shows it: the
     // windows in `unseen` hidden.
     std::vector<std::string> expectations(const std::vector<std::string>& unseen) const;
@@ -176,6 +179,14 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // the game showed before its last action, should that action end it.
     std::vector<std::string> unseen_;
     std::vector<std::string> beforeLast_;
+    // The type line that ends the lines not written yet: where it starts in
+    // pending_, the length of its "type FORM.CONTROL " and where it ends.
+    struct Typed {
+        std::size_t start;
+        std::size_t prefix;
+        std::size_t end;
+    };
+    std::optional<Typed> typed_;
 };
 
 // Plays scenario files through another driver and records each file's game

@@ -7,11 +7,14 @@
 // in the exit confirmation goes on; one won is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <sstream>
 
 #include "TestFiles.h"
 #include "app/Game.h"
+#include "forms/Form.h"
 #include "forms/Scheduler.h"
 #include "journal/Continue.h"
 #include "journal/Journal.h"
@@ -372,6 +375,147 @@ TEST_F(JournalTest, ANewJournalKeepsTheOneOfAGameAsThePreviousOne) {
             fs::is_directory(entry.path() / "x"))
             ++folders;
     EXPECT_EQ(folders, 1u);
+}
+
+// A journal of another version is kept aside under a name made of its
+// version, whatever that holds: plain, of a bounded length, inside the
+// folder, and never one a journal kept before has. A new game then writes
+// its own journal; no journal is lost.
+TEST_F(JournalTest, AJournalOfAnyVersionIsKeptAsideUnderASafeNameOfItsOwn) {
+    const fs::path menu = kScenarios / "startup_and_menu.scenario";
+    ASSERT_EQ(play(kScenarios / "turn_cycle.scenario"), 0);
+    const std::string whole = testfiles::readBytes(journal());
+    const struct {
+        std::string version;
+        std::string prefix;  // of the name it is kept under
+    } cases[] = {
+        {"1.0/beta", "journal-1.0_beta-"},
+        {"../../../x", "journal-_.._.._.._x-"},
+        {"..", "journal-_..-"},
+        {std::string(300, '7'), "journal-" + std::string(script::kAsidePart, '7') + "-"},
+        {"2.0\xc4\x8d", "journal-2.0__-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version.substr(0, 20));
+        const std::string other =
+            script::journalHeader({c.version, script::thisVersion().catalog}) +
+            whole.substr(whole.find('\n'));
+        ASSERT_EQ(script::readJournal(other).verdict, Verdict::OtherVersion);
+        // Twice within a second: the second gets a name of its own.
+        for (int game = 0; game < 2; ++game) {
+            testfiles::writeBytes(journal(), other + std::to_string(game));
+            ASSERT_EQ(play(menu), 0) << out_.str();
+            EXPECT_NE(testfiles::readBytes(journal()).substr(0, 20), other.substr(0, 20));
+        }
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(c.prefix, 0) != 0) continue;
+            EXPECT_LE(name.size(), 80u) << name;
+            kept.push_back(testfiles::readBytes(entry.path()));
+            fs::remove(entry.path());
+        }
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, (std::vector<std::string>{other + "0", other + "1"}));
+    }
+}
+
+// A link in the place of the journal or of its lock is never followed out
+// of the folder: the game neither writes a file where the link points nor
+// changes one there.
+TEST_F(JournalTest, ALinkInTheJournalsPlaceIsNotFollowed) {
+    const fs::path menu = kScenarios / "startup_and_menu.scenario";
+    const fs::path outside = folder().parent_path() / "outside";
+    ASSERT_EQ(play(kScenarios / "turn_cycle.scenario"), 0);
+    const std::string played = testfiles::readBytes(journal());
+    const struct {
+        const char* name;
+        bool resume;
+        std::optional<std::string> there;  // what the link points to holds
+    } cases[] = {
+        {"journal.scenario", false, std::nullopt},
+        {"journal.scenario", true, std::nullopt},
+        {"journal.scenario", false, played},
+        {"journal.lock", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.resume ? " continued" : "") +
+                     (c.there ? " to a journal" : " dangling"));
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        fs::remove(outside);
+        if (c.there) testfiles::writeBytes(outside, *c.there);
+        fs::create_symlink(outside, folder() / c.name);
+        play(c.resume ? kScenarios / "turn_cycle.scenario" : menu, c.resume);
+        EXPECT_EQ(fs::exists(outside), c.there.has_value());
+        if (c.there) {
+            EXPECT_EQ(testfiles::readBytes(outside), *c.there);
+        }
+        // The link is kept aside as it was, or still in its place.
+        std::size_t links = 0;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            if (fs::is_symlink(entry.symlink_status()) && fs::read_symlink(entry.path()) == outside)
+                ++links;
+        EXPECT_EQ(links, 1u);
+        if (!c.resume) {
+            EXPECT_FALSE(fs::is_symlink(journal()));
+        }
+    }
+    fs::remove(outside);
+}
+
+// Typing through the widgets: the text box gets every text so far, one
+// letter after another, all within one line of the scenario.
+class LetterByLetter : public script::Driver {
+  public:
+    void act(forms::Person& person, const forms::Action& action) override {
+        if (action.kind != forms::Action::Kind::Type) {
+            person.act(action);
+            return;
+        }
+        auto& box = static_cast<forms::TextBox&>(*action.control);
+        for (std::size_t end = 1; end <= action.text.size(); ++end)
+            if (end == action.text.size() || (action.text[end] & 0xC0) != 0x80)
+                person.type(box, action.text.substr(0, end));
+    }
+};
+
+// A text typed letter by letter adds to the journal about its own length,
+// not the square of it, and the journal continues the game to that text
+// after a kill at any of its groups.
+TEST_F(JournalTest, TypingLetterByLetterAddsTheTextOnce) {
+    const std::string start =
+        "start\nwait 3000\nclick frmMain.Command1\ntype frmNewGame.txtName2 Morava\n";
+    std::size_t before = 0;
+    for (const std::size_t letters : {0u, 50u, 400u, 2000u}) {
+        SCOPED_TRACE(letters);
+        std::string name;
+        for (std::size_t i = 0; i < letters; ++i)
+            name += i % 7 == 3 ? "č" : "a";
+        const fs::path scenario =
+            write("typing.scenario", start + "type frmNewGame.txtName1 " + name +
+                                         "\nexpect frmNewGame.txtName1 text " + name + "\n");
+        script::RunOptions options;
+        options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
+        options.out = &out_;
+        {
+            LetterByLetter typist;
+            script::JournalFolder journals(folder());
+            ASSERT_EQ(script::playScript(scenario, options, typist, &journals, false, false), 0)
+                << out_.str();
+        }
+        const std::string whole = testfiles::readBytes(journal());
+        if (letters == 0) before = whole.size();
+        // The text once in its type line, once where the end checks it.
+        EXPECT_LE(whole.size(), before + 2 * name.size() + 200) << whole.size() - before;
+        EXPECT_EQ(script::readJournal(whole).verdict, Verdict::Good);
+
+        // Cut after each group, the journal continues to the typed text.
+        for (const std::size_t end : groupEnds(whole)) {
+            testfiles::writeBytes(journal(), whole.substr(0, end));
+            EXPECT_EQ(play(scenario, true), 0) << end << ": " << out_.str();
+        }
+    }
 }
 
 }  // namespace

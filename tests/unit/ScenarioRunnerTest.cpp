@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "app/Game.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
+#include "scenario/ProgramFolder.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -299,6 +302,54 @@ TEST(ScenarioGuide, NamesExactlyTheRunnersVerbs) {
         named.push_back(line.substr(3, line.find_first_of(" `", 3) - 3));
     }
     EXPECT_EQ(named, script::verbs());
+}
+
+// The program folder of a run that was killed is removed by a later
+// program run; one a live run uses, and anything not of this program (no
+// lock of a run inside, another name, a link), is left as it is.
+TEST_F(RunnerTest, TheProgramFolderOfAKilledRunIsRemovedAndNothingElse) {
+    testfiles::writeBytes(program_ / "Pictures" / "a.ico", "icon");
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed: ends without removing its folder.
+        const auto* folder = new script::ProgramFolder(program_);
+        const std::string path = folder->path().string();
+        (void)!::write(pipe[1], path.data(), path.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    char name[4096] = {};
+    const ssize_t got = ::read(pipe[0], name, sizeof name - 1);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_GT(got, 0);
+    const fs::path killed = std::string(name, static_cast<std::size_t>(got));
+    ASSERT_TRUE(fs::exists(killed / "Pictures" / "a.ico"));
+
+    ASSERT_TRUE(fs::exists(killed / ".zarvokan-run.lock"));
+    const fs::path unlocked = temp_ / "zarvokan-noLock";
+    const fs::path other = temp_ / "zarvokan-arena-abcdef";
+    const fs::path elsewhere = root_ / "elsewhere";
+    fs::create_directories(unlocked / "x");
+    testfiles::writeBytes(other / ".zarvokan-run.lock", "");
+    testfiles::writeBytes(elsewhere / ".zarvokan-run.lock", "");
+    fs::create_directory_symlink(elsewhere, temp_ / "zarvokan-linked");
+    testfiles::writeBytes(temp_ / "zarvokan-aFile1", "mine");
+
+    // The first program folder of a run removes them, or this does.
+    const script::ProgramFolder live(program_);
+    script::ProgramFolder::removeStranded(temp_);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(live.path() / "Pictures" / "a.ico"));
+    EXPECT_TRUE(fs::exists(unlocked / "x"));
+    EXPECT_TRUE(fs::exists(other / ".zarvokan-run.lock"));
+    EXPECT_TRUE(fs::exists(elsewhere / ".zarvokan-run.lock"));
+    EXPECT_TRUE(fs::is_symlink(temp_ / "zarvokan-linked"));
+    EXPECT_EQ(testfiles::readBytes(temp_ / "zarvokan-aFile1"), "mine");
 }
 
 // Some editors begin a UTF-8 file with a byte-order mark.

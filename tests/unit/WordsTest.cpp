@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "arena/Protocol.h"
+#include "forms/Scheduler.h"
 #include "journal/Journal.h"
 #include "scenario/Scenario.h"
 #include "scenario/Words.h"
@@ -172,6 +173,41 @@ TEST(WordsTest, TheThreeReadersReadAQuotedTextAlike) {
         if (c.text && lines.feed("go") == arena::ArenaLines::Event::Go) {
             ASSERT_EQ(lines.prompt().view.windows.size(), 1u);
             EXPECT_EQ(lines.prompt().view.windows[0].caption, *c.text);
+        }
+    }
+}
+
+// The times of a journal's place line are read as a scenario's dwell and
+// hold lines read theirs: a journal's place carries no time that a scenario
+// line could not, so no replay waits longer than a scenario can.
+TEST(WordsTest, AJournalsPlaceTakesTheTimesAScenarioTakes) {
+    const std::string latest = std::to_string(forms::Scheduler::kLatest);
+    const std::string past = std::to_string(forms::Scheduler::kLatest + 1);
+    const struct {
+        std::string time;
+        bool good;
+    } cases[] = {
+        {"0", true},    {"1500", true}, {latest, true},
+        {past, false},  {"-1", false},  {"9223372036854775807", false},
+        {"1e3", false}, {"+5", false},  {"99999999999999999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        for (const char* verb : {"dwell", "hold"}) {
+            const script::ParsedScenario scenario =
+                script::parseScenario("start\n" + std::string(verb) + " " + c.time + "\n");
+            EXPECT_EQ(!scenario.error, c.good) << verb;
+        }
+        const auto dwell =
+            script::parsePlace("#script 1 dwell " + c.time + " checked 0 holds answers");
+        const auto hold =
+            script::parsePlace("#script 1 dwell 0 checked 0 holds 7 " + c.time + " answers");
+        EXPECT_EQ(dwell.has_value(), c.good);
+        EXPECT_EQ(hold.has_value(), c.good);
+        if (c.good && dwell && hold) {
+            EXPECT_EQ(std::to_string(dwell->dwell), c.time);
+            EXPECT_EQ(hold->holds.size(), 2u);
+            EXPECT_EQ(std::to_string(hold->holds.back()), c.time);
         }
     }
 }
