@@ -116,7 +116,8 @@ Binder::Binder(game::Game& game)
     : game_(game),
       arrangement_(game, windows_),
       pointer_(game.person(), *this),
-      keys_(game.person(), *this) {
+      keys_(game.person(), *this),
+      guide_(game.platform().programDir()) {
     game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
     // The windows shown of a game already under way (continued from its
     // journal) are all made before any of them is shown: where one opens
@@ -568,7 +569,7 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (key.key()) {
         case Qt::Key_F1:
-            game::OpenGuide(game_);
+            guide_.open(window(form));
             return true;
         case Qt::Key_Up:
         case Qt::Key_Left:

@@ -27,6 +27,7 @@
 
 #include "forms/Form.h"
 #include "qt/Arrangement.h"
+#include "qt/GuideWindow.h"
 #include "qt/KeyboardBattle.h"
 #include "qt/PointerDrag.h"
 
@@ -59,6 +60,8 @@ class Binder : public QObject, public forms::FormObserver {
     // nullptr (a window never shown is not bound, nor one shown once that
     // has hidden).
     QWidget* window(const forms::Form& form) const;
+    // The players' guide F1 opens.
+    const GuideWindow& guide() const { return guide_; }
     QWidget* widget(const forms::Control& control) const;
 
     // The binder that shows `form`, if any.
@@ -133,6 +136,7 @@ class Binder : public QObject, public forms::FormObserver {
     Arrangement arrangement_;
     PointerDrag pointer_;
     KeyboardBattle keys_;
+    GuideWindow guide_;
     std::function<bool(const forms::Form&)> veiled_;
     std::function<void(const forms::Form&)> onVisibility_;
     bool closing_ = false;

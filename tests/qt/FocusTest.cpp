@@ -7,19 +7,22 @@
 // is dead: a list with nothing chosen chooses its first item, F1 opens the
 // guide anywhere, and a check box drawn as a button reacts on all of it.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextBrowser>
 
 #include "Session.h"
 #include "app/Messages.h"
+#include "qt/GuideWindow.h"
 #include "qt/Look.h"
 
 namespace {
 
 using qttest::Session;
 
-std::unique_ptr<Session> firstTurn() {
-    auto s = std::make_unique<Session>();
+std::unique_ptr<Session> firstTurn(std::filesystem::path programDir = {}) {
+    auto s = std::make_unique<Session>(std::move(programDir));
     s->newGame("animalite", "alieni");
     s->wait(1000);
     s->click("frmMsg", "Command1");
@@ -104,14 +107,24 @@ TEST(Keys, ARaceListWithNothingChosenChoosesTheFirstRaceOnTheKeysThatMoveOrPick)
 TEST(Keys, F1OpensTheGuideFromEveryWindow) {
     for (const char* form : {"p1", "frmMsg"}) {
         SCOPED_TRACE(form);
-        auto s = firstTurn();
-        ASSERT_FALSE(s->platform.lastLaunch().has_value());
+        auto s = firstTurn(ZARVOKAN_TEST_PROGRAM_DIR);
         if (std::string(form) == "frmMsg") game::ShowMsg(s->game, "Zkouška");
         s->settle();
+        const std::size_t boxes = s->platform.boxes().size();
         QTest::keyClick(s->binder->window(s->game.form(form))->windowHandle(), Qt::Key_F1);
         s->settle();
-        ASSERT_TRUE(s->platform.lastLaunch().has_value());
-        EXPECT_NE(s->platform.lastLaunch()->find("zarvokan.html"), std::string::npos);
+        // The guide's own pages in a window of the game: no outside program,
+        // no box of the game, nothing the game holds changed.
+        const front::GuideWindow& guide = s->binder->guide();
+        ASSERT_TRUE(guide.shown());
+        EXPECT_NE(
+            guide.browser()->toPlainText().indexOf(QStringLiteral("Zarvokan – průvodce hrou")), -1);
+        EXPECT_FALSE(s->platform.lastLaunch().has_value());
+        EXPECT_EQ(s->platform.boxes().size(), boxes);
+        // Escape closes it.
+        QTest::keyClick(guide.window()->windowHandle(), Qt::Key_Escape);
+        s->settle();
+        EXPECT_FALSE(guide.shown());
     }
 }
 
