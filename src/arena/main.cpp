@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "arena/Programs.h"
 #include "arena/Tally.h"
 #include "cli/CommandLine.h"
 #include "model/RaceCatalog.h"
@@ -130,7 +131,7 @@ struct Options {
 };
 
 // --races: all, or A's and B's race.
-void races(const std::string& option, const std::string& value, Options& o) {
+void raceOption(const std::string& option, const std::string& value, Options& o) {
     if (value == "all") return;
     const auto comma = value.find(',');
     const auto r1 = raceOf(value.substr(0, comma));
@@ -171,7 +172,7 @@ std::optional<std::string> parse(int argc, char** argv, Options& o) {
             const double seconds = cli::number(arg, cli::valueOf(argc, argv, i), 0, 1e6);
             o.players.timeoutMs = static_cast<int>(std::lround(seconds * 1000));
         } else if (arg == "--races") {
-            races(arg, cli::valueOf(argc, argv, i), o);
+            raceOption(arg, cli::valueOf(argc, argv, i), o);
         } else if (arg == "--journal") {
             o.journal = cli::valueOf(argc, argv, i);
         } else if (arg == "--program-dir") {
@@ -250,16 +251,21 @@ int main(int argc, char** argv) {
         fs::create_directories(*o.journal, error);
         if (error) return cannot("cannot make the folder " + o.journal->string());
     }
+    // From here on Ctrl+C and SIGTERM end the players' programs, and the
+    // match stops after the game they interrupt, which does not count.
+    arena::watchPrograms();
     std::string work = (fs::temp_directory_path() / "zarvokan-arena-XXXXXX").string();
     if (!mkdtemp(work.data())) return cannot("cannot make a working folder");
 
     const std::vector<std::string> races = ordinaryRaces();
+    // What the players wrote reaches the terminal escaped.
+    cli::EscapedStream trace(std::cerr);
     forms::PictureFiles pictures;
     arena::Tally tally;
     std::array<arena::Thinking, 2> thinking;
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t processorStart = std::clock();
-    for (int n = 1; n <= o.games; ++n) {
+    for (int n = 1; n <= o.games && !arena::interruption(); ++n) {
         arena::GameSetup setup;
         setup.number = n;
         setup.seed = mix(o.seed + static_cast<std::uint64_t>(n));
@@ -278,7 +284,7 @@ int main(int argc, char** argv) {
             name << "game-" << std::setw(4) << std::setfill('0') << n << ".scenario";
             setup.journal = *o.journal / name.str();
         }
-        if (o.trace) setup.trace = &std::cerr;
+        if (o.trace) setup.trace = &trace;
         const auto a = arena::makePlayer(o.a, o.players);
         const auto b = arena::makePlayer(o.b, o.players);
         arena::GameOutcome g;
@@ -288,6 +294,7 @@ int main(int argc, char** argv) {
             fs::remove_all(work, error);
             return cannot(failure.what());
         }
+        if (arena::interruption()) break;
         tally.add(setup.seatOfA, g.winner, g.fingerprint);
         for (std::size_t p = 0; p < 2; ++p)
             thinking[p].add(g.thinking[p]);
@@ -300,6 +307,11 @@ int main(int argc, char** argv) {
                   << ", " << g.years << " years, actions A " << g.actions[0] << " (" << g.refused[0]
                   << " refused, " << g.idle[0] << " idle) B " << g.actions[1] << " ("
                   << g.refused[1] << " refused, " << g.idle[1] << " idle): " << g.reason << "\n";
+    }
+    if (const int caught = arena::interruption()) {
+        arena::endStrays();
+        fs::remove_all(work, error);
+        return 128 + caught;
     }
     fs::remove_all(work, error);
     const double seconds =
