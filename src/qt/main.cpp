@@ -72,6 +72,7 @@ void checkTogether(const Args& args) {
     const auto refuse = [](const std::string& why) { throw cli::BadOption(why); };
     if (args.watch && args.script) refuse("--watch does not go with --script");
     if (args.chart) {
+        if (!args.picture) refuse("--chart needs a picture after its file");
         if (args.script || args.shots || args.record || args.resume || args.watch)
             refuse("--chart goes with no other option");
         if (!args.commandLine.empty())
@@ -115,7 +116,7 @@ Args parseArgs(int argc, char** argv) {
         if (!slot) break;
         if (*slot) throw cli::BadOption(option + " is given twice");
         *slot = cli::valueOf(argc, argv, i);
-        if (slot == &args.chart) args.picture = cli::valueOf(argc, argv, i);
+        if (slot == &args.chart && i + 1 < argc) args.picture = argv[++i];
     }
     for (int first = i; i < argc; ++i) {
         if (i > first) args.commandLine += ' ';

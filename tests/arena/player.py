@@ -15,14 +15,20 @@
 # `garbage` answers with a line that is no action, `escape` with one that
 # holds a terminal's escape code, each at its third prompt; `daemon` starts
 # `setsid sleep MARKER`, a process of a session of its own, and plays on;
-# `stall` starts it too and at its third prompt sleeps instead of answering.
+# `stall` starts it too, on the player's pipes, and at its third prompt
+# sleeps instead of answering.
 import re
 import subprocess
 import sys
 import time
 
 misbehaviour = sys.argv[1] if len(sys.argv) > 1 else ""
-if misbehaviour in ("daemon", "stall"):
+if misbehaviour == "daemon":
+    # Away from the arena's pipes, as a daemon goes.
+    subprocess.Popen(["setsid", "sleep", sys.argv[2]], stdin=subprocess.DEVNULL,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+if misbehaviour == "stall":
+    # Holding the player's pipes open.
     subprocess.Popen(["setsid", "sleep", sys.argv[2]])
 seat = None
 prompts = 0
