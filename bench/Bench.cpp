@@ -46,6 +46,7 @@
 #include "Frames.h"
 #include "Widgets.h"
 #include "app/Game.h"
+#include "cli/CommandLine.h"
 #include "forms/Form.h"
 #include "forms/Scheduler.h"
 #include "qt/Allocator.h"
@@ -376,7 +377,14 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--windows") return everyWindowApp(argc, argv);
     if (mode == "--play" && argc == 3) return bench::playThroughWidgets(argc, argv, argv[2]);
-    if (mode == "--idle" && argc == 3) return idleInBattle(argc, argv, std::atoi(argv[2]));
+    try {
+        if (mode == "--idle" && argc == 3)
+            return idleInBattle(argc, argv, cli::whole<int>(mode, argv[2], 1, 86400));
+        if (!mode.empty() && mode != "--windows" && mode != "--play" && mode != "--idle")
+            cli::unknown(mode);
+    } catch (const cli::BadOption& bad) {
+        return cli::refuse("zarvokan-bench", bad);
+    }
     if (!mode.empty()) {
         std::fprintf(stderr, "usage: zarvokan-bench [--windows | --play FILE | --idle SECONDS]\n");
         return 2;

@@ -6,18 +6,21 @@
 // arena, its standard error the arena's. A program that does not answer in
 // time, ends, or writes a line without end loses the game; the arena goes
 // on. At the end of a game it is told the result, its input is closed, and
-// it is given a moment to end before it is stopped.
+// it is given a moment to end before it is stopped, with its process group
+// and whatever it started that is still there (arena/Programs.h).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
 
 #include "arena/Player.h"
+#include "arena/Programs.h"
 
 namespace arena {
 
@@ -87,6 +90,14 @@ class ExecPlayer : public Player {
             throw PlayerFailed("the program could not be started");
         }
         setpgid(pid, pid);
+        if (!enlist(pid)) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            dismiss(pid);
+            close(in[1]);
+            close(out[0]);
+            throw PlayerFailed("the arena was interrupted");
+        }
         pid_ = pid;
         toChild_ = in[1];
         fromChild_ = out[0];
@@ -100,6 +111,20 @@ class ExecPlayer : public Player {
         const auto spent =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
         return spent >= limit ? 0 : limit - static_cast<int>(spent);
+    }
+
+    // Waits, until `limit` milliseconds after `since`, for the pipe to be
+    // ready, as poll() does: in short steps, for an interrupted arena does
+    // not wait for its players (their programs' children may hold the
+    // pipes open).
+    static int pollFor(int pipe, short events, Clock::time_point since, int limit) {
+        while (true) {
+            if (interruption()) throw PlayerFailed("the arena was interrupted");
+            pollfd p{pipe, events, 0};
+            const int rest = left(since, limit);
+            const int ready = poll(&p, 1, std::min(rest, 100));
+            if (ready != 0 || rest <= 100) return ready;
+        }
     }
 
     std::string timeUp() const {
@@ -134,8 +159,7 @@ class ExecPlayer : public Player {
     void send(const std::string& text, int limit) {
         const auto since = Clock::now();
         for (std::size_t done = 0; done < text.size();) {
-            pollfd p{toChild_, POLLOUT, 0};
-            const int ready = poll(&p, 1, left(since, limit));
+            const int ready = pollFor(toChild_, POLLOUT, since, limit);
             if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) throw PlayerFailed(timeUp());
             const ssize_t n = write(toChild_, text.data() + done, text.size() - done);
@@ -158,8 +182,7 @@ class ExecPlayer : public Player {
             if (buffer_.size() > kLongestLine)
                 throw PlayerFailed("the program wrote a line longer than " +
                                    std::to_string(kLongestLine) + " bytes");
-            pollfd p{fromChild_, POLLIN, 0};
-            const int ready = poll(&p, 1, left(since, timeoutMs_));
+            const int ready = pollFor(fromChild_, POLLIN, since, timeoutMs_);
             if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) throw PlayerFailed(timeUp());
             char chunk[65536];
@@ -170,8 +193,8 @@ class ExecPlayer : public Player {
         }
     }
 
-    // Closes its input, gives it a moment to end, and stops it and its
-    // group.
+    // Closes its input, gives it a moment to end, and stops it, its group
+    // and what it left behind outside its group.
     void stop() {
         if (toChild_ >= 0) close(toChild_);
         toChild_ = -1;
@@ -180,7 +203,9 @@ class ExecPlayer : public Player {
             kill(-pid_, SIGKILL);
             int status = 0;
             waitpid(pid_, &status, 0);
+            dismiss(pid_);
             pid_ = -1;
+            endStrays();
         }
         if (fromChild_ >= 0) close(fromChild_);
         fromChild_ = -1;

@@ -30,7 +30,9 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "arena/Programs.h"
 #include "arena/Tally.h"
+#include "cli/CommandLine.h"
 #include "model/RaceCatalog.h"
 
 namespace {
@@ -128,69 +130,56 @@ struct Options {
     std::string a, b;
 };
 
-template <class T>
-bool number(const std::string& text, T& out) {
-    std::istringstream in(text);
-    in >> out;
-    return in && in.eof() && out >= 0;
+// --races: all, or A's and B's race.
+void raceOption(const std::string& option, const std::string& value, Options& o) {
+    if (value == "all") return;
+    const auto comma = value.find(',');
+    const auto r1 = raceOf(value.substr(0, comma));
+    const auto r2 = comma == std::string::npos ? std::nullopt : raceOf(value.substr(comma + 1));
+    if (!r1 || !r2)
+        throw cli::BadOption(option +
+                             " takes all or two of animalite, alieni, spaceni, insecti, not \"" +
+                             cli::escaped(value) + "\"");
+    o.races = std::pair{*r1, *r2};
 }
 
+// The options; throws cli::BadOption for one it cannot take. Nothing, or
+// why the match cannot be played as they say.
 std::optional<std::string> parse(int argc, char** argv, Options& o) {
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--trace") {
             o.trace = true;
-            continue;
-        }
-        if (arg == "--one-attack") {
+        } else if (arg == "--one-attack") {
             o.oneAttack = true;
-            continue;
-        }
-        if (arg.rfind("--", 0) != 0) {
+        } else if (arg.rfind("--", 0) != 0) {
             names.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= argc) return arg + " needs a value";
-        const std::string value = argv[++i];
-        bool ok = true;
-        if (arg == "--games") {
-            ok = number(value, o.games);
+        } else if (arg == "--games") {
+            o.games = cli::whole<int>(arg, cli::valueOf(argc, argv, i));
         } else if (arg == "--seed") {
-            ok = number(value, o.seed);
+            o.seed = cli::seed(arg, cli::valueOf(argc, argv, i));
         } else if (arg == "--max-years") {
-            ok = number(value, o.maxYears);
-        } else if (arg == "--turn-actions") {
-            ok = number(value, o.budget.turnActions) && o.budget.turnActions > 0;
-        } else if (arg == "--move-actions") {
-            ok = number(value, o.budget.moveActions) && o.budget.moveActions > 0;
+            o.maxYears = cli::whole<int>(arg, cli::valueOf(argc, argv, i));
+        } else if (arg == "--turn-actions" || arg == "--move-actions") {
+            (arg == "--turn-actions" ? o.budget.turnActions : o.budget.moveActions) =
+                cli::whole<int>(arg, cli::valueOf(argc, argv, i), 1);
         } else if (arg == "--turn-seconds" || arg == "--move-seconds") {
-            double seconds = 0;
-            ok = number(value, seconds) && seconds > 0 && seconds < 1e9;
+            const double seconds = cli::number(arg, cli::valueOf(argc, argv, i), 0, 1e9);
             (arg == "--turn-seconds" ? o.budget.turnMs : o.budget.moveMs) =
                 static_cast<std::int64_t>(std::llround(seconds * 1000));
         } else if (arg == "--timeout") {
-            double seconds = 0;
-            ok = number(value, seconds) && seconds > 0 && seconds < 1e6;
+            const double seconds = cli::number(arg, cli::valueOf(argc, argv, i), 0, 1e6);
             o.players.timeoutMs = static_cast<int>(std::lround(seconds * 1000));
         } else if (arg == "--races") {
-            if (value != "all") {
-                const auto comma = value.find(',');
-                const auto r1 = raceOf(value.substr(0, comma));
-                const auto r2 =
-                    comma == std::string::npos ? std::nullopt : raceOf(value.substr(comma + 1));
-                if (!r1 || !r2)
-                    return "--races takes all or two of animalite, alieni, spaceni, insecti";
-                o.races = std::pair{*r1, *r2};
-            }
+            raceOption(arg, cli::valueOf(argc, argv, i), o);
         } else if (arg == "--journal") {
-            o.journal = value;
+            o.journal = cli::valueOf(argc, argv, i);
         } else if (arg == "--program-dir") {
-            o.programDir = value;
+            o.programDir = cli::valueOf(argc, argv, i);
         } else {
-            return "unknown option " + arg;
+            cli::unknown(arg);
         }
-        if (!ok) return std::string(arg).append(" takes a number, not ").append(value);
     }
     if (names.size() != 2) return std::string("two players are needed");
     o.a = names[0];
@@ -245,7 +234,11 @@ int main(int argc, char** argv) {
     std::error_code error;
     const auto self = fs::read_symlink("/proc/self/exe", error);
     o.programDir = error ? fs::current_path() : self.parent_path();
-    if (const auto why = parse(argc, argv, o)) return usage(*why);
+    try {
+        if (const auto why = parse(argc, argv, o)) return usage(*why);
+    } catch (const cli::BadOption& bad) {
+        return cli::refuse("zarvokan-arena", bad);
+    }
     // Both players are made once before the match, so that a wrong name is
     // said at once.
     try {
@@ -258,16 +251,21 @@ int main(int argc, char** argv) {
         fs::create_directories(*o.journal, error);
         if (error) return cannot("cannot make the folder " + o.journal->string());
     }
+    // From here on Ctrl+C and SIGTERM end the players' programs, and the
+    // match stops after the game they interrupt, which does not count.
+    arena::watchPrograms();
     std::string work = (fs::temp_directory_path() / "zarvokan-arena-XXXXXX").string();
     if (!mkdtemp(work.data())) return cannot("cannot make a working folder");
 
     const std::vector<std::string> races = ordinaryRaces();
+    // What the players wrote reaches the terminal escaped.
+    cli::EscapedStream trace(std::cerr);
     forms::PictureFiles pictures;
     arena::Tally tally;
     std::array<arena::Thinking, 2> thinking;
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t processorStart = std::clock();
-    for (int n = 1; n <= o.games; ++n) {
+    for (int n = 1; n <= o.games && !arena::interruption(); ++n) {
         arena::GameSetup setup;
         setup.number = n;
         setup.seed = mix(o.seed + static_cast<std::uint64_t>(n));
@@ -286,7 +284,7 @@ int main(int argc, char** argv) {
             name << "game-" << std::setw(4) << std::setfill('0') << n << ".scenario";
             setup.journal = *o.journal / name.str();
         }
-        if (o.trace) setup.trace = &std::cerr;
+        if (o.trace) setup.trace = &trace;
         const auto a = arena::makePlayer(o.a, o.players);
         const auto b = arena::makePlayer(o.b, o.players);
         arena::GameOutcome g;
@@ -296,6 +294,7 @@ int main(int argc, char** argv) {
             fs::remove_all(work, error);
             return cannot(failure.what());
         }
+        if (arena::interruption()) break;
         tally.add(setup.seatOfA, g.winner, g.fingerprint);
         for (std::size_t p = 0; p < 2; ++p)
             thinking[p].add(g.thinking[p]);
@@ -308,6 +307,11 @@ int main(int argc, char** argv) {
                   << ", " << g.years << " years, actions A " << g.actions[0] << " (" << g.refused[0]
                   << " refused, " << g.idle[0] << " idle) B " << g.actions[1] << " ("
                   << g.refused[1] << " refused, " << g.idle[1] << " idle): " << g.reason << "\n";
+    }
+    if (const int caught = arena::interruption()) {
+        arena::endStrays();
+        fs::remove_all(work, error);
+        return 128 + caught;
     }
     fs::remove_all(work, error);
     const double seconds =

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "cli/CommandLine.h"
 #include "journal/Continue.h"
 #include "journal/Journal.h"
 #include "qt/Allocator.h"
@@ -66,32 +67,45 @@ struct Args {
     std::string commandLine;
 };
 
+// Throws when the options given do not go together.
+void checkTogether(const Args& args) {
+    const auto refuse = [](const std::string& why) { throw cli::BadOption(why); };
+    if (args.watch && args.script) refuse("--watch does not go with --script");
+    if (args.chart) {
+        if (!args.picture) refuse("--chart needs a picture after its file");
+        if (args.script || args.shots || args.record || args.resume || args.watch)
+            refuse("--chart goes with no other option");
+        if (!args.commandLine.empty())
+            refuse("--chart takes no more arguments, not " + cli::escaped(args.commandLine));
+        return;
+    }
+    // A scenario, or a continued game, brings its own command line; pictures
+    // come from scenarios.
+    if ((args.script || args.resume) && !args.commandLine.empty())
+        refuse(std::string(args.script ? "--script" : "--continue") +
+               " takes no game arguments, not " + cli::escaped(args.commandLine));
+    if (!args.script && !args.resume && args.shots)
+        refuse("--shots goes only with --script or --continue");
+}
+
 // The program's own options come first, each with its value; the rest is
-// the game's command line. Nothing when they do not fit together.
-std::optional<Args> parseArgs(int argc, char** argv) {
+// the game's command line. Throws cli::BadOption for an option it cannot
+// take.
+Args parseArgs(int argc, char** argv) {
     Args args;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--pace") {
-            if (i + 1 >= argc) return std::nullopt;
-            try {
-                std::size_t used = 0;
-                args.pace = std::stoi(argv[++i], &used);
-                if (argv[i][used] != '\0' || args.pace < 0) return std::nullopt;
-            } catch (const std::logic_error&) {
-                return std::nullopt;
-            }
+            args.pace = cli::whole<int>(option, cli::valueOf(argc, argv, i));
             continue;
         }
-        if (option == "--watch") {
-            if (args.watch) return std::nullopt;
-            args.watch = true;
-            continue;
-        }
-        if (option == "--continue") {
-            if (args.resume) return std::nullopt;
-            args.resume = true;
+        bool* flag = option == "--watch"      ? &args.watch
+                     : option == "--continue" ? &args.resume
+                                              : nullptr;
+        if (flag) {
+            if (*flag) throw cli::BadOption(option + " is given twice");
+            *flag = true;
             continue;
         }
         std::optional<std::filesystem::path>* slot = option == "--script"   ? &args.script
@@ -100,27 +114,14 @@ std::optional<Args> parseArgs(int argc, char** argv) {
                                                      : option == "--chart"  ? &args.chart
                                                                             : nullptr;
         if (!slot) break;
-        if (i + 1 >= argc || *slot) return std::nullopt;
-        *slot = argv[++i];
-        if (slot == &args.chart) {
-            if (i + 1 >= argc) return std::nullopt;
-            args.picture = argv[++i];
-        }
+        if (*slot) throw cli::BadOption(option + " is given twice");
+        *slot = cli::valueOf(argc, argv, i);
+        if (slot == &args.chart && i + 1 < argc) args.picture = argv[++i];
     }
     for (int first = i; i < argc; ++i) {
         if (i > first) args.commandLine += ' ';
         args.commandLine += argv[i];
     }
-    if (args.watch && args.script) return std::nullopt;
-    if (args.chart)
-        return args.script || args.shots || args.record || args.resume || args.watch ||
-                       !args.commandLine.empty()
-                   ? std::nullopt
-                   : std::optional<Args>(args);
-    // A scenario, or a continued game, brings its own command line; pictures
-    // come from scenarios.
-    if ((args.script || args.resume) ? !args.commandLine.empty() : args.shots.has_value())
-        return std::nullopt;
     return args;
 }
 
@@ -205,8 +206,16 @@ int drawChart(int argc, char** argv, const Args& args) {
 
 int main(int argc, char** argv) {
     front::giveLargeBlocksBack();
-    const auto args = parseArgs(argc, argv);
-    if (!args) {
+    std::optional<Args> args;
+    try {
+        args = parseArgs(argc, argv);
+    } catch (const cli::BadOption& bad) {
+        return cli::refuse("zarvokan", bad);
+    }
+    try {
+        checkTogether(*args);
+    } catch (const cli::BadOption& bad) {
+        cli::refuse("zarvokan", bad);
         std::cerr << kUsage;
         return 2;
     }

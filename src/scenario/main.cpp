@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -27,18 +28,22 @@ int main(int argc, char** argv) {
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     options.programDir = error ? std::filesystem::current_path() : self.parent_path();
     std::vector<std::filesystem::path> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--trace") {
-            options.trace = &std::cout;
-        } else if (arg == "--program-dir" && i + 1 < argc) {
-            options.programDir = argv[++i];
-        } else if (arg.rfind("--", 0) == 0) {
-            std::cerr << kUsage;
-            return 2;
-        } else {
-            files.emplace_back(arg);
+    // What the scenario typed reaches the terminal escaped.
+    cli::EscapedStream trace(std::cout);
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--trace")
+                options.trace = &trace;
+            else if (arg == "--program-dir")
+                options.programDir = cli::valueOf(argc, argv, i);
+            else if (arg.rfind("--", 0) == 0)
+                cli::unknown(arg);
+            else
+                files.emplace_back(arg);
         }
+    } catch (const cli::BadOption& bad) {
+        return cli::refuse("zarvokan-script", bad);
     }
     if (files.empty()) {
         std::cerr << kUsage;

@@ -38,6 +38,8 @@
 #include <thread>
 #include <vector>
 
+#include "cli/CommandLine.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -304,24 +306,26 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::optional<fs::path> keep;
     std::vector<Game> games;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool valued =
-            arg == "--kills" || arg == "--random-games" || arg == "--seed" || arg == "--keep";
-        if (valued && i + 1 >= argc) return usage();
-        if (arg == "--kills")
-            kills = std::stoi(argv[++i]);
-        else if (arg == "--random-games")
-            randomGames = std::stoi(argv[++i]);
-        else if (arg == "--seed")
-            seed = std::stoull(argv[++i]);
-        else if (arg == "--keep")
-            keep = argv[++i];
-        else if (arg.rfind("--", 0) == 0)
-            return usage();
-        else
-            games.emplace_back(arg, false);
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--kills")
+                kills = cli::whole<int>(arg, cli::valueOf(argc, argv, i));
+            else if (arg == "--random-games")
+                randomGames = cli::whole<int>(arg, cli::valueOf(argc, argv, i));
+            else if (arg == "--seed")
+                seed = cli::seed(arg, cli::valueOf(argc, argv, i));
+            else if (arg == "--keep")
+                keep = cli::valueOf(argc, argv, i);
+            else if (arg.rfind("--", 0) == 0)
+                cli::unknown(arg);
+            else
+                games.emplace_back(arg, false);
+        }
+    } catch (const cli::BadOption& bad) {
+        return cli::refuse("zarvokan-crashtest", bad);
     }
+    if (games.empty() && randomGames == 0) return usage();
     std::error_code error;
     const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
     std::string name = (fs::temp_directory_path() / "zarvokan-crashtest-XXXXXX").string();

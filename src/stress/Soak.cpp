@@ -33,6 +33,7 @@
 
 #include "app/Game.h"
 #include "app/Names.h"
+#include "cli/CommandLine.h"
 #include "forms/Form.h"
 #include "model/Numbers.h"
 #include "scenario/RecordingPlatform.h"
@@ -248,21 +249,26 @@ int main(int argc, char** argv) {
     long long events = 10000;
     std::optional<fs::path> outFile;
     std::optional<fs::path> keep;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc) return usage();
-        if (arg == "--program-dir")
-            programDir = argv[++i];
-        else if (arg == "--seed")
-            seed = std::stoull(argv[++i]);
-        else if (arg == "--events")
-            events = std::stoll(argv[++i]);
-        else if (arg == "--out")
-            outFile = argv[++i];
-        else if (arg == "--keep")
-            keep = argv[++i];
-        else
-            return usage();
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--program-dir")
+                programDir = cli::valueOf(argc, argv, i);
+            else if (arg == "--seed")
+                seed = cli::seed(arg, cli::valueOf(argc, argv, i));
+            else if (arg == "--events")
+                events = cli::whole<long long>(arg, cli::valueOf(argc, argv, i));
+            else if (arg == "--out")
+                outFile = cli::valueOf(argc, argv, i);
+            else if (arg == "--keep")
+                keep = cli::valueOf(argc, argv, i);
+            else if (arg.rfind("--", 0) == 0)
+                cli::unknown(arg);
+            else
+                return usage();
+        }
+    } catch (const cli::BadOption& bad) {
+        return cli::refuse("zarvokan-soak", bad);
     }
     std::string workName = (fs::temp_directory_path() / "zarvokan-soak-XXXXXX").string();
     if (!mkdtemp(workName.data())) {

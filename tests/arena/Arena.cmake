@@ -17,6 +17,12 @@
 #                of games under the one-attack rule (--one-attack) too
 #   exec         a player program in Python plays whole games; programs that
 #                hang, end or write nonsense lose or are refused, the arena goes on
+#   strays       a process a player program starts in a session of its own
+#                (setsid) does not outlive the match
+#   interrupt    SIGTERM to a match in play: the arena ends its players and
+#                what they started, removes its working folder and exits
+#                with 143
+#   trace        --trace writes a player's escape code escaped, never raw
 #   distinct     the games a match counts as distinct are those whose journals
 #                differ or whose A played from another seat: players that do
 #                not play by their seeds repeat the match's first 32 games,
@@ -37,6 +43,19 @@
 #                one-attack rule), the seller sells land and units he does
 #                not have, the turtle opens his espionage window and demands
 #                tribute
+
+# The pids of the processes `sleep MARKER` still there; each is ended, and
+# the test fails, when there is one.
+function(no_sleeper MARKER)
+    string(REPLACE "." "[.]" pattern "${MARKER}")
+    execute_process(COMMAND pgrep -f "^sleep ${pattern}$" OUTPUT_VARIABLE pids
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(pids)
+        string(REPLACE "\n" ";" pids "${pids}")
+        execute_process(COMMAND kill -KILL ${pids})
+        message(FATAL_ERROR "sleep ${MARKER}, started by a player, outlived its match (${pids})")
+    endif()
+endfunction()
 
 # Runs the arena; its standard output in OUT, and it must exit with 0.
 function(arena OUT)
@@ -233,6 +252,69 @@ elseif(CHECK STREQUAL "exec")
     expect("${out}" "actions A [0-9]+ \\(1 refused, ")
     arena(out --games 1 --max-years 3 "exec:exit 0" greedy)
     expect("${out}" "A forfeits: the program ended with exit status 0\n")
+
+elseif(CHECK STREQUAL "strays")
+    string(RANDOM LENGTH 9 ALPHABET 0123456789 digits)
+    set(marker "300.${digits}")
+    arena(out --games 2 --max-years 3 "exec:python3 ${PLAYER} daemon ${marker}" greedy)
+    expect("${out}" "game 2: ")
+    no_sleeper(${marker})
+
+elseif(CHECK STREQUAL "interrupt")
+    # A match whose player sleeps at his third prompt, stopped by SIGTERM
+    # once it has begun; its own TMPDIR shows its working folder.
+    string(RANDOM LENGTH 9 ALPHABET 0123456789 digits)
+    set(marker "300.${digits}")
+    file(MAKE_DIRECTORY ${WORK}/tmp)
+    string(CONCAT run
+        "TMPDIR='${WORK}/tmp' '${ARENA}' --games 4 --timeout 100 --trace "
+        "'exec:python3 ${PLAYER} stall ${marker}' greedy >'${WORK}/out' 2>'${WORK}/trace' &\n"
+        "arena=$!\n"
+        "i=0\n"
+        "while [ $i -lt 300 ] && [ $(grep -c ' A: ' '${WORK}/trace') -lt 2 ]; do\n"
+        "  sleep 0.1; i=$((i + 1))\n"
+        "done\n"
+        "sleep 0.5\n"
+        "ls '${WORK}/tmp'\n"
+        "kill -TERM $arena\n"
+        "wait $arena\n"
+        "echo status $?\n")
+    execute_process(COMMAND sh -c "${run}" OUTPUT_VARIABLE shown TIMEOUT 60)
+    # What is left of the players first, so that a failure leaves nothing.
+    execute_process(COMMAND pgrep -f "player[.]py stall ${marker}" OUTPUT_VARIABLE players
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(players)
+        string(REPLACE "\n" ";" players "${players}")
+        execute_process(COMMAND kill -KILL ${players})
+    endif()
+    no_sleeper(${marker})
+    if(players)
+        message(FATAL_ERROR "the player ${players} outlived the interrupted arena")
+    endif()
+    file(READ ${WORK}/out out)
+    expect("${shown}" "^zarvokan-arena-[^\n]+\nstatus 143\n$")
+    if(out MATCHES "game 1:")
+        message(FATAL_ERROR "the interrupted game was counted:\n${out}")
+    endif()
+    file(GLOB left ${WORK}/tmp/*)
+    if(left)
+        message(FATAL_ERROR "the arena left ${left} behind")
+    endif()
+
+elseif(CHECK STREQUAL "trace")
+    execute_process(COMMAND ${ARENA} --games 1 --max-years 3 --trace
+        "exec:python3 ${PLAYER} escape" greedy OUTPUT_VARIABLE out ERROR_VARIABLE trace
+        RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "the match failed (${rc}):\n${trace}")
+    endif()
+    string(ASCII 27 escape)
+    string(FIND "${trace}" "${escape}" raw)
+    if(NOT raw EQUAL -1)
+        message(FATAL_ERROR "--trace wrote a player's escape code raw")
+    endif()
+    expect("${trace}" "game 1 \\[[0-9]+ ms\\] A: \\\\x1b\\[31mend\n")
+    expect("${out}" "actions A [0-9]+ \\(1 refused, ")
 
 elseif(CHECK STREQUAL "play")
     foreach(pair "random;greedy;classic" "computer;greedy;classic" "computer:1;computer:2;classic"

@@ -9,14 +9,27 @@
 # drags its first stack on the move onto the first enemy stack that still
 # has units.
 #
-#   player.py [MISBEHAVIOUR]
+#   player.py [MISBEHAVIOUR [MARKER]]
 #
 # MISBEHAVIOUR, for the arena's tests: `hang` stops answering, `die` ends,
-# `garbage` answers with a line that is no action, each at its third prompt.
+# `garbage` answers with a line that is no action, `escape` with one that
+# holds a terminal's escape code, each at its third prompt; `daemon` starts
+# `setsid sleep MARKER`, a process of a session of its own, and plays on;
+# `stall` starts it too, on the player's pipes, and at its third prompt
+# sleeps instead of answering.
 import re
+import subprocess
 import sys
+import time
 
 misbehaviour = sys.argv[1] if len(sys.argv) > 1 else ""
+if misbehaviour == "daemon":
+    # Away from the arena's pipes, as a daemon goes.
+    subprocess.Popen(["setsid", "sleep", sys.argv[2]], stdin=subprocess.DEVNULL,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+if misbehaviour == "stall":
+    # Holding the player's pipes open.
+    subprocess.Popen(["setsid", "sleep", sys.argv[2]])
 seat = None
 prompts = 0
 mode = None
@@ -62,6 +75,11 @@ for line in sys.stdin:
                 pass
         if prompts == 3 and misbehaviour == "die":
             sys.exit(3)
+        if prompts == 3 and misbehaviour == "stall":
+            time.sleep(3600)
+        if prompts == 3 and misbehaviour == "escape":
+            print("\x1b[31mend", flush=True)
+            continue
         if prompts == 3 and misbehaviour == "garbage":
             print("jump p1.Command1", flush=True)
             continue
