@@ -153,6 +153,21 @@ void Person::pressEscape(Form& form) {
     if (Control* control = form.escapeControl()) click(*control);
 }
 
+void Person::press(Form& form, Key key) {
+    switch (key) {
+        case Key::Return:
+            return pressReturn(form);
+        case Key::Escape:
+            return pressEscape(form);
+        case Key::Quit:
+            return pressQuit(form);
+        case Key::CloseBox:
+            return pressCloseBox(form);
+        case Key::Help:
+            return;
+    }
+}
+
 void Person::pressCloseBox(Form& form) {
     if (form.closeBoxQuits())
         pressQuit(form);

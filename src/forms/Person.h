@@ -82,6 +82,10 @@ class Person {
     void pressEscape(Form& form);
     void pressCloseBox(Form& form);
     void pressQuit(Form& form);
+    // Any of those keys; the help key opens the players' guide, which is
+    // the screen's own: nothing of the game changes.
+    enum class Key { Return, Escape, Quit, Help, CloseBox };
+    void press(Form& form, Key key);
 
     void addObserver(PersonObserver* observer);
     void removeObserver(PersonObserver* observer);

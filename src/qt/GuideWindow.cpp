@@ -4,10 +4,9 @@
 #include "qt/GuideWindow.h"
 
 #include <QDialogButtonBox>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,13 +14,33 @@
 
 namespace front {
 
+namespace {
+
+// The guide's window: Escape closes it, as its "Zavřít" does, when it has
+// the keyboard (a shortcut would take Escape from the game's windows too).
+class GuideFrame : public QWidget {
+  public:
+    GuideFrame() : QWidget(nullptr, Qt::Window) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            hide();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 GuideWindow::GuideWindow(std::filesystem::path programDir) : programDir_(std::move(programDir)) {}
 
 GuideWindow::~GuideWindow() = default;
 
 void GuideWindow::open(const QWidget* near) {
     if (!window_) {
-        window_ = std::make_unique<QWidget>(nullptr, Qt::Window);
+        window_ = std::make_unique<GuideFrame>();
         window_->setObjectName(QStringLiteral("_guide"));
         window_->setWindowTitle(QStringLiteral("Průvodce hrou"));
         auto* layout = new QVBoxLayout(window_.get());
@@ -31,7 +50,8 @@ void GuideWindow::open(const QWidget* near) {
         browser_->setOpenExternalLinks(false);
         browser_->setOpenLinks(true);
         browser_->setSearchPaths({QString::fromStdString(programDir_.string())});
-        browser_->setSource(QUrl(QStringLiteral("zarvokan.html")));
+        if (std::filesystem::is_regular_file(programDir_ / "zarvokan.html"))
+            browser_->setSource(QUrl(QStringLiteral("zarvokan.html")));
         if (browser_->toPlainText().isEmpty())
             browser_->setPlainText(
                 QStringLiteral("Průvodce hrou (zarvokan.html) se v adresáři "
@@ -42,8 +62,6 @@ void GuideWindow::open(const QWidget* near) {
             buttons->addButton(QStringLiteral("Zavřít"), QDialogButtonBox::RejectRole);
         QObject::connect(close, &QPushButton::clicked, window_.get(), &QWidget::hide);
         layout->addWidget(buttons);
-        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
-        QObject::connect(escape, &QShortcut::activated, window_.get(), &QWidget::hide);
         // Two thirds of the screen it opens on, at most.
         const QScreen* screen = near ? near->screen() : window_->screen();
         const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);

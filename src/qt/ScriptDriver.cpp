@@ -132,6 +132,42 @@ void ScriptDriver::act(forms::Person&, const forms::Action& action) {
     }
 }
 
+// A key as the keyboard sends it, to the control with the focus in the
+// window (which passes on what it does not take) or to the window; the close
+// box as the window manager asks the window to close.
+void ScriptDriver::key(forms::Person&, forms::Form& form, forms::Person::Key key) {
+    QWidget* window = binder_ ? binder_->window(form) : nullptr;
+    if (!window) throw std::logic_error("the window " + form.name() + " is not on the screen");
+    if (key == forms::Person::Key::CloseBox) {
+        window->close();
+        return;
+    }
+    int code = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    switch (key) {
+        case forms::Person::Key::Return:
+            code = Qt::Key_Return;
+            break;
+        case forms::Person::Key::Escape:
+            code = Qt::Key_Escape;
+            break;
+        case forms::Person::Key::Quit:
+            code = Qt::Key_Q;
+            modifiers = Qt::ControlModifier;
+            break;
+        case forms::Person::Key::Help:
+            code = Qt::Key_F1;
+            break;
+        case forms::Person::Key::CloseBox:
+            break;
+    }
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, code, modifiers);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers);
+    QApplication::sendEvent(target, &release);
+}
+
 void ScriptDriver::click(forms::Control& control) {
     QWidget& w = widgetOf(control);
     if (control.kind() == Kind::ListBox) {

@@ -32,6 +32,7 @@ class ScriptDriver : public script::Driver {
 
     void attach(game::Game& game, script::RecordingPlatform& platform) override;
     void act(forms::Person& person, const forms::Action& action) override;
+    void key(forms::Person& person, forms::Form& form, forms::Person::Key key) override;
     void shot(const std::string& name) override;
     void settle() override;
     void detach() override;

@@ -110,6 +110,14 @@ std::optional<std::string> checkControl(const Command& c, NameChecker& names) {
     return names.target(c.words[0], true);
 }
 
+std::optional<std::string> checkKey(const Command& c, NameChecker& names) {
+    if (c.words[0].find('.') != std::string::npos)
+        return c.words[0] + " names a control, a window is needed";
+    if (auto e = names.target(c.words[0], false)) return e;
+    if (!keyNamed(*c.value)) return "unknown key " + excerpt(*c.value) + " (" + keyNames() + ")";
+    return std::nullopt;
+}
+
 std::optional<std::string> checkTextBox(const Command& c, NameChecker& names) {
     return names.target(c.words[0], true, Kind::TextBox);
 }

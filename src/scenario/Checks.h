@@ -61,6 +61,8 @@ std::optional<std::string> checkNearProperty(const Command& c, NameChecker& name
 std::optional<std::string> checkStateField(const Command& c, NameChecker&);
 // A name of pictures: plain, since it becomes part of file names.
 std::optional<std::string> checkShotName(const Command& c, NameChecker&);
+// A window and a key's name.
+std::optional<std::string> checkKey(const Command& c, NameChecker& names);
 // Paths of the program folder, and a text Windows-1250 can write.
 std::optional<std::string> checkFiles(const Command& c, NameChecker&);
 

@@ -220,6 +220,21 @@ void FileRun::act(const Command& c) {
     settle();
 }
 
+// A key on a window that is shown; on a hidden one it does nothing.
+void FileRun::key(const Command& c) {
+    forms::Form& form = game_->form(c.words[0]);
+    if (!form.visible()) {
+        platform_->note("key " + c.words[0] + " " + *c.value + " does nothing: hidden");
+        return;
+    }
+    const forms::Person::Key key = *keyNamed(*c.value);
+    if (replaying_ || !attached_)
+        game_->person().press(form, key);
+    else
+        driver_.key(game_->person(), form, key);
+    settle();
+}
+
 void FileRun::answer(const Command& c) {
     platform_->queueAnswer(c.value);
 }

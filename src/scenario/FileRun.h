@@ -44,6 +44,7 @@ class FileRun {
     void start(const Command& c);
     void wait(const Command& c);
     void act(const Command& c);
+    void key(const Command& c);
     void answer(const Command& c);
     void dwell(const Command& c);
     void hold(const Command& c);

@@ -198,6 +198,9 @@ class RecordingDriver : public Driver {
 
     void attach(game::Game& game, RecordingPlatform& platform) override;
     void act(forms::Person& person, const forms::Action& action) override;
+    void key(forms::Person& person, forms::Form& form, forms::Person::Key key) override {
+        inner_.key(person, form, key);
+    }
     void shot(const std::string& name) override { inner_.shot(name); }
     void settle() override { inner_.settle(); }
     void ran(const Command& command) override;

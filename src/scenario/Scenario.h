@@ -130,6 +130,10 @@ class Driver {
     virtual void attach(game::Game&, RecordingPlatform&) {}
     // A click, typing, a list choice, a drag or a pointer's move.
     virtual void act(forms::Person& person, const forms::Action& action) { person.act(action); }
+    // A key pressed on a window.
+    virtual void key(forms::Person& person, forms::Form& form, forms::Person::Key key) {
+        person.press(form, key);
+    }
     // Every visible window saved as a picture named after `name`.
     virtual void shot(const std::string&) {}
     // The clock has moved or an action has been handled.

@@ -28,6 +28,7 @@ const Verb kVerbs[] = {
     {"select", 1, Value::Required, checkListItem, &FileRun::act, Act::Choose, true},
     {"drag", 2, Value::None, checkDrag, &FileRun::act, Act::Drag, true},
     {"hover", 1, Value::None, checkControl, &FileRun::act, Act::Hover, true},
+    {"key", 1, Value::Required, checkKey, &FileRun::key, {}, false},
     {"answer", 0, Value::Optional, nullptr, &FileRun::answer, {}, true},
     {"dwell", 0, Value::Required, checkTime, &FileRun::dwell, {}, false},
     {"hold", 0, Value::Required, checkTime, &FileRun::hold, {}, false},

@@ -138,4 +138,31 @@ std::string excerpt(std::string_view text) {
     return out;
 }
 
+namespace {
+
+struct KeyName {
+    std::string_view name;
+    forms::Person::Key key;
+};
+constexpr KeyName kKeys[] = {
+    {"Return", forms::Person::Key::Return},  {"Escape", forms::Person::Key::Escape},
+    {"Ctrl+Q", forms::Person::Key::Quit},    {"F1", forms::Person::Key::Help},
+    {"Close", forms::Person::Key::CloseBox},
+};
+
+}  // namespace
+
+std::optional<forms::Person::Key> keyNamed(std::string_view name) {
+    for (const KeyName& k : kKeys)
+        if (k.name == name) return k.key;
+    return std::nullopt;
+}
+
+std::string keyNames() {
+    std::string names;
+    for (const KeyName& k : kKeys)
+        names += (names.empty() ? "" : ", ") + std::string(k.name);
+    return names;
+}
+
 }  // namespace script

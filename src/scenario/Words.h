@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+#include "forms/Person.h"
+
 namespace script {
 
 // A VALUE as a scenario line writes it: in double quotes, C-style.
@@ -61,5 +63,11 @@ std::optional<std::vector<std::string>> splitWords(std::string_view line, Spacin
 // written as escapes (\n, \x1b), so that whatever a line holds its message
 // is one short line that does nothing to the terminal.
 std::string excerpt(std::string_view text);
+
+// The keys a scenario's `key` line names: Return, Escape, Ctrl+Q (the keys
+// that quit), F1 (the players' guide) and Close (the window's close box).
+std::optional<forms::Person::Key> keyNamed(std::string_view name);
+// Their names, for a message.
+std::string keyNames();
 
 }  // namespace script
