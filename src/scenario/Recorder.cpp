@@ -236,20 +236,10 @@ std::optional<std::string> Recorder::generalFileLine() {
     return line;
 }
 
-std::vector<std::string> Recorder::shownWindows() const {
-    std::vector<std::string> shown;
-    for (const std::string& name : game::Game::formNames())
-        if (const forms::Form* form = game_.existing(name); form && form->visible())
-            shown.push_back(name);
-    return shown;
-}
-
 void Recorder::acting(const forms::Action& action) {
     Frame frame;
     frame.ignored = ended();
     if (!frame.ignored) {
-        if (!unseen_.empty()) beforeLast_ = expectations(unseen_);
-        if (action.kind == Act::Quit) frame.shown = shownWindows();
         frame.start = game_.scheduler().now();
         frame.changes = changes();
         frame.boxes = boxes_.size();
@@ -268,15 +258,6 @@ void Recorder::acted(const forms::Action& action) {
     const Frame frame = frames_.back();
     frames_.pop_back();
     if (frame.ignored || finished_) return;
-    if (action.kind == Act::Quit)
-        for (const std::string& name : shownWindows())
-            if (std::find(frame.shown.begin(), frame.shown.end(), name) == frame.shown.end() &&
-                std::find(unseen_.begin(), unseen_.end(), name) == unseen_.end())
-                unseen_.push_back(name);
-    std::erase_if(unseen_, [this](const std::string& name) {
-        const forms::Form* form = game_.existing(name);
-        return !form || !form->visible();
-    });
     // A box it opened is something it did, even where no window changed.
     const bool opened = boxes_.size() != frame.boxes;
     std::vector<std::string> lines = linesOf(action, opened || changes() != frame.changes);
@@ -342,10 +323,10 @@ std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool cha
                         ", which no pointer's move can reach"};
             return {"hover " + targetOf(*action.target)};
         case Act::Quit:
+            // The keys that quit, or a close box that quits, asked whether
+            // to end the game.
             if (!changedScreen) return {};
-            return {"# in " + action.form->name() +
-                    " the keys that quit or the close box asked whether to end the game;"
-                    " no scenario line does this"};
+            return {"key " + action.form->name() + " Ctrl+Q"};
     }
     return {};
 }
@@ -453,24 +434,14 @@ void Recorder::finish() {
         writeUpTo(game_.scheduler().now(), files);
     }
     finished_ = true;
-    if (game_.ended() && !unseen_.empty()) {
-        // Ended from a window no line opens: the replay goes on, showing
-        // what the game showed before the last action.
-        write("# The game was ended from " + unseen_.front() +
-              ", which the keys that quit or a close box opened and no line opens;");
-        write("# what the game showed before that:");
-        for (const std::string& line : beforeLast_)
-            write(line);
-    } else {
-        write("# What the game shows at the end of the recording");
-        for (const std::string& line : expectations({}))
-            write(line);
-        if (game_.ended()) write("expect-exit");
-    }
+    write("# What the game shows at the end of the recording");
+    for (const std::string& line : expectations())
+        write(line);
+    if (game_.ended()) write("expect-exit");
     flush();
 }
 
-std::vector<std::string> Recorder::expectations(const std::vector<std::string>& unseen) const {
+std::vector<std::string> Recorder::expectations() const {
     std::vector<std::string> lines;
     game::Game::Inspection inspection(game_);
     for (int player = 1; player <= 2; ++player)
@@ -478,8 +449,7 @@ std::vector<std::string> Recorder::expectations(const std::vector<std::string>& 
             lines.push_back("expect-state p" + std::to_string(player) + "." + field + " " +
                             quoteValue(*game_.player(player).field(field)));
     for (const std::string& name : game::Game::formNames()) {
-        const bool hidden = std::find(unseen.begin(), unseen.end(), name) != unseen.end();
-        const std::string shown = hidden ? "false" : readProperty(game_, name, "", "visible");
+        const std::string shown = readProperty(game_, name, "", "visible");
         lines.push_back(expectation(name, "visible", shown));
         if (shown != "true") continue;
         lines.push_back(

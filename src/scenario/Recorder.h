@@ -123,7 +123,6 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
         bool deferred = false;           // it came while a box waited
         bool ignored = false;            // after the end
         std::vector<std::string> files;  // the general file as it came to be meanwhile
-        std::vector<std::string> shown;  // the windows shown before a quit
     };
     // An action done while a box waited, with the boxes it opened: written
     // once the box is done.
@@ -146,10 +145,8 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     // Letters typed one by one into a control within one step.
     bool typesOn(std::int64_t at, const std::vector<std::string>& lines) const;
     void noteTyping(std::size_t start, const std::vector<std::string>& lines);
-    // The lines that check the game as it is now, as a replay shows it: the
-    // windows in `unseen` hidden.
-    std::vector<std::string> expectations(const std::vector<std::string>& unseen) const;
-    std::vector<std::string> shownWindows() const;
+    // The lines that check the game as it is now.
+    std::vector<std::string> expectations() const;
     void write(const std::string& line);
     // Writes the lines since the last flush as one group.
     void flush();
@@ -175,10 +172,6 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
     };
     std::vector<Open> open_;  // the boxes waiting, innermost last
     std::vector<Late> late_;
-    // Windows shown by what no line does, which a replay does not show; what
-    // the game showed before its last action, should that action end it.
-    std::vector<std::string> unseen_;
-    std::vector<std::string> beforeLast_;
     // The type line that ends the lines not written yet: where it starts in
     // pending_, the length of its "type FORM.CONTROL " and where it ends.
     struct Typed {

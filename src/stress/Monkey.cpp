@@ -88,6 +88,12 @@ std::string Spot::target() const {
 }
 
 Command Monkey::next(const Reach& r) {
+    if (keys_ && !r.clickable.empty() && pick(100) < 4) {
+        static const char* const keys[] = {"Return", "Return", "Escape", "Escape",
+                                           "Ctrl+Q", "F1",     "Close"};
+        const std::string form(any(r.clickable).form);
+        return makeCommand("key", {form}, keys[pick(std::size(keys))]);
+    }
     const int roll = pick(100);
     if (roll < 40 && !r.clickable.empty()) return makeCommand("click", {any(r.clickable).target()});
     if (roll < 52 && !r.boxes.empty()) return makeCommand("type", {any(r.boxes).target()}, text());

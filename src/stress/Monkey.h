@@ -49,6 +49,10 @@ class Monkey {
 
     // The next action among what `reach` offers.
     Command next(const Reach& reach);
+    // Keys pressed on the windows too (Return, Escape, Ctrl+Q, F1, the close
+    // box): the soak player's and the crash test's games; the arena's
+    // players press none.
+    void pressKeys(bool keys) { keys_ = keys; }
     // What a person types into an input box; `cheatWord`: the cheat menu's
     // access word is among the answers.
     std::string answer(bool cheatWord);
@@ -65,6 +69,7 @@ class Monkey {
     std::string text();
 
     std::mt19937_64 random_;
+    bool keys_ = false;
 };
 
 }  // namespace stress

@@ -135,6 +135,7 @@ int playOneGame(std::uint64_t seed, int length, const fs::path& programDir, int 
     script::RunTotals totals;
     script::Playthrough play("soak", options, headless, totals);
     stress::Monkey monkey(seed);
+    monkey.pressKeys(true);
     const script::Command start = monkey.pick(8) == 0
                                       ? script::makeCommand("start", {}, std::string("-zubri73"))
                                       : script::makeCommand("start");

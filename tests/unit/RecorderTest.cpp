@@ -156,7 +156,7 @@ TEST_F(RecorderTest, AGameReplaysToTheSameEnd) {
                  std::string("hover Form1.Image6\ndrag Form1.Image1 Form1.Image6\n"),
                  std::string("click p1.Command1\nexpect-box \"Hraje hráč 2\"\n"
                              "expect-box-title \"Zarvokan\"\n# while a box waited, at "),
-                 std::string("ms:\nclick frmMsg.Command1\n# in p2 the keys that quit"),
+                 std::string("ms:\nclick frmMsg.Command1\nkey p2 Ctrl+Q\n"),
                  std::string("click frmExit.Command2\nwait 2500\n# What the game shows"),
                  std::string("expect-state p2.UnitsOwned1 "),
                  std::string("expect Form1 visible false\n"),
@@ -268,10 +268,10 @@ TEST_F(RecorderTest, TheGeneralFileIsReadOnlyWhenItChanged) {
     EXPECT_EQ(replay(recording(), withoutGenerals()), 0) << out_.str();
 }
 
-// The keys that quit open the exit window, which no line opens; a game ended
-// there ends its file with what it showed before "Ano", as the replay shows
-// it, and the replay passes.
-TEST_F(RecorderTest, AGameEndedByTheKeysThatQuitReplaysToWhatItShowedBefore) {
+// The keys that quit are a line of their own (`key FORM Ctrl+Q`): a game
+// ended in the exit window they open ends its file as any other that ended,
+// and the replay ends it the same way.
+TEST_F(RecorderTest, AGameEndedByTheKeysThatQuitReplaysToItsEnd) {
     {
         Played p(withoutGenerals(), recording());
         forms::Person& person = p.person();
@@ -288,14 +288,12 @@ TEST_F(RecorderTest, AGameEndedByTheKeysThatQuitReplaysToWhatItShowedBefore) {
     }
     const std::string file = readBytes(recording());
     for (const std::string line : {
-             "# in p1 the keys that quit",
-             "wait 2200\nclick frmExit.Command1\n# The game was ended from frmExit",
-             "expect frmExit visible false\n",
-             "expect p1Units visible true\n",
+             "click p1.Command2\nkey p1 Ctrl+Q\nwait 2200\nclick frmExit.Command1\n# What the game "
+             "shows",
              "expect-state p1.CountryName \"Čechy\"\n",
+             "expect-exit",
          })
         EXPECT_NE(file.find(line), std::string::npos) << line << "\nin\n" << file;
-    EXPECT_EQ(file.find("expect-exit"), std::string::npos) << file;
     EXPECT_EQ(replay(recording(), withoutGenerals()), 0) << out_.str();
     EXPECT_NE(out_.str().find(" passed, 0 failed"), std::string::npos) << out_.str();
 }
