@@ -390,6 +390,81 @@ double Purchases::mobilisable(const Mobilising& how) const {
     return reckoning.mobilise(how, still);
 }
 
+// The most units of `w` a sale may take now, up to `most`: what the money
+// holds, the 16-bit count, the income ceiling and the unit screen's total.
+double Purchases::saleOf(int w, double most) const {
+    const UnitType& v = c_.unit(w);
+    const double yield = c_.yield * c_.mines;
+    const double least = -std::floor((kIncomeCeiling - yield) / c_.wage);
+    const double k =
+        std::min({most, std::floor((kMost - c_.money) / v.price), std::nearbyint(v.count) - kLeast,
+                  c_.unitCount() - least, kCountSpan + c_.countOf(-1)});
+    return std::max(0.0, std::floor(k));
+}
+
+// The building and the upgrade of the type bought, with money a sale of
+// units of type 1 brings if it falls short, and a free housing place;
+// false when the army cannot be raised.
+bool Purchases::prepare(const Pairing& p, const Mobilising& how) {
+    const UnitType& b = c_.unit(p.buy);
+    const int opener = b.open ? 0 : rules::unlockingBuilding(p.buy);
+    const double prerequisites =
+        (opener ? c_.building(opener).price : 0) + (p.upgrade ? rules::upgradePrice(b.price) : 0);
+    if (c_.money < prerequisites && how.sellUnits && c_.unit(1).open && p.buy != 1 && free_ >= 1) {
+        const double k = saleOf(1, std::ceil((prerequisites - c_.money) / c_.unit(1).price));
+        if (k >= 1) deal(1, -k);
+    }
+    if (opener && !building(opener, kLandFloor)) return false;
+    if (p.upgrade) upgrade(p.buy);
+    return free_ >= 1 || housing();
+}
+
+// The size of the sales, in units of the first type sold: as large as the
+// money holds, a little less by the seed, and a whole number of purchases of
+// the strong type.
+double Purchases::chunkOf(const Pairing& p, std::mt19937_64& rng) const {
+    const UnitType& b = c_.unit(p.buy);
+    const UnitType& weak = c_.unit(p.sell == 0 ? 1 : p.sell);
+    const double step =
+        p.sell == 0 ? 1
+                    : b.price / static_cast<double>(std::gcd(static_cast<long long>(b.price),
+                                                             static_cast<long long>(weak.price)));
+    std::uniform_real_distribution<double> jitter(1 - kSaleJitter, 1);
+    const double chunk = std::floor((kMost - 2 * b.price) / weak.price * jitter(rng) / step) * step;
+    return chunk >= 1 ? chunk : std::floor((kMost - 2 * b.price) / weak.price);
+}
+
+// The units of the strong type the next purchase takes.
+double Purchases::purchaseOf(const Pairing& p, const Mobilising& how, bool shown) const {
+    const UnitType& b = c_.unit(p.buy);
+    const UnitType& weak = c_.unit(p.sell == 0 ? 1 : p.sell);
+    const double need = std::ceil((how.target - c_.strength()) / b.strength);
+    double n = std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need,
+                         std::floor(keepable(c_.wage, how.keptTurns) - c_.countOf(1)),
+                         kCountSpan - c_.countOf(1)});
+    // The income its wages leave stays above the floor; when units are sold
+    // for them, the sales bring the wages down again, and the end of the
+    // turn is balanced.
+    if (p.sell == 0 || 1 / b.price > 1 / weak.price)
+        n = std::min(n,
+                     std::floor((c_.yield * c_.mines - kIncomeFloor) / c_.wage - c_.unitCount()));
+    // The army's strength, in the unit screen's 16-bit total, is what the
+    // battle takes its start strength from: it is let show a strength that
+    // wins the larger share before it grows past what the total holds.
+    if (!shown && n >= 1)
+        n = std::min(n, std::floor((kMost - std::max(0.0, c_.strength())) / b.strength));
+    return n;
+}
+
+// The two types sold take turns, the one with the smaller stack of a
+// negative count first.
+int Purchases::nextSeller(const Pairing& p) const {
+    if (p.sell2 != 0 && c_.unit(p.sell2).count * c_.unit(p.sell2).price >
+                            c_.unit(p.sell).count * c_.unit(p.sell).price)
+        return p.sell2;
+    return p.sell;
+}
+
 double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
     const double before = c_.strength();
     if (how.target <= before || how.actions < 4) return 0;
@@ -399,72 +474,22 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
     const auto room = [&](std::size_t more) {
         return lines_.size() - start + more <= static_cast<std::size_t>(how.actions);
     };
-    UnitType& b = c_.unit(p.buy);
-    const int opener = b.open ? 0 : rules::unlockingBuilding(p.buy);
-    const auto sale = [&](int w, double most) {
-        const UnitType& v = c_.unit(w);
-        const double yield = c_.yield * c_.mines;
-        const double least = -std::floor((kIncomeCeiling - yield) / c_.wage);
-        double k = std::min({most, std::floor((kMost - c_.money) / v.price),
-                             std::nearbyint(v.count) - kLeast, c_.unitCount() - least,
-                             kCountSpan + c_.countOf(-1)});
-        return std::max(0.0, std::floor(k));
-    };
-    // The building and the upgrade first, with money a sale of units of
-    // type 1 brings if it falls short.
-    const double prerequisites =
-        (opener ? c_.building(opener).price : 0) + (p.upgrade ? rules::upgradePrice(b.price) : 0);
-    if (c_.money < prerequisites && how.sellUnits && c_.unit(1).open && p.buy != 1 && free_ >= 1) {
-        const double k = sale(1, std::ceil((prerequisites - c_.money) / c_.unit(1).price));
-        if (k >= 1) deal(1, -k);
-    }
-    if (opener && !building(opener, kLandFloor)) return c_.strength() - before;
-    if (p.upgrade) upgrade(p.buy);
-    if (free_ < 1 && !housing()) return c_.strength() - before;
+    if (!prepare(p, how)) return c_.strength() - before;
+    const UnitType& b = c_.unit(p.buy);
+    const UnitType& weak = c_.unit(p.sell == 0 ? 1 : p.sell);
     // Land for money, as far as the money holds it.
     double landLeft = how.sellLand ? std::floor(c_.land - how.landFloor) : 0;
     const double landPrice = me_.parameters.TerritoryPrice;
-    // The sales: as large as the money holds, a little less by the seed, and
-    // a whole number of purchases of the strong type.
-    const UnitType& weak = c_.unit(p.sell == 0 ? 1 : p.sell);
-    const double step =
-        p.sell == 0 ? 1
-                    : b.price / static_cast<double>(std::gcd(static_cast<long long>(b.price),
-                                                             static_cast<long long>(weak.price)));
-    std::uniform_real_distribution<double> jitter(1 - kSaleJitter, 1);
-    double chunk = std::floor((kMost - 2 * b.price) / weak.price * jitter(rng) / step) * step;
-    if (chunk < 1) chunk = std::floor((kMost - 2 * b.price) / weak.price);
-    const double wageYield = c_.yield * c_.mines;
+    const double chunk = chunkOf(p, rng);
     bool shown = r_.number(w_.units, names::units::kStrength, 0) >= rules::kLargeShareStrength;
     while (c_.strength() < how.target && room(2)) {
-        const double need = std::ceil((how.target - c_.strength()) / b.strength);
-        double n = std::min({std::floor(c_.money / b.price), kMost - std::nearbyint(b.count), need,
-                             std::floor(keepable(c_.wage, how.keptTurns) - c_.countOf(1)),
-                             kCountSpan - c_.countOf(1)});
-        // The income its wages leave stays above the floor; when units are
-        // sold for them, the sales bring the wages down again, and the end
-        // of the turn is balanced.
-        if (p.sell == 0 || 1 / b.price > 1 / weak.price)
-            n = std::min(n, std::floor((wageYield - kIncomeFloor) / c_.wage - c_.unitCount()));
-        if (!shown && n >= 1) {
-            // The army's strength, in the unit screen's 16-bit total, is what
-            // the battle takes its start strength from: it is let show a
-            // strength that wins the larger share before it grows past what
-            // the total holds.
-            const double room16 = (kMost - std::max(0.0, c_.strength())) / b.strength;
-            n = std::min(n, std::floor(room16));
-        }
-        // The two types sold take turns, the one with the smaller stack of
-        // a negative count first.
-        int seller = p.sell;
-        if (p.sell2 != 0 && c_.unit(p.sell2).count * c_.unit(p.sell2).price >
-                                c_.unit(p.sell).count * c_.unit(p.sell).price)
-            seller = p.sell2;
+        const double n = purchaseOf(p, how, shown);
+        const int seller = nextSeller(p);
         const UnitType& sold = c_.unit(seller == 0 ? 1 : seller);
         const double size = std::floor(chunk * weak.price / sold.price);
         // The unit screen refuses any purchase, a sale too, while its
         // count of units fills the housing.
-        const double k = seller && free_ >= 1 ? sale(seller, size) : 0;
+        const double k = seller && free_ >= 1 ? saleOf(seller, size) : 0;
         const bool full = seller == 0 || k < size || c_.money + size * sold.price > kMost;
         if (n >= 1 && (full || n * b.price >= size * sold.price || !room(3))) {
             deal(p.buy, n);
@@ -480,14 +505,11 @@ double Purchases::mobilise(const Mobilising& how, std::mt19937_64& rng) {
             deal(seller, -k);
             continue;
         }
-        if (landLeft >= 1) {
-            const double area = std::min(landLeft, std::floor((kMost - c_.money) / landPrice));
-            if (area < 1 || !room(4)) break;
-            sellLand(area);
-            landLeft -= area;
-            continue;
-        }
-        break;
+        if (landLeft < 1) break;
+        const double area = std::min(landLeft, std::floor((kMost - c_.money) / landPrice));
+        if (area < 1 || !room(4)) break;
+        sellLand(area);
+        landLeft -= area;
     }
     return c_.strength() - before;
 }

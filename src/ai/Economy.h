@@ -99,6 +99,11 @@ class Purchases {
         double landMoney = 0;  // what the land it sells brings
     };
     Pairing pairing(const Mobilising& how) const;
+    double saleOf(int w, double most) const;
+    bool prepare(const Pairing& p, const Mobilising& how);
+    double chunkOf(const Pairing& p, std::mt19937_64& rng) const;
+    double purchaseOf(const Pairing& p, const Mobilising& how, bool shown) const;
+    int nextSeller(const Pairing& p) const;
     double affordable(int slot, double money) const;
     double keepable(double wage, double turns) const;
     bool housing();

@@ -140,6 +140,46 @@ void Planner::grow(const Reading& r, const Country& c, const Threat& t, bool saf
     settle(buy, out);
 }
 
+// Espionage stands before an attack: its window, once up, shows the enemy's
+// army at every turn for nothing more. True when the turn waits for it to
+// look before it plans on.
+bool Planner::lookFirst(const Reading& r, const Country& c, bool may, Purchases& buy,
+                        TurnPlan& out) {
+    if (!style_.espionage || r.shown(w_.spy)) return false;
+    const int spy = rules::kSpyBuilding;
+    const double cost = me_.parameters.SpyCost;
+    if (c.building(spy).buyable) {
+        buy.raise(c.building(spy).price + cost);
+        buy.building(spy, kLandFloor, cost);
+    }
+    if (!buy.country().building(spy).buyable) out.spy = buy.spend(cost);
+    out.replan = may && out.spy;
+    if (out.replan) settle(buy, out);
+    return out.replan;
+}
+
+// An attack, with the army the turn raises, when it beats what the enemy
+// has; land is sold for it only when the army alone would not. An army it
+// cannot see counts as the most his race could keep paying for, its income
+// reckoned within 16 bits: units of his strongest type, upgraded, as many as
+// that income bears.
+bool Planner::strike(const Country& c, const Threat& t, bool blitz, const Mobilising& most,
+                     Purchases& buy, TurnPlan& out) {
+    const double need = (enemy_.hidden ? std::max(t.now, enemy_.mostKept()) : t.now) + 1;
+    Mobilising land = most;
+    land.sellLand = style_.armyFromLand;
+    for (const Mobilising* how : {&most, static_cast<const Mobilising*>(&land)}) {
+        if (how == &land && !land.sellLand) break;
+        if (c.strength() + buy.mobilisable(*how) <= need) continue;
+        buy.mobilise(*how, rng_);
+        out.attack = true;
+        out.blitz = blitz;
+        settle(buy, out);
+        return true;
+    }
+    return false;
+}
+
 TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int attacks, int actions,
                       Purchases& buy) {
     TurnPlan out;
@@ -158,44 +198,8 @@ TurnPlan Planner::war(const Reading& r, const Country& c, const Threat& t, int a
                     // player's first attack (his year-1 blitz under the
                     // classic rule): what stands then is what counts.
                     .keptTurns = seat_ == 2 && c.years == 0 ? kKeptTurnsBeforeBlitz : kKeptTurns};
-    // Espionage stands before an attack: its window, once up, shows the
-    // enemy's army at every turn for nothing more.
-    if (style_.espionage && !r.shown(w_.spy)) {
-        const int spy = rules::kSpyBuilding;
-        const double cost = me_.parameters.SpyCost;
-        if (c.building(spy).buyable) {
-            buy.raise(c.building(spy).price + cost);
-            buy.building(spy, kLandFloor, cost);
-        }
-        if (!buy.country().building(spy).buyable) out.spy = buy.spend(cost);
-        out.replan = may && out.spy;
-        if (out.replan) {
-            settle(buy, out);
-            return out;
-        }
-    }
-    // An army it cannot see counts as the most his race could keep paying
-    // for, its income reckoned within 16 bits: units of his strongest type,
-    // upgraded, as many as that income bears.
-    if (may) {
-        const double need = (enemy_.hidden ? std::max(t.now, enemy_.mostKept()) : t.now) + 1;
-        if (c.strength() + buy.mobilisable(most) > need) {
-            buy.mobilise(most, rng_);
-            out.attack = true;
-            out.blitz = blitz;
-            settle(buy, out);
-            return out;
-        }
-        Mobilising land = most;
-        land.sellLand = style_.armyFromLand;
-        if (land.sellLand && c.strength() + buy.mobilisable(land) > need) {
-            buy.mobilise(land, rng_);
-            out.attack = true;
-            out.blitz = blitz;
-            settle(buy, out);
-            return out;
-        }
-    }
+    if (lookFirst(r, c, may, buy, out)) return out;
+    if (may && strike(c, t, blitz, most, buy, out)) return out;
     // Whatever he raises in his turn, this is met by as much as its own
     // turn can raise.
     buy.mobilise(most, rng_);

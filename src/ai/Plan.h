@@ -23,6 +23,7 @@ namespace ai {
 class Diplomat;
 class Enemy;
 class Purchases;
+struct Mobilising;
 class Reading;
 struct Country;
 struct OwnArmy;
@@ -66,6 +67,9 @@ class Planner {
     // be sure of.
     TurnPlan war(const Reading& r, const Country& c, const Threat& t, int attacks, int actions,
                  Purchases& buy);
+    bool lookFirst(const Reading& r, const Country& c, bool may, Purchases& buy, TurnPlan& out);
+    bool strike(const Country& c, const Threat& t, bool blitz, const Mobilising& most,
+                Purchases& buy, TurnPlan& out);
     // The enemy's next turn met: true when a peace keeps it away.
     bool defend(const Reading& r, const Country& c, const Threat& t, Purchases& buy);
     void grow(const Reading& r, const Country& c, const Threat& t, bool safe, Purchases& buy,
