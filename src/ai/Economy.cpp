@@ -378,7 +378,7 @@ bool Purchases::raise(double money) {
     const UnitType& u = c_.unit(1);
     if (!u.open || u.price <= 0 || free_ < 1) return false;
     const double k = std::ceil((money - c_.money) / u.price);
-    if (c_.money + k * u.price > kMost || std::nearbyint(u.count) - k < kLeast) return false;
+    if (saleOf(1, k) < k) return false;
     deal(1, -k);
     return true;
 }

@@ -225,24 +225,7 @@ class GreedyPlayer : public Player {
 
         // The strongest enemy stack one of ours destroys, by the weakest
         // that does; else our strongest against their weakest.
-        const Stack* from = nullptr;
-        const Stack* to = nullptr;
-        for (const Stack& t : theirs)
-            for (const Stack& m : mine)
-                if (m.strength > t.strength &&
-                    (!to || t.strength > to->strength ||
-                     (t.strength == to->strength && m.strength < from->strength))) {
-                    from = &m;
-                    to = &t;
-                }
-        if (!to) {
-            from = &*std::max_element(mine.begin(), mine.end(), [](const Stack& a, const Stack& b) {
-                return a.strength < b.strength;
-            });
-            to = &*std::min_element(
-                theirs.begin(), theirs.end(),
-                [](const Stack& a, const Stack& b) { return a.strength < b.strength; });
-        }
+        const auto [from, to] = destroyingDrop(mine, theirs);
         return line("drag", kBattle, stack(from->n)) + " " + kBattle + "." + stack(to->n);
     }
 

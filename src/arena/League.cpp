@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/Game.h"
 #include "model/Numbers.h"
@@ -225,19 +226,7 @@ std::string LeaguePlayer::chooseDrop(const StackSight::Look& look) {
     } else if (to->strength < 0) {
         from = &*std::min_element(fighting.begin(), fighting.end(), weaker);
     } else {
-        const Stack* target = nullptr;
-        for (const Stack& t : look.theirs)
-            for (const Stack& m : fighting)
-                if (m.strength > t.strength &&
-                    (!target || t.strength > target->strength ||
-                     (t.strength == target->strength && m.strength < from->strength))) {
-                    from = &m;
-                    target = &t;
-                }
-        if (target)
-            to = target;
-        else
-            from = &*std::max_element(fighting.begin(), fighting.end(), weaker);
+        std::tie(from, to) = destroyingDrop(fighting, look.theirs);
     }
     // What the drop leaves of the enemy's army.
     enemySeen_ = theirs - to->strength + rules::drop(from->strength, to->strength).defender;

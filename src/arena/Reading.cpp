@@ -3,6 +3,8 @@
 
 #include "arena/Reading.h"
 
+#include <algorithm>
+
 #include "app/Names.h"
 #include "model/Numbers.h"
 
@@ -67,6 +69,24 @@ StackSight::Look StackSight::look(const Prompt& p, int seat) {
         (own ? look.mine : look.theirs).push_back({n, per * *count});
     }
     return look;
+}
+
+std::pair<const Stack*, const Stack*> destroyingDrop(const std::vector<Stack>& mine,
+                                                     const std::vector<Stack>& theirs) {
+    const Stack* from = nullptr;
+    const Stack* to = nullptr;
+    for (const Stack& t : theirs)
+        for (const Stack& m : mine)
+            if (m.strength > t.strength &&
+                (!to || t.strength > to->strength ||
+                 (t.strength == to->strength && m.strength < from->strength))) {
+                from = &m;
+                to = &t;
+            }
+    if (to) return {from, to};
+    auto weaker = [](const Stack& a, const Stack& b) { return a.strength < b.strength; };
+    return {&*std::max_element(mine.begin(), mine.end(), weaker),
+            &*std::min_element(theirs.begin(), theirs.end(), weaker)};
 }
 
 }  // namespace arena

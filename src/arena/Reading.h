@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arena/Protocol.h"
@@ -32,6 +33,12 @@ struct Stack {
     int n = 0;  // Image1..Image10
     double strength = 0;
 };
+
+// A drop that destroys: the strongest enemy stack one of `mine` destroys,
+// by the weakest that does; else the strongest of `mine` against the
+// weakest enemy stack. Both lists hold stacks.
+std::pair<const Stack*, const Stack*> destroyingDrop(const std::vector<Stack>& mine,
+                                                     const std::vector<Stack>& theirs);
 
 // The battle's stacks as a player learns them: the tooltip of a stack shows
 // its count, and the strength of one unit shows while the pointer rests on

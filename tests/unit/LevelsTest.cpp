@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "GameFixture.h"
 #include "Play.h"
 #include "TestFiles.h"
 #include "ai/Opponent.h"
@@ -282,12 +283,11 @@ TEST(LevelsAtTheScreen, LandIsSoldToStaySolventButNotByTheBeginner) {
 TEST(LevelsAtTheScreen, ATurnThatCannotEndIsSetRight) {
     for (const int level : {1, 2, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        forms::Scheduler clock;
-        script::RecordingPlatform platform(clock, ZARVOKAN_TEST_PROGRAM_DIR, "");
-        game::Game g(platform, clock);
+        TestGame t;
+        game::Game& g = t.game;
+        forms::Scheduler& clock = t.clock;
         ai::Opponent opponent(g);
-        g.start();
-        clock.advance(3000);
+        t.startProgram();
         click(g, g.window<game::MainMenuForm>().Command1);
         game::NewGameForm& d = g.window<game::NewGameForm>();
         fillNewGame(g, 0, 0);
