@@ -74,6 +74,17 @@ void BattleScreen::Form_Load() {
     setUp();
 }
 
+// Each player's stacks in a column of their own, player 1's on the left;
+// slot 1 is at the bottom of his column, player 2's slot 1 at the top.
+std::vector<std::vector<forms::Image*>> BattleScreen::keyboardColumns() const {
+    std::vector<std::vector<forms::Image*>> columns(2);
+    for (int slot = 5; slot >= 1; --slot)
+        columns[0].push_back(&stack(1, slot));
+    for (int slot = 1; slot <= 5; ++slot)
+        columns[1].push_back(&stack(2, slot));
+    return columns;
+}
+
 // Both armies from the unit screens: a stack per unit type with the count
 // owned and the strength of them all. Until the first turn tick nobody can
 // drag.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/AppForms.h"
 #include "combat/BattleLog.h"
@@ -58,6 +59,7 @@ class BattleScreen : public GameForm {
   private:
     friend bool Attack(Game& game, int player);
     void Form_Load() override;
+    std::vector<std::vector<forms::Image*>> keyboardColumns() const override;
     void setUp();
     void Timer3_Timer();
     void Timer1_Timer();

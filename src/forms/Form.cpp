@@ -71,6 +71,13 @@ Control& Form::control(std::string_view name) const {
 
 void Form::unhandled(const std::exception&) {}
 
+std::vector<std::vector<Image*>> Form::keyboardColumns() const {
+    std::vector<Image*> images;
+    for (Control* c : order_)
+        if (c->kind() == Kind::Image) images.push_back(static_cast<Image*>(c));
+    return {images};
+}
+
 void Form::notify(Control& control, Prop prop) {
     ++changes_;
     if (observer_) observer_->controlChanged(control, prop);

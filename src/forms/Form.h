@@ -98,6 +98,10 @@ class Form {
     // Whether the close box asks to end the program rather than do what
     // Escape does.
     virtual bool closeBoxQuits() const { return false; }
+    // The images the arrows step through (forms::KeyMark), column by column
+    // as the window shows them, each from the top: by default one column
+    // of every image, in the order they were added.
+    virtual std::vector<std::vector<Image*>> keyboardColumns() const;
 
     FormObserver* observer() const { return observer_; }
     void setObserver(FormObserver* observer) { observer_ = observer; }

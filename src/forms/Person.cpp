@@ -156,9 +156,19 @@ void Person::pressEscape(Form& form) {
 void Person::press(Form& form, Key key) {
     switch (key) {
         case Key::Return:
-            return pressReturn(form);
+            if (!keyMark_.pick(form)) pressReturn(form);
+            return;
         case Key::Escape:
-            return pressEscape(form);
+            if (!keyMark_.back(form)) pressEscape(form);
+            return;
+        case Key::Up:
+        case Key::Left:
+            keyMark_.move(form, -1);
+            return;
+        case Key::Down:
+        case Key::Right:
+            keyMark_.move(form, +1);
+            return;
         case Key::Quit:
             return pressQuit(form);
         case Key::CloseBox:

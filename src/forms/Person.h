@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/KeyMark.h"
+
 namespace forms {
 
 class Control;
@@ -83,9 +85,13 @@ class Person {
     void pressCloseBox(Form& form);
     void pressQuit(Form& form);
     // Any of those keys; the help key opens the players' guide, which is
-    // the screen's own: nothing of the game changes.
-    enum class Key { Return, Escape, Quit, Help, CloseBox };
+    // the screen's own: nothing of the game changes. The arrows move the
+    // mark of dragging by keys (forms::KeyMark); while a mark is on the
+    // window, Return and Escape are its.
+    enum class Key { Return, Escape, Quit, Help, CloseBox, Up, Down, Left, Right };
     void press(Form& form, Key key);
+    KeyMark& keyMark() { return keyMark_; }
+    const KeyMark& keyMark() const { return keyMark_; }
 
     void addObserver(PersonObserver* observer);
     void removeObserver(PersonObserver* observer);
@@ -95,6 +101,7 @@ class Person {
     void fire(const Action& action);
 
     std::vector<PersonObserver*> observers_;
+    KeyMark keyMark_{*this};
 };
 
 }  // namespace forms

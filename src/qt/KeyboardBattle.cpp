@@ -4,8 +4,6 @@
 #include "qt/KeyboardBattle.h"
 
 #include <QFrame>
-#include <algorithm>
-#include <cstdlib>
 
 #include "forms/Person.h"
 #include "qt/AttackShow.h"
@@ -13,150 +11,62 @@
 
 namespace front {
 
-using forms::Control;
-using forms::Kind;
-
-namespace {
-
-// Where a widget stands in its window.
-QPoint placeOf(QWidget& widget) {
-    return widget.mapTo(widget.window(), QPoint(0, 0));
-}
-
-}  // namespace
-
 KeyboardBattle::KeyboardBattle(forms::Person& person, const Binder& screen)
     : person_(person), screen_(screen) {}
 
-// What the mark moves over: before a pick, the images that can be dragged
-// now; after it, the other images on the screen that cannot (the enemy's
-// stacks in a battle). Column by column, from the top.
-std::vector<forms::Image*> KeyboardBattle::candidates(const forms::Form& form) const {
-    std::vector<std::pair<QPoint, forms::Image*>> found;
-    for (Control* control : form.controls()) {
-        if (control->kind() != Kind::Image || !control->usable()) continue;
-        if (source_ ? control == source_ || control->draggable() : !control->draggable()) continue;
-        QWidget* w = screen_.widget(*control);
-        if (!w || !w->isVisible()) continue;
-        found.emplace_back(placeOf(*w), static_cast<forms::Image*>(control));
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first.x() != b.first.x() ? a.first.x() < b.first.x() : a.first.y() < b.first.y();
-    });
-    std::vector<forms::Image*> images;
-    images.reserve(found.size());
-    for (const auto& [at, image] : found)
-        images.push_back(image);
-    return images;
+forms::KeyMark& KeyboardBattle::mark() {
+    return person_.keyMark();
 }
 
 bool KeyboardBattle::move(forms::Form& form, int step) {
-    if (form_ != &form) reset();
-    form_ = &form;
-    refresh();
-    const std::vector<forms::Image*> images = candidates(form);
-    if (images.empty()) {
-        if (!source_) form_ = nullptr;
-        return source_ != nullptr;
-    }
-    const auto n = static_cast<long>(images.size());
-    auto at = std::find(images.begin(), images.end(), mark_);
-    long index = at == images.end() ? (step > 0 ? 0 : n - 1) : (at - images.begin() + step + n) % n;
-    forms::Image& mark = *images[static_cast<std::size_t>(index)];
-    mark_ = &mark;
-    // As the pointer would: the mark shows what is under it.
-    if (source_)
-        person_.dragOver(*source_, mark);
-    else
-        person_.hover(mark);
+    const bool taken = mark().move(form, step);
     showMarks();
-    return true;
+    return taken;
 }
 
-// Return: the marked image is picked up, or the picked one dropped on the
-// marked image, as a drag with the mouse drops it.
+// A drop by keys is shown as the mouse's drop is.
 bool KeyboardBattle::pick(forms::Form& form) {
-    if (form_ != &form) return false;
-    refresh();
-    if (!mark_) return source_ != nullptr;
-    if (!source_) {
-        source_ = mark_;
-        mark_ = nullptr;
-        // The mark starts on the image level with the picked one.
-        const int level = placeOf(*screen_.widget(*source_)).y();
-        int best = -1;
-        for (forms::Image* image : candidates(form)) {
-            const int distance = std::abs(placeOf(*screen_.widget(*image)).y() - level);
-            if (best < 0 || distance < best) {
-                best = distance;
-                mark_ = image;
-            }
-        }
-        if (mark_) person_.dragOver(*source_, *mark_);
-        showMarks();
-        return true;
+    forms::KeyMark& keys = mark();
+    if (keys.form() == &form) {
+        keys.refresh();
+        QWidget* from = keys.picked() ? screen_.widget(*keys.picked()) : nullptr;
+        QWidget* to = keys.mark() ? screen_.widget(*keys.mark()) : nullptr;
+        if (from && to) showAttack(*from, *to);
     }
-    auto& target = static_cast<forms::Image&>(*mark_);
-    Control& source = *source_;
-    reset();
-    QWidget* from = screen_.widget(source);
-    QWidget* to = screen_.widget(target);
-    if (from && to) showAttack(*from, *to);
-    person_.drag(source, target);
-    return true;
+    const bool taken = keys.pick(form);
+    showMarks();
+    return taken;
 }
 
-// Escape: the picked image is put back, or the mark goes.
 bool KeyboardBattle::back(forms::Form& form) {
-    if (form_ != &form || (!mark_ && !source_)) return false;
-    if (source_) {
-        mark_ = source_;
-        source_ = nullptr;
-    } else {
-        mark_ = nullptr;
-    }
-    refresh();
+    const bool taken = mark().back(form);
     showMarks();
-    return true;
+    return taken;
 }
 
 void KeyboardBattle::changed(const forms::Form& form) {
-    if (form_ == &form) refresh();
+    if (mark().form() != &form) return;
+    mark().refresh();
+    showMarks();
 }
 
 void KeyboardBattle::forget(const forms::Form& form) {
-    if (form_ == &form) reset();
-}
-
-// What the game changed meanwhile: a picked image that can no longer be
-// dragged is put back, a mark on an image that is no longer a choice goes.
-void KeyboardBattle::refresh() {
-    if (!form_) return;
-    if (source_ && !forms::Person::canDrag(*source_)) {
-        source_ = nullptr;
-        mark_ = nullptr;
-    }
-    if (mark_) {
-        const auto images = candidates(*form_);
-        if (std::find(images.begin(), images.end(), mark_) == images.end()) mark_ = nullptr;
-    }
+    mark().forget(form);
     showMarks();
 }
 
 void KeyboardBattle::reset() {
-    form_ = nullptr;
-    mark_ = nullptr;
-    source_ = nullptr;
+    mark().reset();
     showMarks();
 }
 
 void KeyboardBattle::showMarks() {
-    placeMark(markFrame_, mark_, "_keyMark");
-    placeMark(sourceFrame_, source_, "_keySource");
+    placeMark(markFrame_, mark().mark(), "_keyMark");
+    placeMark(sourceFrame_, mark().picked(), "_keySource");
 }
 
 // A frame around the image, drawn over its neighbours, taking no clicks.
-void KeyboardBattle::placeMark(QPointer<QFrame>& frame, const Control* on, const char* name) {
+void KeyboardBattle::placeMark(QPointer<QFrame>& frame, const forms::Control* on, const char* name) {
     QWidget* w = on ? screen_.widget(*on) : nullptr;
     if (!w || !w->parentWidget()) {
         if (frame) frame->hide();

@@ -1,24 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zarvokan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Dragging by keys, the battle without a mouse: the arrows move a mark over
-// the images that can be dragged, Return picks one up, the arrows then move
-// over the images it can be dropped on (the enemy's stacks), and Return
-// drops it there; Escape steps back. The mark shows what is under it as the
-// pointer would.
+// Dragging by keys on the screen: the keys go to the person's mark
+// (forms::KeyMark, which holds where the mark is and what it does), and
+// this draws the mark as a frame around its image, and the picked-up image
+// with a frame of its own.
 #pragma once
 
 #include <QPointer>
-#include <vector>
 
 #include "forms/Form.h"
 
 class QFrame;
-class QWidget;
 
 namespace forms {
+class KeyMark;
 class Person;
-}
+}  // namespace forms
 
 namespace front {
 
@@ -31,9 +29,7 @@ class KeyboardBattle {
     KeyboardBattle(const KeyboardBattle&) = delete;
     KeyboardBattle& operator=(const KeyboardBattle&) = delete;
 
-    // The keys on a window; each is true when it was taken here. An arrow
-    // moves the mark a `step` (-1 back, +1 on); Return picks up or drops;
-    // Escape puts back what was picked up, or takes the mark away.
+    // The keys on a window; each is true when it was taken here (KeyMark).
     bool move(forms::Form& form, int step);
     bool pick(forms::Form& form);
     bool back(forms::Form& form);
@@ -46,16 +42,12 @@ class KeyboardBattle {
     void reset();
 
   private:
-    std::vector<forms::Image*> candidates(const forms::Form& form) const;
-    void refresh();
+    forms::KeyMark& mark();
     void showMarks();
     void placeMark(QPointer<QFrame>& frame, const forms::Control* on, const char* name);
 
     forms::Person& person_;
     const Binder& screen_;
-    const forms::Form* form_ = nullptr;
-    forms::Control* mark_ = nullptr;    // where the mark is
-    forms::Control* source_ = nullptr;  // picked up, to be dropped
     QPointer<QFrame> markFrame_;
     QPointer<QFrame> sourceFrame_;
 };

@@ -158,6 +158,18 @@ void ScriptDriver::key(forms::Person&, forms::Form& form, forms::Person::Key key
         case forms::Person::Key::Help:
             code = Qt::Key_F1;
             break;
+        case forms::Person::Key::Up:
+            code = Qt::Key_Up;
+            break;
+        case forms::Person::Key::Down:
+            code = Qt::Key_Down;
+            break;
+        case forms::Person::Key::Left:
+            code = Qt::Key_Left;
+            break;
+        case forms::Person::Key::Right:
+            code = Qt::Key_Right;
+            break;
         case forms::Person::Key::CloseBox:
             break;
     }

@@ -147,7 +147,9 @@ struct KeyName {
 constexpr KeyName kKeys[] = {
     {"Return", forms::Person::Key::Return},  {"Escape", forms::Person::Key::Escape},
     {"Ctrl+Q", forms::Person::Key::Quit},    {"F1", forms::Person::Key::Help},
-    {"Close", forms::Person::Key::CloseBox},
+    {"Close", forms::Person::Key::CloseBox}, {"Up", forms::Person::Key::Up},
+    {"Down", forms::Person::Key::Down},      {"Left", forms::Person::Key::Left},
+    {"Right", forms::Person::Key::Right},
 };
 
 }  // namespace

@@ -65,7 +65,8 @@ std::optional<std::vector<std::string>> splitWords(std::string_view line, Spacin
 std::string excerpt(std::string_view text);
 
 // The keys a scenario's `key` line names: Return, Escape, Ctrl+Q (the keys
-// that quit), F1 (the players' guide) and Close (the window's close box).
+// that quit), F1 (the players' guide), Close (the window's close box) and
+// the arrows Up, Down, Left and Right (dragging by keys).
 std::optional<forms::Person::Key> keyNamed(std::string_view name);
 // Their names, for a message.
 std::string keyNames();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <algorithm>
 
 #include "Session.h"
 #include "app/Messages.h"
@@ -313,6 +314,28 @@ TEST(KeyboardBattle, AWholeBattleIsWonByKeysWithTheDropsOfTheMouse) {
     EXPECT_EQ(keys.game.player(1).Territory, reference.game.player(1).Territory);
     EXPECT_EQ(keys.game.player(2).Territory, reference.game.player(2).Territory);
     EXPECT_EQ(keys.game.player(1).UnitsOwned(2), reference.game.player(1).UnitsOwned(2));
+}
+
+// The arrows step through the stacks in the order the window's keyboard
+// columns give, headless and on the screen alike: that order must be the one
+// the screen shows, column by column from the left, each from the top.
+TEST(KeyboardBattle, TheKeyboardOrderIsTheScreensOrder) {
+    Session s;
+    armies(s);
+    const game::BattleScreen& battle = s.game.window<game::BattleScreen>();
+    std::vector<std::pair<int, int>> seen;  // (left, top) in the keyboard order
+    for (const auto& column : static_cast<const forms::Form&>(battle).keyboardColumns())
+        for (const forms::Image* image : column) {
+            const QWidget* w = s.binder->widget(*image);
+            ASSERT_NE(w, nullptr);
+            const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+            seen.emplace_back(at.x(), at.y());
+        }
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "stacks out of the screen's order";
+    // Two columns of five.
+    EXPECT_EQ(seen[0].first, seen[4].first);
+    EXPECT_LT(seen[4].first, seen[5].first);
 }
 
 // Only the side on turn can be picked up; Escape puts a picked stack back
