@@ -50,6 +50,7 @@ Refusal Person::refusal(const Action& action) {
             return canDrag(*action.control) && takesDrop(*action.target) ? Refusal::None
                                                                          : Refusal::NoDrag;
         case Action::Kind::Quit:
+        case Action::Kind::Help:
             return action.form->visible() ? Refusal::None : Refusal::Hidden;
     }
     return Refusal::None;
@@ -80,6 +81,8 @@ bool Person::observedBy(const PersonObserver* observer) const {
 }
 
 void Person::fire(const Action& action) {
+    // The guide is the screen's: nothing of the game changes.
+    if (action.kind == Action::Kind::Help) return;
     if (action.kind == Action::Kind::Quit) {
         // Asked of a window, not of a control.
         try {
@@ -117,6 +120,7 @@ void Person::fire(const Action& action) {
             control.mouseMove();
             break;
         case Action::Kind::Quit:
+        case Action::Kind::Help:
             break;
     }
 }
@@ -174,6 +178,7 @@ void Person::press(Form& form, Key key) {
         case Key::CloseBox:
             return pressCloseBox(form);
         case Key::Help:
+            act({Action::Kind::Help, nullptr, nullptr, &form, {}, -1});
             return;
     }
 }

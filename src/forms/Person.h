@@ -31,6 +31,7 @@ struct Action {
         DragOver,  // `control`, being dragged, passes over `target`
         Hover,     // the pointer moves over `control`
         Quit,      // the keys that quit, or a close box that asks to quit, in `form`
+        Help,      // the help key in `form`: the players' guide, the screen's own window
     };
     Kind kind = Kind::Click;
     Control* control = nullptr;  // acted on; the control dragged

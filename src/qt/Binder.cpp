@@ -569,6 +569,7 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (key.key()) {
         case Qt::Key_F1:
+            game_.person().press(form, forms::Person::Key::Help);
             guide_.open(window(form));
             return true;
         case Qt::Key_Up:

@@ -127,6 +127,7 @@ void ScriptDriver::act(forms::Person&, const forms::Action& action) {
             return hover(*action.control);
         case Act::DragOver:
         case Act::Quit:
+        case Act::Help:
             // No scenario line asks for these.
             throw std::logic_error("a scenario cannot do this through the widgets");
     }

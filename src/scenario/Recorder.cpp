@@ -327,6 +327,9 @@ std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool cha
             // to end the game.
             if (!changedScreen) return {};
             return {"key " + action.form->name() + " Ctrl+Q"};
+        case Act::Help:
+            // Nothing of the game changes, but the guide came up.
+            return {"key " + action.form->name() + " F1"};
     }
     return {};
 }

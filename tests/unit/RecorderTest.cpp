@@ -79,7 +79,7 @@ class RecorderTest : public ::testing::Test {
     }
 
     // A short game with a bought unit, boxes held open and answered, a
-    // battle, an action while a box waits and the keys that quit.
+    // battle, an action while a box waits, the help key and the keys that quit.
     void play(const fs::path& programDir) {
         Played p(programDir, recording());
         forms::Person& person = p.person();
@@ -88,6 +88,8 @@ class RecorderTest : public ::testing::Test {
         p.clock.advance(1200);
         // A pointer's move that shows nothing new.
         person.hover(p.at("p1", "Command1"));
+        // The guide changes nothing of the game, but it was opened.
+        person.press(p.game.form("p1"), forms::Person::Key::Help);
         person.click(p.at("p1", "Command2"));
         person.click(p.at("p1Units", "Command1"));
         // Written as the game goes: this far, the file plays already.
@@ -148,6 +150,7 @@ TEST_F(RecorderTest, AGameReplaysToTheSameEnd) {
                  "start\n" + c.generalLine + "wait 3100\nclick frmMain.Command1\n",
                  std::string("type frmNewGame.txtName1 \"Čechy\"\n"),
                  std::string("select frmNewGame.List2 1\n"),
+                 std::string("key p1 F1\nclick p1.Command2\n"),
                  std::string("click p1Units.Command1\n"),
                  std::string(
                      "hold 1234\nwait 700\nclick p1.Command1\nexpect-box \"Hraje hráč 2\"\n"),
