@@ -66,7 +66,8 @@ void KeyboardBattle::showMarks() {
 }
 
 // A frame around the image, drawn over its neighbours, taking no clicks.
-void KeyboardBattle::placeMark(QPointer<QFrame>& frame, const forms::Control* on, const char* name) {
+void KeyboardBattle::placeMark(QPointer<QFrame>& frame, const forms::Control* on,
+                               const char* name) {
     QWidget* w = on ? screen_.widget(*on) : nullptr;
     if (!w || !w->parentWidget()) {
         if (frame) frame->hide();
