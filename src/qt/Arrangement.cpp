@@ -50,6 +50,8 @@ bool standsForTheGame(const std::string& name) {
 constexpr int kSatelliteRoom = 660;
 constexpr int kGap = 12;
 constexpr int kCascade = 26;
+// How long after the last move of a window its place is told, in ms.
+constexpr int kSettled = 400;
 
 // A player's windows by their size on a plain screen, smallest first: the
 // room beside his panel goes to the smaller windows first, so that as many
@@ -99,8 +101,28 @@ QPoint nearWindow(const QRect& near, QSize size, const QRect& area) {
                    down ? area.bottom() : area.top() - size.height()});
 }
 
+QPoint pulledOnto(QPoint at, QSize size, const QRect& area) {
+    return {
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
+}
+
+QPoint centredOn(const QRect& over, QSize size, const QRect& area) {
+    return pulledOnto(over.topLeft() + QPoint((over.width() - size.width()) / 2,
+                                              (over.height() - size.height()) / 2),
+                      size, area);
+}
+
 Arrangement::Arrangement(const game::Game& game, const Windows& windows)
-    : game_(game), windows_(windows) {}
+    : game_(game), windows_(windows) {
+    // Moves come in runs (a window dragged, the game placing several): one
+    // word of them once the run is over.
+    moved_.setSingleShot(true);
+    moved_.setInterval(kSettled);
+    connect(&moved_, &QTimer::timeout, this, [this] {
+        if (onMoved_) onMoved_();
+    });
+}
 
 // ------------------------------------------------------------- stacking --
 
@@ -279,6 +301,8 @@ FormWindow* Arrangement::panelWindowOf(const forms::Form& form) const {
 // Panels and the main menu first open where their windows have room beside
 // them; a question opens near the window that asked it.
 void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWindow* hadKeys) {
+    watchMoves(window);
+    if (placeRemembered(form, window)) return;
     if (game::Game::isPanel(form.name()) || form.name() == kMenu) {
         if (!window.placed()) window.place(panelPlace(form, window));
         return;
@@ -303,6 +327,39 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
     // from the main menu) is placed anew the first time a panel opens it.
     const bool firstBesideAPanel = shared && besidePanel_.insert(&form).second;
     if (!window.placed() || firstBesideAPanel) window.place(besidePanel(*panel, form, window));
+}
+
+// A window not yet placed where it stood before the game was continued,
+// wholly on the screen. A question opens near whoever asks it, each time.
+bool Arrangement::placeRemembered(const forms::Form& form, FormWindow& window) {
+    if (window.placed() || window.covers() || isOneOf(kQuestions, form.name())) return false;
+    const auto it = remembered_.find(form.name());
+    if (it == remembered_.end()) return false;
+    if (FormWindow* panel = panelWindowOf(form); panel && window.parentWidget() != panel)
+        window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.place(pulledOnto(it->second, window.size() + frame, areaOf(window)));
+    if (game::Game::ownerOf(form.name()) == 0) besidePanel_.insert(&form);
+    remembered_.erase(it);
+    return true;
+}
+
+WindowPlaces Arrangement::places() const {
+    WindowPlaces places;
+    for (const auto& [form, window] : windows_)
+        if (window->placed() && !window->covers())
+            places[form->name()] = window->frameGeometry().topLeft();
+    // A window not shown since the game was continued stands where it stood.
+    for (const auto& [name, at] : remembered_)
+        places.emplace(name, at);
+    return places;
+}
+
+void Arrangement::watchMoves(FormWindow& window) {
+    if (!watched_.insert(&window).second) return;
+    window.installEventFilter(this);
+    const QObject* watched = &window;
+    connect(&window, &QObject::destroyed, this, [this, watched] { watched_.erase(watched); });
 }
 
 // Near the window that asked, as a box goes: the one that had the keys (not
@@ -579,8 +636,13 @@ void Arrangement::watchBox(QWidget& box) {
     });
 }
 
-// A box done: the windows it held go back to nobody.
+// A window moved: told once the moves are over. A box done: the windows it
+// held go back to nobody.
 bool Arrangement::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && watched_.count(watched)) {
+        moved_.start();
+        return false;
+    }
     if (boxes_.count(watched) && event->type() == QEvent::Hide)
         QTimer::singleShot(0, this, [this] { admitToBox(); });
     return false;

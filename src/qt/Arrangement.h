@@ -20,6 +20,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "qt/WindowPlaces.h"
 
 class QWidget;
 class QWindow;
@@ -48,6 +51,14 @@ using Windows = std::map<const forms::Form*, std::unique_ptr<FormWindow>>;
 // fits, the corner of the area farthest from the window's centre.
 QPoint nearWindow(const QRect& near, QSize size, const QRect& area);
 
+// Where a window of `size` (its frame) at `at` stands moved onto `area` as
+// far as it must be.
+QPoint pulledOnto(QPoint at, QSize size, const QRect& area);
+
+// Where a box of `size` (its frame) opens over the window at `over`: in its
+// middle, moved onto `area` as far as it must be.
+QPoint centredOn(const QRect& over, QSize size, const QRect& area);
+
 class Arrangement : public QObject {
   public:
     // `windows` is the binder's, read as it grows.
@@ -61,6 +72,16 @@ class Arrangement : public QObject {
     void keepOnTop(const forms::Form& form);
     // A box that waits has blocked the window of `form`.
     void blocked(const forms::Form& form);
+
+    // Where every window placed stands now (a window that covers the game
+    // has no place of its own).
+    WindowPlaces places() const;
+    // Where the windows stood (a continued game's): each opens there the
+    // first time instead, pulled onto the screen should it be off it.
+    void remember(WindowPlaces places) { remembered_ = std::move(places); }
+    // Told, a moment after the windows stop moving, that a window was
+    // placed or moved.
+    void setOnMoved(std::function<void()> told) { onMoved_ = std::move(told); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +109,9 @@ class Arrangement : public QObject {
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
     QRect gameScreen(const FormWindow& cover) const;
 
+    bool placeRemembered(const forms::Form& form, FormWindow& window);
+    void watchMoves(FormWindow& window);
+
     // Boxes.
     void admitToBox();
     void watchBox(QWidget& box);
@@ -105,6 +129,11 @@ class Arrangement : public QObject {
     std::set<const forms::Form*> besidePanel_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
+    // The windows' places the game began with, and who is told of moves.
+    WindowPlaces remembered_;
+    std::set<const QObject*> watched_;
+    std::function<void()> onMoved_;
+    QTimer moved_;
 };
 
 }  // namespace front

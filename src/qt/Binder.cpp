@@ -112,12 +112,13 @@ bool clickedByMouse(Kind kind) {
 
 // ---------------------------------------------------------------- binding --
 
-Binder::Binder(game::Game& game)
+Binder::Binder(game::Game& game, WindowPlaces remembered)
     : game_(game),
       arrangement_(game, windows_),
       pointer_(game.person(), *this),
       keys_(game.person(), *this),
       guide_(game.platform().programDir()) {
+    arrangement_.remember(std::move(remembered));
     game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
     // The windows shown of a game already under way (continued from its
     // journal) are all made before any of them is shown: where one opens

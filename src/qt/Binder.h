@@ -45,8 +45,9 @@ class FormWindow;
 class Binder : public QObject, public forms::FormObserver {
   public:
     // Follows every window of `game` from now on, and those that already
-    // exist; each is bound when it is first shown.
-    explicit Binder(game::Game& game);
+    // exist; each is bound when it is first shown, the first time where
+    // `remembered` says it stood (a continued game's windows), if it does.
+    explicit Binder(game::Game& game, WindowPlaces remembered = {});
     ~Binder() override;
     Binder(const Binder&) = delete;
     Binder& operator=(const Binder&) = delete;
@@ -69,6 +70,8 @@ class Binder : public QObject, public forms::FormObserver {
 
     // Keeps the window of `form` above every other window from now on.
     void keepOnTop(const forms::Form& form) { arrangement_.keepOnTop(form); }
+    // Where the windows stand, and who is told when they move.
+    Arrangement& arrangement() { return arrangement_; }
 
     // The windows the person at the screen does not see, shown or not in
     // the game (the windows of the computer's seat while it plays its turns

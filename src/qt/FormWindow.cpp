@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "qt/Arrangement.h"
 #include "qt/Look.h"
 
 namespace front {
@@ -91,7 +92,12 @@ void FormWindow::fit() {
     // A window on the screen grows from where its frame stands: a window
     // manager may take the new size's request for a move of the window's
     // inside to where its frame was, its title bar off the screen.
-    const QPoint frame = frameGeometry().topLeft();
+    // Grown, it stays on the screen: where it would reach past an edge, it
+    // moves back from that edge.
+    const QSize margins = frameGeometry().size() - this->size();
+    QPoint frame = frameGeometry().topLeft();
+    if (QScreen* s = screen(); s && isVisible())
+        frame = pulledOnto(frame, size + margins, s->availableGeometry());
     setFixedSize(size);
     if (isVisible() && windowHandle()) windowHandle()->setFramePosition(frame);
 }

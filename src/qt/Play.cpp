@@ -104,7 +104,7 @@ bool Play::start() {
             return false;
         }
     }
-    show(game());
+    show(game(), continued ? readPlaces(placesFileOf(folder_->current())) : WindowPlaces());
     if (!continued) game().start();
     return true;
 }
@@ -198,6 +198,9 @@ void Play::newGame() {
     scheduler_ = std::make_unique<forms::Scheduler>();
     fresh_ = std::make_unique<game::Game>(platform_, *scheduler_);
     if (!keeping_ || why) return;
+    // The places of the old game's windows are not the new one's.
+    std::error_code ignored;
+    std::filesystem::remove(placesFileOf(folder_->current()), ignored);
     try {
         journal_ =
             std::make_unique<script::Recorder>(*fresh_, folder_->current(), journalOptions());
@@ -224,14 +227,23 @@ script::JournalOptions Play::journalOptions() {
     return options;
 }
 
-void Play::show(game::Game& game) {
-    binder_ = std::make_unique<Binder>(game);
+void Play::show(game::Game& game, WindowPlaces remembered) {
+    binder_ = std::make_unique<Binder>(game, std::move(remembered));
+    if (keeping_) binder_->arrangement().setOnMoved([this] { keepPlaces(); });
     clock_ = std::make_unique<RealTimeClock>(game.scheduler());
     computer_ =
         std::make_unique<ComputerTurn>(game, *binder_, *clock_, options_.pace, options_.watch);
 }
 
+// A window's place is nothing the game needs: where it cannot be kept, the
+// windows of a continued game open where the game puts them.
+void Play::keepPlaces() {
+    if (!writePlaces(placesFileOf(folder_->current()), binder_->arrangement().places()))
+        std::cerr << "zarvokan: where the windows stand cannot be kept beside the journal\n";
+}
+
 int Play::finish(int status) {
+    if (keeping_ && binder_) keepPlaces();
     bool journalFailed = false;
     if (journal_) {
         journal_->finish();

@@ -7,7 +7,9 @@
 // window's OK, the players are asked whether to continue it. Continued, the
 // game is replayed headless from its journal, and a box names the player on
 // turn before any window of his shows; the game then goes on in real time
-// from where its replay ended, and its journal grows. Otherwise, or when the
+// from where its replay ended, and its journal grows. Where its windows
+// stand is kept beside the journal (WindowPlaces.h) each time they stop
+// moving: a continued game's windows open where they stood. Otherwise, or when the
 // players decline, a new game starts, as the game always has, and the old
 // journal is kept as the previous one.
 #pragma once
@@ -21,6 +23,7 @@
 #include "journal/Continue.h"
 #include "qt/ComputerTurn.h"
 #include "qt/QtPlatform.h"
+#include "qt/WindowPlaces.h"
 
 namespace forms {
 class Scheduler;
@@ -72,7 +75,9 @@ class Play {
     // (and then why not, for the players, where they should know).
     bool continueJournal();
     void newGame();
-    void show(game::Game& game);
+    void show(game::Game& game, WindowPlaces remembered);
+    // Where the windows stand, kept beside the journal.
+    void keepPlaces();
     script::JournalOptions journalOptions();
 
     Options options_;

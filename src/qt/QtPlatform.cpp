@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -24,6 +25,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "qt/Arrangement.h"
 #include "qt/Binder.h"
@@ -53,12 +55,50 @@ void likeTheGamesButton(QPushButton* button) {
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
+// The boxes raised and not yet answered, in the order they were raised. A
+// box raised while another waits (the turn handed over while the battle's
+// result is read) comes up once that one is answered: the person sees one
+// box at a time, the first raised first.
+std::vector<QPointer<QDialog>>& boxesRaised() {
+    static std::vector<QPointer<QDialog>> raised;
+    return raised;
+}
+
+// The first box raised up on the screen, once the one there is answered.
+void showNextBox() {
+    std::erase_if(boxesRaised(), [](const QPointer<QDialog>& box) { return !box; });
+    if (boxesRaised().empty() || boxesRaised().front()->isVisible()) return;
+    QDialog& next = *boxesRaised().front();
+    next.setWindowModality(Qt::ApplicationModal);
+    next.show();
+}
+
+// Shows `box` in its turn and waits until it is answered; the event loop,
+// the game's timers with it, goes on meanwhile. Its result, as exec's.
+int inTurn(QDialog& box) {
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, [&] {
+        std::erase_if(boxesRaised(), [&](const QPointer<QDialog>& b) { return b == &box; });
+        loop.quit();
+        showNextBox();
+    });
+    boxesRaised().emplace_back(&box);
+    showNextBox();
+    loop.exec(QEventLoop::DialogExec);
+    return box.result();
+}
+
 // The window that raises a box: the one with the keys; while none has them
 // (a box raised right after another one closed), the one that raised the
-// box before.
+// box before. A box itself never raises one: a box raised while another
+// waits has the window that raised that one.
 QWindow* raiser() {
     static QPointer<QWindow> last;
-    if (QWindow* keys = QGuiApplication::focusWindow(); keys && keys->isVisible()) last = keys;
+    QWindow* keys = QGuiApplication::focusWindow();
+    const bool aBox = std::any_of(boxesRaised().begin(), boxesRaised().end(), [&](const auto& box) {
+        return box && box->windowHandle() == keys;
+    });
+    if (keys && keys->isVisible() && !aBox) last = keys;
     return last;
 }
 
@@ -79,12 +119,22 @@ class Framed : public Box {
             for (QAbstractButton* button : buttons->buttons())
                 likeTheGamesButton(qobject_cast<QPushButton*>(button));
         }
-        // The box takes its size as it shows; then it goes near the window
-        // that raised it, never over it.
+        // The box takes its size as it shows; then it goes to the middle of
+        // the window that raised it (the one with the keys when it comes
+        // up), else of the screen, and stays on the screen.
         Box::showEvent(event);
-        if (raisedBy_ && raisedBy_->isVisible())
-            this->move(nearWindow(raisedBy_->frameGeometry(), this->frameSize(),
-                                  this->screen()->availableGeometry()));
+        centre();
+    }
+    // A box whose size its text settles once it is up (an input box) is
+    // centred again.
+    void resizeEvent(QResizeEvent* event) override {
+        Box::resizeEvent(event);
+        if (this->isVisible()) centre();
+    }
+    void centre() {
+        const QRect area = this->screen()->availableGeometry();
+        const QRect over = raisedBy_ && raisedBy_->isVisible() ? raisedBy_->frameGeometry() : area;
+        this->move(centredOn(over, this->frameSize(), area));
     }
     void paintEvent(QPaintEvent* event) override {
         Box::paintEvent(event);
@@ -128,7 +178,7 @@ void QtPlatform::showMessageBox(const std::string& text, const std::string& titl
 void QtPlatform::tell(const std::string& text, const std::string& title) {
     Framed<QMessageBox> box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
     aboveAll(box);
-    box.exec();
+    inTurn(box);
 }
 
 bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& yes,
@@ -139,7 +189,7 @@ bool QtPlatform::ask(const std::string& text, const std::string& title, const st
     box.setDefaultButton(accept);
     box.setEscapeButton(refuse);
     aboveAll(box);
-    box.exec();
+    inTurn(box);
     return box.clickedButton() == accept;
 }
 
@@ -151,7 +201,7 @@ std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
     box.setLabelText(qs(prompt));
     box.setTextValue(qs(defaultText));
     box.setMinimumWidth(widthForTitle(box.windowTitle()));
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (inTurn(box) != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }
 

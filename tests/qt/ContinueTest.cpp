@@ -11,9 +11,12 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "../unit/TestFiles.h"
@@ -23,6 +26,7 @@
 #include "journal/Journal.h"
 #include "qt/Play.h"
 #include "qt/ScriptDriver.h"
+#include "qt/WindowPlaces.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -173,13 +177,108 @@ TEST_F(ContinueTest, AContinuedGameIsHandedOverToThePlayerOnTurn) {
     EXPECT_EQ(play.finish(0), 0);
 }
 
+// Where every window of the game on the screen stands, by its form.
+std::map<std::string, QPoint> placesOnScreen(game::Game& game) {
+    std::map<std::string, QPoint> places;
+    for (const std::string& name : game::Game::formNames()) {
+        forms::Form* f = game.existing(name);
+        QWidget* window = f ? front::Binder::of(*f)->window(*f) : nullptr;
+        if (window && window->isVisible()) places[name] = window->frameGeometry().topLeft();
+    }
+    return places;
+}
+
+// Waits in real time, the event loop running, until `done` or 3 s passed.
+void waitFor(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Player 2 opens his building screen and moves his territory window by
+// hand, then the program is killed: continued, every window of the game
+// stands where it stood, the one he moved too. Those he opens later open
+// where the game puts them, on the screen.
+TEST_F(ContinueTest, AContinuedGamesWindowsStandWhereTheyStood) {
+    kept(kScenarios / "turn_private_windows.scenario");
+    const fs::path places = folder() / "journal.windows";
+    std::map<std::string, QPoint> stood;
+    {
+        Answers answers({QStringLiteral("Pokračovat"), QStringLiteral("OK")});
+        front::Play play(options());
+        ASSERT_TRUE(play.start());
+        game::Game& game = play.game();
+        QCoreApplication::processEvents();
+        QWidget* button =
+            front::Binder::of(game.form("p2"))->widget(game.form("p2").control("Command6"));
+        qttest::clickAt(*button, button->rect().center());
+        QWidget* territory = front::Binder::of(game.form("p2Uzemi"))->window(game.form("p2Uzemi"));
+        ASSERT_TRUE(territory && territory->isVisible());
+        const QPoint left = territory->frameGeometry().topLeft() + QPoint(37, -23);
+        qttest::handleOf(*territory)->setFramePosition(left);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(territory->frameGeometry().topLeft(), left);
+        stood = placesOnScreen(game);
+        // Kept beside the journal once the windows stand still: no need of
+        // the program's end.
+        waitFor([&] {
+            return front::readPlaces(places).count("p2Uzemi") &&
+                   front::readPlaces(places).at("p2Uzemi") == left;
+        });
+        EXPECT_EQ(front::readPlaces(places).count("p2Budovy"), 1u);
+        // Killed: what the program's end would write is not.
+        const std::string onDisk = testfiles::readBytes(places);
+        play.finish(0);
+        testfiles::writeBytes(places, onDisk);
+    }
+    ASSERT_TRUE(stood.count("p2Budovy") && stood.count("p2Uzemi") && stood.count("p2"));
+    Answers answers({QStringLiteral("Pokračovat"), QStringLiteral("OK")});
+    front::Play play(options());
+    ASSERT_TRUE(play.start());
+    game::Game& game = play.game();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placesOnScreen(game), stood);
+    // A window not up before opens where the game puts it, on the screen.
+    QWidget* button =
+        front::Binder::of(game.form("p2"))->widget(game.form("p2").control("Command4"));
+    qttest::clickAt(*button, button->rect().center());
+    QWidget* mines = front::Binder::of(game.form("p2Doly"))->window(game.form("p2Doly"));
+    ASSERT_TRUE(mines && mines->isVisible());
+    EXPECT_TRUE(mines->screen()->availableGeometry().contains(mines->frameGeometry()));
+    EXPECT_EQ(play.finish(0), 0);
+}
+
+// Window places as kept beside the journal: each readable line a window's
+// place, anything else passed over; written and read back the same.
+TEST(WindowPlaces, ReadWhatIsReadablePassOverTheRest) {
+    const struct {
+        const char* text;
+        front::WindowPlaces places;
+    } cases[] = {
+        {"p1 10 20\np1Budovy -5 700\n", {{"p1", {10, 20}}, {"p1Budovy", {-5, 700}}}},
+        {"p1 10\nfrmUnits 1 2 3\np2 x 4\n\n", {}},
+        {"p2 1 2\np2 3 4\n", {{"p2", {3, 4}}}},
+        {"frmRasy 99999999999 1\nfrmUnits 1 -200000\nfrmMain 30 40", {{"frmMain", {30, 40}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const front::WindowPlaces read = front::placesOf(c.text);
+        EXPECT_EQ(read, c.places);
+        EXPECT_EQ(front::placesOf(front::placesText(read)), read);
+    }
+}
+
 // "Nová hra": the game starts anew, as it always has, and the unfinished
-// game's journal is kept as the previous one.
+// game's journal is kept as the previous one; the places of its windows
+// are forgotten.
 TEST_F(ContinueTest, DeclinedANewGameStartsAndTheOldJournalIsKept) {
     const std::string before = kept(kScenarios / "turn_cycle.scenario");
+    testfiles::writeBytes(folder() / "journal.windows", "p1 100 100\n");
     Answers answers({QStringLiteral("Nová hra")});
     front::Play play(options());
     ASSERT_TRUE(play.start());
+    EXPECT_FALSE(fs::exists(folder() / "journal.windows"));
     EXPECT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(testfiles::readBytes(folder() / "journal-previous.scenario"), before);
     EXPECT_EQ(script::readProperty(play.game(), "frmSplash", "", "visible"), "true");

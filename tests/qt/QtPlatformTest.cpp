@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -103,9 +104,14 @@ TEST(QtPlatform, ABrowserRequestOpensAnAddressOrFailsWithNothingOpened) {
     }
 }
 
+bool centredOver(const QRect& box, const QRect& window) {
+    return (box.center() - window.center()).manhattanLength() <= 2;
+}
+
 // A box waits for the players: it comes above the windows kept on top, with
-// a close button only, beside the window that raised it. Both kinds of box.
-TEST(QtPlatform, ABoxComesAboveEveryWindowBesideTheWindowThatRaisedIt) {
+// a close button only, in the middle of the window that raised it. Both
+// kinds of box.
+TEST(QtPlatform, ABoxComesAboveEveryWindowCentredOnTheWindowThatRaisedIt) {
     front::QtPlatform platform("");
     QWidget raiser;
     raiser.setGeometry(300, 200, 400, 300);
@@ -117,7 +123,7 @@ TEST(QtPlatform, ABoxComesAboveEveryWindowBesideTheWindowThatRaisedIt) {
         bool seen = false;
         bool onTop = false;
         bool closeOnly = false;
-        bool beside = false;
+        bool centred = false;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             seen = box != nullptr;
@@ -128,7 +134,7 @@ TEST(QtPlatform, ABoxComesAboveEveryWindowBesideTheWindowThatRaisedIt) {
                         flags.testFlag(Qt::CustomizeWindowHint) &&
                         !flags.testFlag(Qt::WindowMinimizeButtonHint) &&
                         !flags.testFlag(Qt::WindowMaximizeButtonHint);
-            beside = !box->frameGeometry().intersects(raiser.frameGeometry());
+            centred = centredOver(box->frameGeometry(), raiser.frameGeometry());
             box->close();
         });
         if (input)
@@ -138,14 +144,14 @@ TEST(QtPlatform, ABoxComesAboveEveryWindowBesideTheWindowThatRaisedIt) {
         EXPECT_TRUE(seen);
         EXPECT_TRUE(onTop);
         EXPECT_TRUE(closeOnly);
-        EXPECT_TRUE(beside);
+        EXPECT_TRUE(centred);
     }
 }
 
 // A box raised right after another one closed, while no window has the
-// keys (the warning after the access word), opens beside the same window,
-// with the size its text gives it: never over that window.
-TEST(QtPlatform, ABoxRightAfterAnotherOpensBesideTheSameWindow) {
+// keys (the warning after the access word), opens over the same window,
+// centred with the size its text gives it.
+TEST(QtPlatform, ABoxRightAfterAnotherOpensCentredOnTheSameWindow) {
     front::QtPlatform platform("");
     QWidget raiser;
     raiser.setGeometry(20, 20, 300, 200);
@@ -164,7 +170,7 @@ TEST(QtPlatform, ABoxRightAfterAnotherOpensBesideTheSameWindow) {
     closeAndSee();
     platform.inputBox("", "Zarvokan", "");
     EXPECT_FALSE(seen.isEmpty());
-    EXPECT_FALSE(seen.intersects(raiser.frameGeometry()));
+    EXPECT_TRUE(centredOver(seen, raiser.frameGeometry()));
     {
         // Whatever had the keys is gone: none has them now.
         QWidget passing;
@@ -181,8 +187,86 @@ TEST(QtPlatform, ABoxRightAfterAnotherOpensBesideTheSameWindow) {
         "může způsobit kolaps hry.",
         "Zarvokan");
     ASSERT_FALSE(seen.isEmpty());
-    EXPECT_FALSE(seen.intersects(raiser.frameGeometry()));
-    EXPECT_EQ(seen.left(), raiser.frameGeometry().right() + 1 + 12) << "right of it";
+    // Wider than the window in the screen's corner: over its middle as far as
+    // the screen lets it be.
+    const QRect area = raiser.screen()->availableGeometry();
+    EXPECT_GT(seen.width(), raiser.frameGeometry().width());
+    EXPECT_EQ(seen.topLeft(), front::centredOn(raiser.frameGeometry(), seen.size(), area));
+    EXPECT_LE(std::abs(seen.center().y() - raiser.frameGeometry().center().y()), 1);
+}
+
+// Where a box opens over a window on a laptop's screen: in its middle, moved
+// onto the screen where the window stands partly off it or is smaller than
+// the box.
+TEST(QtPlatform, ABoxOpensCentredOnItsWindowAndOnTheScreen) {
+    const QRect screen(0, 0, 1366, 768);
+    const QSize box(300, 150);
+    const struct {
+        const char* what;
+        QRect window;
+        QPoint expected;
+    } cases[] = {
+        {"in the middle of the screen", {483, 234, 400, 300}, {533, 309}},
+        {"the whole screen", {0, 0, 1366, 768}, {533, 309}},
+        {"a small window in the top left corner", {0, 0, 100, 60}, {0, 0}},
+        {"partly off the right and bottom edges", {1200, 700, 400, 300}, {1066, 618}},
+        {"partly off the left edge", {-300, 100, 400, 300}, {0, 175}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = front::centredOn(c.window, box, screen);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_TRUE(screen.contains(QRect(at, box)));
+    }
+}
+
+// A box raised while another waits (the hand-over while the battle's result
+// is read) comes up only once that one is answered: one box at a time, in
+// the order they were raised, each answered as the person answered it.
+TEST(QtPlatform, ABoxRaisedWhileAnotherWaitsComesUpOnceThatOneIsAnswered) {
+    front::QtPlatform platform("");
+    QWidget raiser;
+    raiser.setGeometry(200, 150, 500, 400);
+    raiser.show();
+    raiser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&raiser));
+    std::vector<std::string> order;
+    std::vector<int> boxesUp;  // top-level boxes on the screen as each was answered
+    std::vector<bool> centred;
+    std::optional<std::string> typed = "nic";
+    auto boxes = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<QDialog*>(top)) ++n;
+        return n;
+    };
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible()) return;
+        boxesUp.push_back(boxes());
+        centred.push_back(centredOver(box->frameGeometry(), raiser.frameGeometry()));
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            order.push_back(message->text().toStdString());
+            message->accept();
+        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            order.push_back(input->labelText().toStdString());
+            input->setTextValue(QStringLiteral("heslo"));
+            input->accept();
+        }
+    });
+    // While the first box waits the game raises a second, and while that one
+    // waits for its turn a third; then the person answers them.
+    QTimer::singleShot(20, [&] {
+        QTimer::singleShot(20, [&] { platform.messageBox("Hraje hráč 1", "Zarvokan"); });
+        typed = platform.inputBox("Heslo:", "Zarvokan", "");
+    });
+    QTimer::singleShot(100, [&] { answering.start(5); });
+    platform.messageBox("Útočník zvítězil", "Zarvokan");
+    EXPECT_EQ(order, std::vector<std::string>({"Útočník zvítězil", "Heslo:", "Hraje hráč 1"}));
+    EXPECT_EQ(boxesUp, std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(centred, std::vector<bool>({true, true, true}));
+    EXPECT_EQ(typed, std::optional<std::string>("heslo"));
 }
 
 // Where a box opens near a window on a laptop's screen: beside it, where the
