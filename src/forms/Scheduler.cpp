@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -93,6 +94,63 @@ void Scheduler::advanceTo(std::int64_t time) {
             if (dues_[i] == instant) fire(*timers_[i]);
     }
     now_ = std::max(now_, time);
+}
+
+// Each stretch compared is twice the one before, so that a program that
+// never repeats itself is compared a few dozen times in a hundred years, and
+// one that settles after a while is caught within twice that while.
+void Scheduler::advanceRepeating(std::int64_t time, const StateOf& state) {
+    if (time > kLatest)
+        throw std::out_of_range("the clock cannot pass a hundred years of game time");
+    std::int64_t periods = 1;
+    while (!halted_ && now_ < time) {
+        const std::optional<std::int64_t> each = period();
+        if (!each || *each > (time - now_) / periods) break;
+        const std::int64_t stretch = *each * periods;
+        const std::string before = timing() + state();
+        advanceTo(now_ + stretch);
+        if (halted_) break;
+        if (timing() + state() == before)
+            skip((time - now_) / stretch * stretch);
+        else
+            periods *= 2;
+    }
+    advanceTo(time);
+}
+
+// While a timer's handler runs (a box it opened waits), nothing is skipped:
+// where it fires next depends on what it does yet.
+std::optional<std::int64_t> Scheduler::period() const {
+    std::optional<std::int64_t> each;
+    for (const Timer* timer : timers_) {
+        if (timer->running_) return std::nullopt;
+        if (timer->due_ < 0) continue;
+        each = std::lcm(each.value_or(1), std::int64_t{timer->interval_});
+        if (*each > kLatest) return std::nullopt;
+    }
+    return each;
+}
+
+std::string Scheduler::timing() const {
+    std::string text;
+    for (const Timer* timer : timers_) {
+        if (timer->due_ < 0)
+            text += '-';
+        else
+            text += std::to_string(timer->due_ - now_);
+        text += '/' + std::to_string(timer->interval_) + ' ';
+    }
+    return text;
+}
+
+void Scheduler::skip(std::int64_t ms) {
+    now_ += ms;
+    for (Timer* timer : timers_)
+        if (timer->due_ >= 0) {
+            timer->due_ += ms;
+            update(*timer);
+        }
+    changed();
 }
 
 void Scheduler::fire(Timer& timer) {

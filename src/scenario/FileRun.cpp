@@ -20,6 +20,7 @@
 #include "scenario/Checks.h"
 #include "scenario/Properties.h"
 #include "scenario/RecordingPlatform.h"
+#include "scenario/Snapshot.h"
 #include "scenario/Verbs.h"
 #include "scenario/Words.h"
 
@@ -189,7 +190,9 @@ void FileRun::start(const Command& c) {
 void FileRun::wait(const Command& c) {
     const long long ms = *wholeNumber<long long>(*c.value);
     if (!scheduler_.canAdvance(ms)) return stop(clockPassed(c.verb));
-    scheduler_.advance(ms);
+    // Years of waiting pass in a moment where the game only repeats itself.
+    scheduler_.advanceRepeating(scheduler_.now() + ms,
+                                [this] { return game_ ? snapshot(*game_, *platform_) : ""; });
     settle();
 }
 
