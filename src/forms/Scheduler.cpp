@@ -96,13 +96,17 @@ void Scheduler::advanceTo(std::int64_t time) {
     now_ = std::max(now_, time);
 }
 
-// Each stretch compared is twice the one before, so that a program that
-// never repeats itself is compared a few dozen times in a hundred years, and
-// one that settles after a while is caught within twice that while.
+// The stretches compared are 1, 2, 6, 12, 60, 420, ... periods, each the
+// least common multiple of the whole numbers up to a bound one higher than
+// the last: a program that returns to where it was every N periods is caught
+// once the bound reaches N's largest prime factor, after a stretch as long
+// as it was passed by; one that never repeats is compared a few dozen times
+// in a hundred years.
 void Scheduler::advanceRepeating(std::int64_t time, const StateOf& state) {
     if (time > kLatest)
         throw std::out_of_range("the clock cannot pass a hundred years of game time");
     std::int64_t periods = 1;
+    std::int64_t bound = 1;
     while (!halted_ && now_ < time) {
         const std::optional<std::int64_t> each = period();
         if (!each || *each > (time - now_) / periods) break;
@@ -113,13 +117,11 @@ void Scheduler::advanceRepeating(std::int64_t time, const StateOf& state) {
         if (timing() + state() == before)
             skip((time - now_) / stretch * stretch);
         else
-            periods *= 2;
+            periods = std::lcm(periods, ++bound);
     }
     advanceTo(time);
 }
 
-// While a timer's handler runs (a box it opened waits), nothing is skipped:
-// where it fires next depends on what it does yet.
 std::optional<std::int64_t> Scheduler::period() const {
     std::optional<std::int64_t> each;
     for (const Timer* timer : timers_) {

@@ -86,7 +86,6 @@ void putGame(std::string& out, game::Game& game) {
     out += state.ComputerSeats[1] ? 'c' : 'p';
     out += std::to_string(state.ComputerLevel);
     out += state.OneAttack ? '1' : '-';
-    put(out, state.IniPath);
     for (const game::History::Player& player : game.history().players())
         out += ' ' + std::to_string(player.points.size());
     out += game.ended() ? 'E' : '-';

@@ -29,14 +29,16 @@ struct Played {
         options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
         options.out = &out;
         run = std::make_unique<script::Playthrough>("long-wait", options, headless, totals);
-        for (const script::Command& c : script::parseScenario(text).commands)
+        const script::ParsedScenario parsed = script::parseScenario(text);
+        EXPECT_FALSE(parsed.error);
+        for (const script::Command& c : parsed.commands)
             EXPECT_TRUE(run->step(c)) << script::lineOf(c);
     }
     game::Game& game() const { return *run->game(); }
     std::string state() const { return script::snapshot(game(), *run->platform()); }
     // The wait as a scenario line runs it.
     void wait(std::int64_t ms) {
-        EXPECT_TRUE(run->step(script::parseScenario("wait " + std::to_string(ms)).commands[0]));
+        EXPECT_TRUE(run->step(script::makeCommand("wait", {}, std::to_string(ms))));
     }
 
     script::RunOptions options;
@@ -71,6 +73,7 @@ TEST(LongWait, EndsAsTheClockRunTickByTickEnds) {
         slow.game().scheduler().advance(c.wait);
         fast.wait(c.wait);
         EXPECT_EQ(fast.game().scheduler().now(), slow.game().scheduler().now());
+        EXPECT_EQ(fast.game().scheduler().nextDue(), slow.game().scheduler().nextDue());
         EXPECT_EQ(fast.state(), slow.state());
         // And the clock goes on alike: every timer at the same phase.
         slow.game().scheduler().advance(2345);
@@ -80,9 +83,9 @@ TEST(LongWait, EndsAsTheClockRunTickByTickEnds) {
     }
 }
 
-// The wait of a journal left at the end of the clock's hundred years: a game
-// in progress, its panels ticking, waits 99 years in a few seconds at most
-// (tick by tick, it took some twenty minutes), and plays on.
+// The wait of a journal left near the end of the clock's hundred years: a
+// game in progress, its panels ticking, waits 99 years in a few seconds at
+// most (tick by tick, it took some twenty minutes).
 TEST(LongWait, NinetyNineYearsOfAGameTakeAMoment) {
     Played game(kNewGame);
     const std::int64_t years = 99LL * 36525 / 100 * 24 * 3600 * 1000;
@@ -90,8 +93,14 @@ TEST(LongWait, NinetyNineYearsOfAGameTakeAMoment) {
     game.wait(years);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_EQ(game.game().scheduler().now(), 4500 + years);
-    EXPECT_EQ(game.game().player(1).field("YearsElapsed"), "1");
+    // The panels settle within their first ticks: the game an hour on, run
+    // tick by tick, is the game 99 years on (both waits whole seconds).
+    Played hour(kNewGame);
+    hour.game().scheduler().advance(3600 * 1000);
+    EXPECT_EQ(game.state(), hour.state());
+    EXPECT_TRUE(game.game().form("p1").visible());
     EXPECT_EQ(game.totals.failed, 0);
+    EXPECT_EQ(game.out.str(), "");
 }
 
 }  // namespace

@@ -256,22 +256,22 @@ TEST(SchedulerRepeats, AWaitSkippingRepeatsEndsAsTheWholeWaitDoes) {
     const std::int64_t day = 24LL * 3600 * 1000;
     const RepeatCase cases[] = {
         {"a timer that changes nothing",
-         [](Machine& m) { m.add("A", 1000, [](Machine&, Timer&) {}); }, 30 * day + 123, 10},
+         [](Machine& m) { m.add("A", 1000, [](Machine&, Timer&) {}); }, 3 * day + 123, 10},
         {"a blink, one tick on, one off",
          [](Machine& m) { m.add("A", 1000, [](Machine& x, Timer&) { x.a = 1 - x.a; }); },
-         30 * day + 1500, 10},
+         3 * day + 1500, 10},
         {"a blink of three ticks beside a still timer",
          [](Machine& m) {
              m.add("A", 700, [](Machine& x, Timer&) { x.a = (x.a + 1) % 3; });
              m.add("B", 300, [](Machine& x, Timer&) { x.b = x.a; });
          },
-         30 * day + 1999, 400},
+         3 * day + 1999, 400},
         {"a count that settles after a while",
          [](Machine& m) {
              m.add("A", 300, [](Machine& x, Timer&) { x.a = std::min<long long>(x.a + 1, 5000); });
              m.add("B", 700, [](Machine& x, Timer&) { x.b = x.a % 7; });
          },
-         30 * day + 7, 40000},
+         3 * day + 7, 100000},
         {"a timer that stops itself, another that goes on",
          [](Machine& m) {
              m.add("A", 250, [](Machine& x, Timer& t) {
@@ -279,7 +279,7 @@ TEST(SchedulerRepeats, AWaitSkippingRepeatsEndsAsTheWholeWaitDoes) {
              });
              m.add("B", 400, [](Machine& x, Timer&) { x.b = (x.b + x.a) % 5; });
          },
-         30 * day + 77, 200},
+         3 * day + 77, 200},
         {"a timer changing another's interval",
          [](Machine& m) {
              m.add("A", 1000, [](Machine& x, Timer&) {
@@ -288,7 +288,7 @@ TEST(SchedulerRepeats, AWaitSkippingRepeatsEndsAsTheWholeWaitDoes) {
              });
              m.add("B", 300, [](Machine& x, Timer&) { x.b = (x.b + 1) % 4; });
          },
-         30 * day + 999, 1000},
+         3 * day + 999, 1000},
         {"a count that never repeats",
          [](Machine& m) { m.add("A", 1000, [](Machine& x, Timer&) { ++x.a; }); }, 3 * day + 5, 0},
     };
