@@ -101,12 +101,15 @@ void Scheduler::advanceTo(std::int64_t time) {
 // the last: a program that returns to where it was every N periods is caught
 // once the bound reaches N's largest prime factor, after a stretch as long
 // as it was passed by; one that never repeats is compared a few dozen times
-// in a hundred years.
+// in a hundred years. Two stretches in a row must leave it as it was: what a
+// handler keeps beside the windows (a move handed over at the next tick)
+// has settled by the second.
 void Scheduler::advanceRepeating(std::int64_t time, const StateOf& state) {
     if (time > kLatest)
         throw std::out_of_range("the clock cannot pass a hundred years of game time");
     std::int64_t periods = 1;
     std::int64_t bound = 1;
+    int same = 0;  // stretches in a row that left the program as it was
     while (!halted_ && now_ < time) {
         const std::optional<std::int64_t> each = period();
         if (!each || *each > (time - now_) / periods) break;
@@ -114,10 +117,12 @@ void Scheduler::advanceRepeating(std::int64_t time, const StateOf& state) {
         const std::string before = timing() + state();
         advanceTo(now_ + stretch);
         if (halted_) break;
-        if (timing() + state() == before)
-            skip((time - now_) / stretch * stretch);
-        else
+        if (timing() + state() != before) {
+            same = 0;
             periods = std::lcm(periods, ++bound);
+        } else if (++same == 2) {
+            skip((time - now_) / stretch * stretch);
+        }
     }
     advanceTo(time);
 }

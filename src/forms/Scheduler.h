@@ -54,13 +54,13 @@ class Scheduler {
     // clock adds itself).
     using StateOf = std::function<std::string()>;
     // Moves the clock to `time` with the same outcome as advanceTo, but
-    // quickly where the program repeats itself: after a stretch of whole
-    // periods of the armed timers that leaves `state` and every timer's
-    // next firing (as seen from the clock) as they were, each further such
-    // stretch would change nothing again, so the clock passes over them at
-    // once. A wait of years at a menu or a blinking screen takes an instant;
-    // one that never repeats takes as long as advanceTo, and so does one
-    // while a timer's handler runs (a box it opened waits).
+    // quickly where the program repeats itself: after two stretches in a
+    // row of whole periods of the armed timers that leave `state` and every
+    // timer's next firing (as seen from the clock) as they were, each
+    // further such stretch would change nothing again, so the clock passes
+    // over them at once. A wait of years at a menu or a blinking screen
+    // takes an instant; one that never repeats takes as long as advanceTo,
+    // and so does one while a timer's handler runs (a box it opened waits).
     void advanceRepeating(std::int64_t time, const StateOf& state);
 
     // The next instant a timer is due, if any timer is armed and not running.
