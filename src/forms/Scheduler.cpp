@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -93,6 +94,70 @@ void Scheduler::advanceTo(std::int64_t time) {
             if (dues_[i] == instant) fire(*timers_[i]);
     }
     now_ = std::max(now_, time);
+}
+
+// The stretches compared are 1, 2, 6, 12, 60, 420, ... periods, each the
+// least common multiple of the whole numbers up to a bound one higher than
+// the last: a program that returns to where it was every N periods is caught
+// once the bound reaches N's largest prime factor, after a stretch as long
+// as it was passed by; one that never repeats is compared a few dozen times
+// in a hundred years. Two stretches in a row must leave it as it was: what a
+// handler keeps beside the windows (a move handed over at the next tick)
+// has settled by the second.
+void Scheduler::advanceRepeating(std::int64_t time, const StateOf& state) {
+    if (time > kLatest)
+        throw std::out_of_range("the clock cannot pass a hundred years of game time");
+    std::int64_t periods = 1;
+    std::int64_t bound = 1;
+    int same = 0;  // stretches in a row that left the program as it was
+    while (!halted_ && now_ < time) {
+        const std::optional<std::int64_t> each = period();
+        if (!each || *each > (time - now_) / periods) break;
+        const std::int64_t stretch = *each * periods;
+        const std::string before = timing() + state();
+        advanceTo(now_ + stretch);
+        if (halted_) break;
+        if (timing() + state() != before) {
+            same = 0;
+            periods = std::lcm(periods, ++bound);
+        } else if (++same == 2) {
+            skip((time - now_) / stretch * stretch);
+        }
+    }
+    advanceTo(time);
+}
+
+std::optional<std::int64_t> Scheduler::period() const {
+    std::optional<std::int64_t> each;
+    for (const Timer* timer : timers_) {
+        if (timer->running_) return std::nullopt;
+        if (timer->due_ < 0) continue;
+        each = std::lcm(each.value_or(1), std::int64_t{timer->interval_});
+        if (*each > kLatest) return std::nullopt;
+    }
+    return each;
+}
+
+std::string Scheduler::timing() const {
+    std::string text;
+    for (const Timer* timer : timers_) {
+        if (timer->due_ < 0)
+            text += '-';
+        else
+            text += std::to_string(timer->due_ - now_);
+        text += '/' + std::to_string(timer->interval_) + ' ';
+    }
+    return text;
+}
+
+void Scheduler::skip(std::int64_t ms) {
+    now_ += ms;
+    for (Timer* timer : timers_)
+        if (timer->due_ >= 0) {
+            timer->due_ += ms;
+            update(*timer);
+        }
+    changed();
 }
 
 void Scheduler::fire(Timer& timer) {

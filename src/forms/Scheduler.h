@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace forms {
@@ -48,6 +49,20 @@ class Scheduler {
     void advanceTo(std::int64_t time);
     void advance(std::int64_t ms);
 
+    // What the whole program is at an instant, as a text: equal texts mean
+    // that whatever comes next comes the same (the timers aside, which the
+    // clock adds itself).
+    using StateOf = std::function<std::string()>;
+    // Moves the clock to `time` with the same outcome as advanceTo, but
+    // quickly where the program repeats itself: after two stretches in a
+    // row of whole periods of the armed timers that leave `state` and every
+    // timer's next firing (as seen from the clock) as they were, each
+    // further such stretch would change nothing again, so the clock passes
+    // over them at once. A wait of years at a menu or a blinking screen
+    // takes an instant; one that never repeats takes as long as advanceTo,
+    // and so does one while a timer's handler runs (a box it opened waits).
+    void advanceRepeating(std::int64_t time, const StateOf& state);
+
     // The next instant a timer is due, if any timer is armed and not running.
     std::optional<std::int64_t> nextDue() const;
 
@@ -70,6 +85,14 @@ class Scheduler {
     // The timer to fire next, due at `limit` at the latest, if any.
     Timer* nextReady(std::int64_t limit) const;
     void fire(Timer& timer);
+    // The least common multiple of the armed timers' intervals; nothing
+    // when no timer is armed, it passes the clock's range or a timer's
+    // handler runs.
+    std::optional<std::int64_t> period() const;
+    // Every timer as the clock would go on with it, from now.
+    std::string timing() const;
+    // Moves the clock `ms` on, a whole number of periods, without firing.
+    void skip(std::int64_t ms);
 
     std::int64_t now_ = 0;
     std::uint64_t created_ = 0;

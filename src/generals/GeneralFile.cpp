@@ -68,8 +68,7 @@ std::string reason(const forms::Platform& platform, const FileError& error,
         case Step::Refused:
             if (code == EFBIG)
                 return "soubor " + at + " by byl větší než " +
-                       std::to_string(forms::kMaxFileSize >> 20) +
-                       " MiB a hra by ho pak už nepřečetla";
+                       std::to_string(kMaxGeneralFile >> 20) + " MiB a hra by ho pak už nepřečetla";
             return "soubor " + at + " je jen pro čtení";
         case Step::Write:
             break;
@@ -107,6 +106,10 @@ std::string ReadIni(Game& game, std::string_view section, std::string_view key,
         return fallback;
     }
     if (!contents.bytes) return fallback;
+    if (contents.bytes->size() > kMaxGeneralFile) {
+        if (unreadable) *unreadable = reason(game.platform(), {Step::Read, EFBIG, {}}, file);
+        return fallback;
+    }
     const auto value = ini::read(*contents.bytes, *sectionBytes, *keyBytes, size);
     return value ? cutAtNul(fromCp1250(*value)) : fallback;
 }
@@ -124,14 +127,24 @@ std::optional<std::string> WriteIni(Game& game, std::string_view section,
             return unwritable;
         bytes.emplace_back(std::move(*key), std::move(*value));
     }
+    // A file too large to read is left as it is, and so is one the save
+    // would make too large.
+    std::optional<FileError> tooLarge;
     const auto failure =
         game.platform().changeFile(file, [&](const std::optional<std::string>& old) {
             std::string text = old.value_or("");
+            if (text.size() > kMaxGeneralFile) {
+                tooLarge = FileError{Step::Read, EFBIG, {}};
+                return text;
+            }
             for (const auto& [key, value] : bytes)
                 text = *ini::write(text, *sectionBytes, key, value);
-            return text;
+            if (text.size() <= kMaxGeneralFile) return text;
+            tooLarge = FileError{Step::Refused, EFBIG, {}};
+            return old.value_or("");
         });
     if (failure) return reason(game.platform(), *failure, file);
+    if (tooLarge) return reason(game.platform(), *tooLarge, file);
     return std::nullopt;
 }
 

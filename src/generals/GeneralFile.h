@@ -7,6 +7,7 @@
 // itself is reached through the platform, as one of the game's own files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,13 @@ class Platform;
 namespace game {
 
 class Game;
+
+// The largest general file the game reads or writes. A general saved takes
+// a line of at most some 230 bytes, so a file of a megabyte holds thousands
+// of generals: one larger is none the game has made, and it is refused as a
+// damaged file is (the players are told why), so that no copy of it need be
+// kept where the game is written down (the journal).
+inline constexpr std::size_t kMaxGeneralFile = std::size_t{1} << 20;
 
 // Where the general file is kept. The one place that says so.
 std::filesystem::path GeneralFilePath(const forms::Platform& platform);

@@ -168,4 +168,12 @@ std::optional<std::string> checkFiles(const Command& c, NameChecker&) {
     return std::nullopt;
 }
 
+std::optional<std::string> checkFill(const Command& c, NameChecker&) {
+    if (auto e = checkPath(c.words[0])) return e;
+    if (!wholeNumber<long long>(*c.value, 0LL, kLargestFill))
+        return c.verb + " needs a whole number of bytes up to " + std::to_string(kLargestFill) +
+               ", not \"" + excerpt(*c.value) + "\"";
+    return std::nullopt;
+}
+
 }  // namespace script

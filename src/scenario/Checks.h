@@ -65,6 +65,10 @@ std::optional<std::string> checkShotName(const Command& c, NameChecker&);
 std::optional<std::string> checkKey(const Command& c, NameChecker& names);
 // Paths of the program folder, and a text Windows-1250 can write.
 std::optional<std::string> checkFiles(const Command& c, NameChecker&);
+// The largest file a fill line makes: a terabyte.
+inline constexpr long long kLargestFill = 1LL << 40;
+// A path of the program folder and a size up to kLargestFill.
+std::optional<std::string> checkFill(const Command& c, NameChecker&);
 
 // A wait, hold or dwell that would take the clock past its end.
 std::string clockPassed(const std::string& verb);

@@ -20,6 +20,7 @@
 #include "scenario/Checks.h"
 #include "scenario/Properties.h"
 #include "scenario/RecordingPlatform.h"
+#include "scenario/Snapshot.h"
 #include "scenario/Verbs.h"
 #include "scenario/Words.h"
 
@@ -189,7 +190,9 @@ void FileRun::start(const Command& c) {
 void FileRun::wait(const Command& c) {
     const long long ms = *wholeNumber<long long>(*c.value);
     if (!scheduler_.canAdvance(ms)) return stop(clockPassed(c.verb));
-    scheduler_.advance(ms);
+    // Years of waiting pass in a moment where the game only repeats itself.
+    scheduler_.advanceRepeating(scheduler_.now() + ms,
+                                [this] { return game_ ? snapshot(*game_, *platform_) : ""; });
     settle();
 }
 
@@ -251,20 +254,41 @@ void FileRun::shot(const Command& c) {
     if (attached_) driver_.shot(*c.value);
 }
 
-void FileRun::file(const Command& c) {
-    const std::string& path = c.words[0];
-    const std::filesystem::path file = folder_ / path;
+namespace {
+
+// Opens a file of the program folder afresh, making its folders; a pipe
+// there is replaced, not written into (and waited for).
+std::ofstream replaced(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    // A pipe there is replaced, not written into (and waited for).
     const auto status = std::filesystem::symlink_status(file, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
         !std::filesystem::is_directory(status))
         std::filesystem::remove(file, error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    return std::ofstream(file, std::ios::binary | std::ios::trunc);
+}
+
+}  // namespace
+
+void FileRun::file(const Command& c) {
+    const std::string& path = c.words[0];
+    std::ofstream out = replaced(folder_ / path);
     out << *game::toCp1250(*c.value);
     out.close();
     if (!out) failure("cannot write the file " + excerpt(path));
+    ranOnFolder(c);
+}
+
+// Zero bytes that take no room on the disk: a stand-in for a file too
+// large for the game.
+void FileRun::fill(const Command& c) {
+    const std::string& path = c.words[0];
+    std::ofstream out = replaced(folder_ / path);
+    out.close();
+    std::error_code error;
+    if (out)
+        std::filesystem::resize_file(folder_ / path, *wholeNumber<std::uintmax_t>(*c.value), error);
+    if (!out || error) failure("cannot write the file " + excerpt(path));
     ranOnFolder(c);
 }
 

@@ -50,6 +50,7 @@ class FileRun {
     void hold(const Command& c);
     void shot(const Command& c);
     void file(const Command& c);
+    void fill(const Command& c);
     void copy(const Command& c);
     void remove(const Command& c);
     void expect(const Command& c);

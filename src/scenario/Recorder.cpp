@@ -196,6 +196,8 @@ namespace {
 struct GeneralFile {
     bool exists = false;
     bool readable = false;
+    // Larger than the game reads (kMaxGeneralFile): only its size counts.
+    std::optional<std::uintmax_t> tooLarge;
     std::string text;  // decoded from Windows-1250
 };
 
@@ -204,12 +206,24 @@ bool endsTheGame(const forms::Action& action) {
     return action.kind == Act::Click && action.control->form().name() == "frmWiner";
 }
 
+// A file the game refuses as too large is not read, nor kept in the
+// recording: a replay needs only a file as large.
 GeneralFile readGeneralFile(forms::Platform& platform) {
-    const forms::FileContents contents = platform.readFile(game::GeneralFilePath(platform));
+    const std::filesystem::path path = game::GeneralFilePath(platform);
     GeneralFile file;
+    if (const forms::FileStamp stamp = platform.fileStamp(path);
+        stamp.regular && stamp.size > game::kMaxGeneralFile) {
+        file.exists = file.readable = true;
+        file.tooLarge = stamp.size;
+        return file;
+    }
+    const forms::FileContents contents = platform.readFile(path);
     file.exists = contents.bytes || contents.error;
     file.readable = contents.bytes.has_value();
-    if (contents.bytes) file.text = game::fromCp1250(*contents.bytes);
+    if (contents.bytes && contents.bytes->size() > game::kMaxGeneralFile)
+        file.tooLarge = contents.bytes->size();
+    else if (contents.bytes)
+        file.text = game::fromCp1250(*contents.bytes);
     return file;
 }
 
@@ -229,6 +243,8 @@ std::optional<std::string> Recorder::generalFileLine() {
         line = std::string("remove ") + kGeneralFile;
     else if (!file.readable)
         line = std::string("# the general file ") + kGeneralFile + " could not be read";
+    else if (file.tooLarge)
+        line = std::string("fill ") + kGeneralFile + " " + std::to_string(*file.tooLarge);
     else
         line = std::string("file ") + kGeneralFile + " " + quoteValue(file.text);
     if (line == generalFile_) return std::nullopt;
@@ -467,7 +483,7 @@ std::vector<std::string> Recorder::expectations() const {
     const GeneralFile file = readGeneralFile(game_.platform());
     if (!file.exists)
         lines.push_back(std::string("expect-no-file ") + kGeneralFile);
-    else if (file.readable)
+    else if (file.readable && !file.tooLarge)
         lines.push_back(std::string("expect-file ") + kGeneralFile + " " + quoteValue(file.text));
     lines.push_back("expect-no-box");
     return lines;

@@ -43,6 +43,7 @@ const Verb kVerbs[] = {
     {"expect-exit", 0, Value::None, nullptr, &FileRun::expectExit, {}, false},
     {"shot", 0, Value::Required, checkShotName, &FileRun::shot, {}, false},
     {"file", 1, Value::Required, checkFiles, &FileRun::file, {}, false},
+    {"fill", 1, Value::Required, checkFill, &FileRun::fill, {}, false},
     {"copy", 2, Value::None, checkFiles, &FileRun::copy, {}, false},
     {"remove", 1, Value::None, checkFiles, &FileRun::remove, {}, false},
     {"expect-file", 1, Value::Required, checkFiles, &FileRun::expectFile, {}, false},

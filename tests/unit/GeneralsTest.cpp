@@ -25,6 +25,7 @@
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
 #include "forms/Scheduler.h"
+#include "generals/GeneralFile.h"
 #include "generals/GeneralWindow.h"
 #include "model/Cp1250.h"
 #include "scenario/RecordingPlatform.h"
@@ -350,7 +351,8 @@ TEST(Generals, DamagedFilesStillGiveTheirGoodRecords) {
         std::string bytes;
     } cases[] = {
         {"binary garbage first", std::string(garbage, sizeof garbage - 1) + record},
-        {"a line of a megabyte first", std::string(1 << 20, '#') + "\r\n" + record},
+        {"a line filling the largest file the game reads first",
+         std::string(game::kMaxGeneralFile - record.size() - 2, '#') + "\r\n" + record},
         {"no line end at the end", record},
         {"a half-written record first", *game::toCp1250("[Půl]\r\nbo\r\n") + record},
         {"a half-written record after", record + "\r\n[Novák2]\r\nbodu=1"},
@@ -470,16 +472,58 @@ TEST(Generals, ASaveWaitsForAnotherCopyAndGivesUp) {
 TEST(Generals, ASaveThatWouldLockThePlayerOutIsRefused) {
     ProgramRun run;
     const std::string karel = "[Karel]\r\nbodu=50\r\nname=Karel\r\n";
-    const std::string padding(forms::kMaxFileSize - karel.size() - 30, ';');
+    const std::string padding(game::kMaxGeneralFile - karel.size() - 30, ';');
     run.putIni(karel + padding);
     run.saveNew(1, "Žižka");
     EXPECT_EQ(run.boxes(),
               std::vector<std::string>{
-                  "Generála se nepodařilo uložit: soubor Data/data.ini by byl větší než 64 MiB a "
+                  "Generála se nepodařilo uložit: soubor Data/data.ini by byl větší než 1 MiB a "
                   "hra by ho pak už nepřečetla. Uložení generálové zůstali beze změny."});
-    EXPECT_EQ(run.iniBytes().size(), forms::kMaxFileSize - 30);
+    EXPECT_EQ(run.iniBytes().size(), game::kMaxGeneralFile - 30);
     run.load(2, "Karel");
     EXPECT_EQ(run.general(2).lblHodnost.text(), "Kapitán");
+}
+
+// A general file larger than any the game makes is refused as a damaged one
+// is: no general is read from it, none saved into it, and the players are
+// told why. One of the largest size the game reads is read and saved into.
+TEST(Generals, AFileLargerThanTheGameReadsIsRefused) {
+    const std::string karel = "[Karel]\r\nbodu=50\r\nname=Karel\r\n";
+    const std::string tooLarge =
+        "Soubor s generály nelze přečíst: soubor Data/data.ini je příliš velký.";
+    const struct {
+        std::size_t size;
+        const char* loaded;  // the name the window shows
+        const char* message;
+        const char* saved;
+    } cases[] = {
+        {game::kMaxGeneralFile - 200, "Karel", "", "Váš generál byl uložen"},
+        {game::kMaxGeneralFile, "Karel", "",
+         "Generála se nepodařilo uložit: soubor Data/data.ini by byl větší než 1 MiB a hra by "
+         "ho pak už nepřečetla. Uložení generálové zůstali beze změny."},
+        {game::kMaxGeneralFile + 1, "", tooLarge.c_str(),
+         "Generála se nepodařilo uložit: soubor Data/data.ini je příliš velký. Uložení "
+         "generálové zůstali beze změny."},
+        {std::size_t{5} << 20, "", tooLarge.c_str(),
+         "Generála se nepodařilo uložit: soubor Data/data.ini je příliš velký. Uložení "
+         "generálové zůstali beze změny."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        ProgramRun run;
+        const std::string file = karel + std::string(c.size - karel.size(), ';');
+        run.putIni(file);
+        run.load(1, "Karel");
+        EXPECT_EQ(run.general(1).lblJmeno.text(), c.loaded);
+        if (*c.message) {
+            EXPECT_EQ(run.message(), c.message);
+        }
+        run.saveNew(2, "Žižka");
+        EXPECT_EQ(run.boxes().back(), c.saved);
+        if (run.boxes().back() != "Váš generál byl uložen") {
+            EXPECT_EQ(run.iniBytes(), file);
+        }
+    }
 }
 
 // On the real disk, as a plain user: what the permissions refuse, the save

@@ -37,9 +37,10 @@ class JournalTest : public ::testing::Test {
     fs::path folder() const { return home_.path / "zarvokan"; }
     fs::path journal() const { return folder() / "journal.scenario"; }
 
-    int play(const fs::path& scenario, bool resume = false) {
+    int play(const fs::path& scenario, bool resume = false,
+             const fs::path& programDir = ZARVOKAN_TEST_PROGRAM_DIR) {
         script::RunOptions options;
-        options.programDir = ZARVOKAN_TEST_PROGRAM_DIR;
+        options.programDir = programDir;
         out_.str("");
         options.out = &out_;
         script::Driver headless;
@@ -117,6 +118,45 @@ TEST_F(JournalTest, ContinuedAfterAnyGroupTheGameEndsAsIfUninterrupted) {
                 EXPECT_EQ(lastGroup(continued), end);
                 EXPECT_EQ(script::readJournal(continued).verdict, Verdict::Good);
             }
+    }
+}
+
+// A player's general file larger than the game reads is not copied into
+// the journal: the journal of a game played with one stays small, and the
+// game continued from it refuses the file as the game played did.
+TEST_F(JournalTest, AGeneralFileTooLargeForTheGameStaysOutOfTheJournal) {
+    const fs::path program = write("program/Data/data.ini", "[Karel]\r\nbodu=50\r\nname=Karel\r\n" +
+                                                                std::string(3 << 20, ';'))
+                                 .parent_path()
+                                 .parent_path();
+    fs::copy(fs::path(ZARVOKAN_TEST_PROGRAM_DIR) / "Pictures", program / "Pictures",
+             fs::copy_options::recursive);
+    const std::string refused = "soubor Data/data.ini je příliš velký";
+    const fs::path scenario =
+        write("generals.scenario",
+              "start\nwait 3000\nclick frmMain.Command1\ntype frmNewGame.txtName1 A\n"
+              "type frmNewGame.txtName2 B\nselect frmNewGame.List1 0\nselect frmNewGame.List2 "
+              "1\nclick frmNewGame.Command1\nwait 1500\nclick p1.Command12\n"
+              "type p1General.Text1 Karel\nclick p1General.Command1\nexpect-box Nebyl nalezen "
+              "obrázek, chcete-li zde mít svů obrázek, zkopírujte IKONU se jménem vašeho generála "
+              "do složky Pictures\nexpect frmMsg.lblText text \"Soubor s generály nelze přečíst: " +
+                  refused +
+                  ".\"\nclick p1General.Command3\nclick p1General.Command2\n"
+                  "expect-box \"Generála se nepodařilo uložit: " +
+                  refused + ". Uložení generálové zůstali beze změny.\"\nwait 700\n");
+    ASSERT_EQ(play(scenario, false, program), 0) << out_.str();
+    const std::string whole = testfiles::readBytes(journal());
+    EXPECT_LT(whole.size(), 64u << 10);
+    EXPECT_NE(whole.find("\nfill Data/data.ini " +
+                         std::to_string(fs::file_size(program / "Data" / "data.ini")) + "\n"),
+              std::string::npos);
+    const std::string end = lastGroup(whole);
+    const std::vector<std::size_t> ends = groupEnds(whole);
+    for (const std::size_t cut : {ends[1], ends[ends.size() / 2], ends[ends.size() - 2]}) {
+        SCOPED_TRACE(cut);
+        testfiles::writeBytes(journal(), whole.substr(0, cut));
+        ASSERT_EQ(play(scenario, true, program), 0) << out_.str();
+        EXPECT_EQ(lastGroup(testfiles::readBytes(journal())), end);
     }
 }
 

@@ -227,6 +227,45 @@ TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
     EXPECT_EQ(replay(recording(), withGenerals()), 0) << out_.str();
 }
 
+// A general file larger than the game reads is written as a file of its
+// size, not copied: the recording stays small, and its replay finds the
+// game refusing the file as the game played did.
+TEST_F(RecorderTest, AGeneralFileTooLargeForTheGameIsNotCopied) {
+    const fs::path ini = withoutGenerals() / "Data" / "data.ini";
+    const std::string huge = kGenerals + std::string(3 << 20, ';');
+    writeBytes(ini, huge);
+    {
+        Played p(withoutGenerals(), recording());
+        forms::Person& person = p.person();
+        p.clock.advance(3000);
+        p.newGame();
+        p.clock.advance(1000);
+        person.click(p.at("p1", "Command12"));
+        person.type(p.game.form("p1General").textBox("Text1"), "Novák");
+        person.click(p.at("p1General", "Command1"));
+        person.click(p.at("p1General", "Command3"));
+        person.click(p.at("p1General", "Command2"));
+        // Grown by another copy of the game: its new size, before the next action.
+        writeBytes(ini, huge + "x");
+        p.clock.advance(400);
+        person.click(p.at("p1General", "Command2"));
+        p.recorder.finish();
+    }
+    const std::string file = readBytes(recording());
+    EXPECT_LT(file.size(), 32u << 10);
+    const std::string size = std::to_string(huge.size());
+    EXPECT_NE(file.find("start\nfill Data/data.ini " + size + "\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("wait 400\nfill Data/data.ini " + std::to_string(huge.size() + 1) + "\n"),
+              std::string::npos)
+        << file.size();
+    EXPECT_NE(file.find("je příliš velký"), std::string::npos);
+    EXPECT_EQ(file.find("expect-file"), std::string::npos);
+    // Played again where the general file is a small one: the file's line
+    // makes it as large, and the replay ends as the game did.
+    EXPECT_EQ(replay(recording(), withGenerals()), 0) << out_.str();
+    EXPECT_EQ(readBytes(ini), huge + "x");
+}
+
 // The recording platform counting how often the game's files are read.
 struct CountingPlatform : script::RecordingPlatform {
     using RecordingPlatform::RecordingPlatform;

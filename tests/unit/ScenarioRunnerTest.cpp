@@ -152,10 +152,20 @@ TEST_F(RunnerTest, ASelectPastTheItemsChoosesNothing) {
 
 TEST_F(RunnerTest, PathsOutOfTheProgramFolderAndUnwritableTextsAreMalformed) {
     const char* const lines[] = {
-        "file /etc/x y",       "file ../x y",     "remove .",
-        "remove Data/../..",   "copy a ../b",     "expect-file a//b x",
-        "expect-no-file a\\b", "file x \"日本\"", "hold -1",
+        "file /etc/x y",
+        "file ../x y",
+        "remove .",
+        "remove Data/../..",
+        "copy a ../b",
+        "expect-file a//b x",
+        "expect-no-file a\\b",
+        "file x \"日本\"",
+        "hold -1",
         "hold soon",
+        "fill ../x 10",
+        "fill x -1",
+        "fill x 1099511627777",
+        "fill x ten",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -164,6 +174,35 @@ TEST_F(RunnerTest, PathsOutOfTheProgramFolderAndUnwritableTextsAreMalformed) {
         EXPECT_NE(out_.str().find(".scenario:2: "), std::string::npos) << out_.str();
     }
     EXPECT_TRUE(fs::is_empty(temp_));
+}
+
+// A fill line makes a file of so many zero bytes, replacing one that is
+// there, its folders made as needed.
+TEST_F(RunnerTest, AFillLineMakesAFileOfItsSize) {
+    const fs::path file = root_ / "fill.scenario";
+    testfiles::writeBytes(file,
+                          "start\nfile Data/x.ini \"[A]\"\nfill Data/x.ini 3000000\n"
+                          "fill a/b/c 0\nexpect-file a/b/c \"\"\nfill Data/x.ini 2\n");
+    script::RunOptions options;
+    options.programDir = program_;
+    options.out = &out_;
+    // The size of the file after each line, as the game's folder holds it.
+    std::vector<std::string> sizes;
+    options.invariants = [&](game::Game& game) {
+        const fs::path x = game.platform().programDir() / "Data" / "x.ini";
+        if (!fs::exists(x)) {
+            sizes.push_back("-");
+        } else {
+            const std::string bytes = testfiles::readBytes(x);
+            const bool zeros = bytes.find_first_not_of('\0') == std::string::npos;
+            sizes.push_back((zeros ? "zeros " : "text ") + std::to_string(bytes.size()));
+        }
+        return std::vector<std::string>{};
+    };
+    script::Driver headless;
+    EXPECT_EQ(script::runScenarioFiles({file}, options, headless), 0) << out_.str();
+    EXPECT_EQ(sizes, (std::vector<std::string>{"-", "text 3", "zeros 3000000", "zeros 3000000",
+                                               "zeros 3000000", "zeros 2"}));
 }
 
 // A file is checked to its end before any of it runs: a long file whose last

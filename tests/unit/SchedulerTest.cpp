@@ -4,6 +4,8 @@
 // The virtual clock and the timers of the forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -213,3 +215,140 @@ TEST_F(SchedulerTest, TheClockHoldsAHundredYears) {
 }
 
 }  // namespace
+
+// ------------------------------------------------- waits that skip repeats --
+
+// A little program of timers over two numbers, played twice: once tick by
+// tick (advanceTo), once skipping what repeats (advanceRepeating).
+struct MachineForm : forms::Form {
+    MachineForm() : Form("machine") {}
+    using Form::addTimer;
+};
+
+struct Machine {
+    Scheduler clock;
+    std::vector<std::string> log;
+    MachineForm form;
+    long long a = 0;
+    long long b = 0;
+    long long firings = 0;
+    std::string state() const { return std::to_string(a) + "," + std::to_string(b); }
+    // A timer of this machine running `step` at each firing.
+    void add(const std::string& name, int interval, std::function<void(Machine&, Timer&)> step) {
+        Timer& t = form.addTimer(name, interval, true);
+        t.onTimer = [this, &t, step] {
+            ++firings;
+            log.push_back(t.name() + "@" + std::to_string(clock.now()));
+            step(*this, t);
+        };
+    }
+};
+
+struct RepeatCase {
+    const char* what;
+    std::function<void(Machine&)> build;
+    std::int64_t wait;
+    // At most this many firings when repeats are skipped (0: no bound).
+    long long fastFirings;
+};
+
+TEST(SchedulerRepeats, AWaitSkippingRepeatsEndsAsTheWholeWaitDoes) {
+    const std::int64_t day = 24LL * 3600 * 1000;
+    const RepeatCase cases[] = {
+        {"a timer that changes nothing",
+         [](Machine& m) { m.add("A", 1000, [](Machine&, Timer&) {}); }, 3 * day + 123, 10},
+        {"a blink, one tick on, one off",
+         [](Machine& m) { m.add("A", 1000, [](Machine& x, Timer&) { x.a = 1 - x.a; }); },
+         3 * day + 1500, 10},
+        {"a blink of three ticks beside a still timer",
+         [](Machine& m) {
+             m.add("A", 700, [](Machine& x, Timer&) { x.a = (x.a + 1) % 3; });
+             m.add("B", 300, [](Machine& x, Timer&) { x.b = x.a; });
+         },
+         3 * day + 1999, 400},
+        {"a count that settles after a while",
+         [](Machine& m) {
+             m.add("A", 300, [](Machine& x, Timer&) { x.a = std::min<long long>(x.a + 1, 5000); });
+             m.add("B", 700, [](Machine& x, Timer&) { x.b = x.a % 7; });
+         },
+         3 * day + 7, 100000},
+        {"a timer that stops itself, another that goes on",
+         [](Machine& m) {
+             m.add("A", 250, [](Machine& x, Timer& t) {
+                 if (++x.a == 7) t.disable();
+             });
+             m.add("B", 400, [](Machine& x, Timer&) { x.b = (x.b + x.a) % 5; });
+         },
+         3 * day + 77, 200},
+        {"a timer changing another's interval",
+         [](Machine& m) {
+             m.add("A", 1000, [](Machine& x, Timer&) {
+                 Timer& other = x.form.timer("B");
+                 other.setInterval(other.interval() == 300 ? 500 : 300);
+             });
+             m.add("B", 300, [](Machine& x, Timer&) { x.b = (x.b + 1) % 4; });
+         },
+         3 * day + 999, 1000},
+        {"a count that never repeats",
+         [](Machine& m) { m.add("A", 1000, [](Machine& x, Timer&) { ++x.a; }); }, 3 * day + 5, 0},
+    };
+    for (const RepeatCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine slow;
+        Machine fast;
+        for (Machine* m : {&slow, &fast}) {
+            c.build(*m);
+            m->form.load(m->clock);
+            m->clock.advance(1234);  // from a phase of its own
+        }
+        slow.clock.advanceTo(slow.clock.now() + c.wait);
+        fast.clock.advanceRepeating(fast.clock.now() + c.wait, [&] { return fast.state(); });
+        EXPECT_EQ(fast.clock.now(), slow.clock.now());
+        EXPECT_EQ(fast.state(), slow.state());
+        if (c.fastFirings > 0) {
+            EXPECT_LE(fast.firings, c.fastFirings);
+        } else {
+            EXPECT_EQ(fast.firings, slow.firings);
+        }
+        // Both go on alike: every timer at the same phase and interval.
+        slow.log.clear();
+        fast.log.clear();
+        slow.clock.advance(5000);
+        fast.clock.advance(5000);
+        EXPECT_EQ(fast.log, slow.log);
+        EXPECT_EQ(fast.state(), slow.state());
+    }
+}
+
+// Nearly a hundred years of a blinking timer, at once; the clock's limit
+// holds as ever.
+TEST(SchedulerRepeats, NearlyAHundredYearsPassAtOnceUpToTheLimit) {
+    Machine m;
+    m.add("A", 1000, [](Machine& x, Timer&) { x.a = 1 - x.a; });
+    m.form.load(m.clock);
+    m.clock.advanceRepeating(Scheduler::kLatest - 500, [&] { return m.state(); });
+    EXPECT_LT(m.firings, 10);
+    EXPECT_EQ(m.a, (Scheduler::kLatest - 500) / 1000 % 2);
+    EXPECT_EQ(m.clock.nextDue(), Scheduler::kLatest);
+    EXPECT_THROW(m.clock.advanceRepeating(Scheduler::kLatest + 1, [&] { return m.state(); }),
+                 std::out_of_range);
+    m.clock.advanceRepeating(Scheduler::kLatest, [&] { return m.state(); });
+    EXPECT_EQ(m.a, 1 - (Scheduler::kLatest - 500) / 1000 % 2);
+}
+
+// While a timer's handler waits in a box, a wait inside it runs tick by
+// tick: the waiting handler's own next firing depends on what it does yet.
+TEST(SchedulerRepeats, NothingIsSkippedWhileAHandlerWaits) {
+    Machine m;
+    m.add("B", 300, [](Machine& x, Timer&) { x.b = 1; });
+    m.add("W", 1000, [](Machine& x, Timer& t) {
+        if (x.a++ > 0) return;
+        x.clock.advanceRepeating(x.clock.now() + 60000, [&x] { return x.state(); });
+        t.disable();
+        t.enable();
+    });
+    m.form.load(m.clock);
+    m.clock.advance(1000);
+    EXPECT_EQ(m.firings, 1 + 61000 / 300);
+    EXPECT_EQ(m.clock.nextDue(), 61200);
+}
