@@ -57,8 +57,8 @@ MainMenuForm::MainMenuForm(Game& game)
       Command4(add<Button>("Command4", "Encyklopedie Ras")),
       Command5(add<Button>("Command5", "Credits")),
       Command6(add<Button>("Command6", "Exit")),
-      cmdKeep(add<Button>("cmdKeep", "Uložit hru…")),
-      cmdOpen(add<Button>("cmdOpen", "Otevřít hru…")) {
+      cmdKeep(add<Button>(names::mainMenu::kKeep, "Uložit hru…")),
+      cmdOpen(add<Button>(names::mainMenu::kOpen, "Otevřít hru…")) {
     setCaption(kAppTitle);
     Command1.onClick = [this] { Command1_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
