@@ -9,6 +9,8 @@
 // data folder changes.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -95,6 +97,34 @@ class DefaultAnswers {
     std::vector<std::string> seen;
 
   private:
+    QTimer poll_;
+};
+
+// Answers the front end's own dialogs as a player at the screen would: the
+// name offered taken, each box's default button, "Otevřít" in the list.
+class AtTheScreen {
+  public:
+    AtTheScreen() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
+        poll_.start(5);
+    }
+    std::vector<std::string> seen;
+
+  private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->text().toStdString());
+            box->defaultButton() ? box->defaultButton()->click() : box->accept();
+        } else if (auto* name = qobject_cast<QInputDialog*>(modal)) {
+            seen.push_back(name->textValue().toStdString());
+            name->accept();
+        } else if (auto* list = modal ? modal->findChild<QListWidget*>() : nullptr) {
+            seen.push_back(list->currentItem()->text().toStdString());
+            for (auto* button : modal->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("Otevřít")) return button->click();
+        }
+    }
     QTimer poll_;
 };
 
@@ -192,6 +222,41 @@ TEST_F(KeptGamesTest, AKeptGameOpensAsTheLiveGameWasAndItsFileStays) {
     const script::JournalText grown = script::readJournal(testfiles::readBytes(journal()));
     EXPECT_GT(grown.commands.size(), script::readJournal(journalText).commands.size());
     EXPECT_EQ(testfiles::readBytes(*file), journalText);
+    EXPECT_EQ(play.finish(0), 0);
+}
+
+// From the main menu of a continued game, through the front end's own
+// dialogs: the game kept under the name offered, then opened again, which
+// ends this program run to start it anew on the kept game.
+TEST_F(KeptGamesTest, TheMenusButtonsKeepAndOpenThroughTheFrontEndsDialogs) {
+    script::Standing standing;
+    const std::string journalText =
+        kept(kScenarios / "turn_private_windows.scenario", nullptr, &standing);
+    AtTheScreen player;
+    front::Play::Options o;
+    o.journals = folder();
+    o.sync = false;
+    front::Play play(o);
+    ASSERT_TRUE(play.start());  // "Pokračovat", "Hraje hráč 2"
+    ASSERT_EQ(player.seen.size(), 2u);
+    game::Game& game = play.game();
+    game.platform().keepGame();
+    QCoreApplication::processEvents();
+    const std::string name = "Čechy proti Morava, rok " + front::yearOf(standing);
+    const fs::path file = folder() / "saved" / (name + ".scenario");
+    ASSERT_EQ(player.seen.size(), 3u);
+    EXPECT_EQ(player.seen[2], name);
+    EXPECT_EQ(testfiles::readBytes(file), journalText);
+    EXPECT_FALSE(play.reopen());
+
+    game.platform().openKeptGame();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(player.seen.size(), 5u);  // the list, the question to leave the game
+    EXPECT_EQ(player.seen[3].rfind(name + "\n    " + front::gameText(standing) + ", uloženo ", 0),
+              0u)
+        << player.seen[3];
+    EXPECT_NE(player.seen[4].find("Otevřít hru „" + name + "“?"), std::string::npos);
+    EXPECT_EQ(play.reopen(), file);
     EXPECT_EQ(play.finish(0), 0);
 }
 
