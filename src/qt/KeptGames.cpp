@@ -228,6 +228,7 @@ void PlatformDialogs::tell(const std::string& text) {
 
 KeptGames::Dialogs::Choice PlatformDialogs::choose(const std::vector<KeptGame>& games) {
     std::vector<std::string> items;
+    items.reserve(games.size());
     for (const KeptGame& game : games)
         items.push_back(game.name + "\n    " + game.about + ", uloženo " +
                         game.saved.toString(QStringLiteral("d. M. yyyy H:mm")).toStdString());

@@ -74,7 +74,7 @@ game::Game& Play::game() {
 
 bool Play::start() {
     if (options_.continueFile)
-        if (const auto why = refusedKept(*options_.continueFile)) {
+        if (const auto why = refusedKept(*options_.continueFile, replay_)) {
             std::cerr << "zarvokan: " << *why << "\n";
             return false;
         }
@@ -213,7 +213,8 @@ void Play::notKept(const std::string& why) {
                    game::kAppTitle);
 }
 
-std::optional<std::string> refusedKept(const std::filesystem::path& file) {
+std::optional<std::string> refusedKept(const std::filesystem::path& file,
+                                       const script::RunOptions& replay) {
     const forms::FileContents contents =
         forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
     if (!contents.bytes)
@@ -223,6 +224,14 @@ std::optional<std::string> refusedKept(const std::filesystem::path& file) {
     if (const auto why = script::refusal(journal)) return file.string() + ": " + *why;
     if (!journal.usable()) return file.string() + " holds no game to continue";
     if (journal.finished) return file.string() + ": the game is over, nothing to continue";
+    // Whether a game began in it, and did not end, only its replay says.
+    try {
+        const script::Replayed replayed = script::replayedQuietly(journal, file, replay);
+        if (!replayed.begun || replayed.ended)
+            return file.string() + " holds no unfinished game to continue";
+    } catch (const std::exception& error) {
+        return file.string() + ": " + error.what();
+    }
     return std::nullopt;
 }
 

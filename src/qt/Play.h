@@ -121,8 +121,10 @@ class Play {
 };
 
 // Why `file` cannot be continued by `zarvokan --continue FILE`, in a line
-// for the standard error; nothing where it can be.
-std::optional<std::string> refusedKept(const std::filesystem::path& file);
+// for the standard error; nothing where it can be. Its game is replayed as
+// `replay` says, to see that it began and did not end.
+std::optional<std::string> refusedKept(const std::filesystem::path& file,
+                                       const script::RunOptions& replay);
 
 // The offer to continue a game, as its box says it: `standing` of the game,
 // `lastPlayed` when its journal was last written, seen `now`.

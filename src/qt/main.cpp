@@ -147,6 +147,7 @@ int restart(const Args& args, const std::filesystem::path& file) {
         words.insert(words.end(), {"--pace", std::to_string(args.pace)});
     if (args.watch) words.push_back("--watch");
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);

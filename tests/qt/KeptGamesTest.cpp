@@ -371,6 +371,9 @@ TEST_F(KeptGamesTest, TheListRemovesAndOpensOnlyWhenThePlayerAgrees) {
 TEST_F(KeptGamesTest, AFileWithNoGameToContinueIsRefusedAndNothingChanges) {
     const std::string won = kept(kScenarios / "winner_keys.scenario");
     ASSERT_TRUE(script::readJournal(won).finished);
+    testfiles::writeBytes(home_.path / "menu.scenario",
+                          "start\nwait 3000\nclick frmMain.Command2\n");
+    const std::string menuOnly = kept(home_.path / "menu.scenario");
     const std::string journalText = kept(kScenarios / "turn_cycle.scenario");
     std::string otherVersion = journalText;
     const std::string version = "Zarvokan " + script::thisVersion().version + " ";
@@ -386,6 +389,7 @@ TEST_F(KeptGamesTest, AFileWithNoGameToContinueIsRefusedAndNothingChanges) {
         {"cut before its first action", journalText.substr(0, journalText.find('\n') + 1),
          "no game"},
         {"a finished game", won, "over"},
+        {"no game begun, only the menu's encyclopedia", menuOnly, "no unfinished game"},
     };
     const auto before = contentsOf(folder());
     for (const auto& c : cases) {
