@@ -103,7 +103,7 @@ std::optional<fs::path> KeptGames::keep(const fs::path& journal,
                                         const std::optional<std::string>& whyNot,
                                         const script::Standing& standing) {
     if (whyNot) {
-        dialogs_.tell("Hru nelze uložit: její průběh se nezapisuje, " + *whyNot);
+        dialogs_.tell("Hru nelze uložit, její průběh se nezapisuje: " + *whyNot);
         return std::nullopt;
     }
     std::string name;

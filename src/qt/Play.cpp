@@ -261,13 +261,19 @@ void Play::keepGame() {
     if (!kept_) return;
     std::optional<std::string> why = notKept_;
     const bool failed = (journal_ && journal_->failed()) || (keeper_ && keeper_->failed());
-    if (!why && failed) why = "záznam " + folder_->current().string() + " nelze zapsat.";
-    if (!why && !journal_ && !keeper_) why = "záznam této hry se nevede.";
+    if (!why && failed) why = "Záznam " + folder_->current().string() + " nelze zapsat.";
+    if (!why && !journal_ && !keeper_) why = "Záznam této hry se nevede.";
     kept_->keep(folder_->current(), why, script::standingOf(game()));
 }
 
 void Play::openKeptGame() {
     if (!kept_) return;
+    // A kept game is continued in the journal of the data folder: not while
+    // another copy of the game holds it.
+    if (!keeping_) {
+        platform_.tell("Uloženou hru nelze otevřít: " + notKept_.value_or(""), game::kAppTitle);
+        return;
+    }
     const bool inProgress = game().window<game::MainMenuForm>().Command1.tag() == "resume";
     if (const auto file = kept_->open(inProgress)) {
         reopen_ = file;

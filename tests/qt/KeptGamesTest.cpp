@@ -225,38 +225,83 @@ TEST_F(KeptGamesTest, AKeptGameOpensAsTheLiveGameWasAndItsFileStays) {
     EXPECT_EQ(play.finish(0), 0);
 }
 
+using KeptGamesDeathTest = KeptGamesTest;
+
 // From the main menu of a continued game, through the front end's own
 // dialogs: the game kept under the name offered, then opened again, which
-// ends this program run to start it anew on the kept game.
-TEST_F(KeptGamesTest, TheMenusButtonsKeepAndOpenThroughTheFrontEndsDialogs) {
+// ends this program run (for good: watched in a process of its own) to
+// start it anew on the kept game.
+TEST_F(KeptGamesDeathTest, TheMenusButtonsKeepAndOpenThroughTheFrontEndsDialogs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     script::Standing standing;
     const std::string journalText =
         kept(kScenarios / "turn_private_windows.scenario", nullptr, &standing);
+    const std::string name = "Čechy proti Morava, rok " + front::yearOf(standing);
+    const fs::path file = folder() / "saved" / (name + ".scenario");
+    auto run = [&] {
+        // Each exit status names the check that failed.
+        auto check = [&](bool holds, int status) {
+            if (holds) return;
+            fs::remove_all(home_.path);
+            std::exit(status);
+        };
+        AtTheScreen player;
+        front::Play::Options o;
+        o.journals = folder();
+        o.sync = false;
+        front::Play play(o);
+        check(play.start(), 3);
+        check(player.seen.size() == 2, 4);  // "Pokračovat", "Hraje hráč 2"
+        game::Game& game = play.game();
+        game.platform().keepGame();
+        QCoreApplication::processEvents();
+        check(player.seen.size() == 3 && player.seen[2] == name, 5);
+        check(testfiles::readBytes(file) == journalText && !play.reopen(), 6);
+        // Opened from the program's event loop, which ends with this run.
+        QTimer::singleShot(0, [&] { game.platform().openKeptGame(); });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        check(QCoreApplication::exec() == 0, 7);
+        check(player.seen.size() == 5, 8);  // the list, the question to leave the game
+        check(player.seen[3].rfind(name + "\n    " + front::gameText(standing) + ", uloženo ", 0) ==
+                  0,
+              9);
+        check(player.seen[4].find("Otevřít hru „" + name + "“?") != std::string::npos, 10);
+        check(play.reopen() == file, 11);
+        check(play.finish(0) == 0, 12);
+        check(false, 0);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+}
+
+// Another copy of the game holds the journal: this one, whose game is not
+// written down, neither keeps it nor opens a kept game, and says why.
+TEST_F(KeptGamesTest, ACopyThatDoesNotWriteItsGameDownNeitherKeepsNorOpens) {
+    kept(kScenarios / "turn_cycle.scenario");
+    Player keeper;
+    keeper.names = {"Hra"};
+    ASSERT_TRUE(games(keeper).keep(journal(), std::nullopt, {}));
+    script::JournalFolder other(folder());
+    ASSERT_FALSE(other.take());
     AtTheScreen player;
     front::Play::Options o;
     o.journals = folder();
     o.sync = false;
     front::Play play(o);
-    ASSERT_TRUE(play.start());  // "Pokračovat", "Hraje hráč 2"
-    ASSERT_EQ(player.seen.size(), 2u);
-    game::Game& game = play.game();
-    game.platform().keepGame();
+    ASSERT_TRUE(play.start());
+    ASSERT_EQ(player.seen.size(), 1u);  // the game is not written down
+    const std::string why = "Průběh hry už zapisuje jiná spuštěná kopie hry.";
+    play.game().platform().keepGame();
     QCoreApplication::processEvents();
-    const std::string name = "Čechy proti Morava, rok " + front::yearOf(standing);
-    const fs::path file = folder() / "saved" / (name + ".scenario");
-    ASSERT_EQ(player.seen.size(), 3u);
-    EXPECT_EQ(player.seen[2], name);
-    EXPECT_EQ(testfiles::readBytes(file), journalText);
+    play.game().platform().openKeptGame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player.seen, (std::vector<std::string>{
+                               player.seen[0],
+                               "Hru nelze uložit, její průběh se nezapisuje: " + why,
+                               "Uloženou hru nelze otevřít: " + why,
+                           }));
     EXPECT_FALSE(play.reopen());
-
-    game.platform().openKeptGame();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(player.seen.size(), 5u);  // the list, the question to leave the game
-    EXPECT_EQ(player.seen[3].rfind(name + "\n    " + front::gameText(standing) + ", uloženo ", 0),
-              0u)
-        << player.seen[3];
-    EXPECT_NE(player.seen[4].find("Otevřít hru „" + name + "“?"), std::string::npos);
-    EXPECT_EQ(play.reopen(), file);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder() / "saved"), fs::directory_iterator()),
+              1);
     EXPECT_EQ(play.finish(0), 0);
 }
 
