@@ -363,6 +363,20 @@ TEST_F(KeptGamesTest, AKeptGameIsWrittenOverOnlyWhenThePlayerSaysSo) {
         EXPECT_EQ(player.said.back(), "Hra „Hra“ už je uložena. Přepsat?");
         EXPECT_EQ(testfiles::readBytes(*file), overwrite ? second : first);
     }
+    // Where saved/ cannot be made, the player is told, and nothing is kept.
+    testfiles::writeBytes(home_.path / "other" / "saved", "");
+    Player told;
+    told.names = {"Hra"};
+    script::RunOptions replay;
+    EXPECT_FALSE(
+        front::KeptGames(home_.path / "other", told, replay).keep(journal(), std::nullopt, {}));
+    ASSERT_EQ(told.said.size(), 2u);
+    EXPECT_EQ(
+        told.said[1].rfind(
+            "Hru nelze uložit do " + (home_.path / "other" / "saved" / "Hra.scenario").string(), 0),
+        0u)
+        << told.said[1];
+    EXPECT_EQ(testfiles::readBytes(home_.path / "other" / "saved"), "");
     // Not written down: nothing is asked, and nothing kept.
     player.said.clear();
     EXPECT_FALSE(saved.keep(journal(), std::string("jiná kopie hry ho zapisuje."), {}));
