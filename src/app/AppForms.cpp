@@ -56,7 +56,9 @@ MainMenuForm::MainMenuForm(Game& game)
       Command3(add<Button>("Command3", "Encyklopedie Budov")),
       Command4(add<Button>("Command4", "Encyklopedie Ras")),
       Command5(add<Button>("Command5", "Credits")),
-      Command6(add<Button>("Command6", "Exit")) {
+      Command6(add<Button>("Command6", "Exit")),
+      cmdKeep(add<Button>(names::mainMenu::kKeep, "Uložit hru…")),
+      cmdOpen(add<Button>(names::mainMenu::kOpen, "Otevřít hru…")) {
     setCaption(kAppTitle);
     Command1.onClick = [this] { Command1_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
@@ -67,6 +69,11 @@ MainMenuForm::MainMenuForm(Game& game)
     Command4.onClick = game.shows<RaceEncyclopedia>();
     Command5.onClick = game.shows<CreditsForm>();
     Command6.onClick = game.shows<ExitConfirmation>();
+    // A game is kept, and a kept one opened, by the machine: neither changes
+    // what the game shows.
+    cmdKeep.disable();
+    cmdKeep.onClick = [&game] { game.platform().keepGame(); };
+    cmdOpen.onClick = [&game] { game.platform().openKeptGame(); };
     setDefaultButton(Command1);
 }
 
@@ -88,6 +95,7 @@ void MainMenuForm::Command1_Click() {
         hide();
         Command8.disable();
         Option1.enable();
+        cmdKeep.enable();
     } else {
         hide();
     }
@@ -115,6 +123,7 @@ void MainMenuForm::Option1_Click() {
 void MainMenuForm::resetToNewGame() {
     Command1.setTag("");
     Command1.setText("New Game");
+    cmdKeep.disable();
 }
 
 IntroForm::IntroForm(Game& game)

@@ -50,6 +50,8 @@ class MainMenuForm : public GameForm {
     forms::Button& Command4;
     forms::Button& Command5;
     forms::Button& Command6;
+    forms::Button& cmdKeep;  // "Uložit hru…": only while a game is in progress
+    forms::Button& cmdOpen;  // "Otevřít hru…"
 
     // Back to the fresh menu, as the end of the tutorial does.
     void resetToNewGame();

@@ -143,6 +143,10 @@ inline constexpr const char* kCount = "lblP";
 
 namespace mainMenu {
 inline constexpr const char* kNewGame = "Command1";
+// Keeping the game in progress under a name, and opening a kept one: the
+// machine's doing, no move of the game.
+inline constexpr const char* kKeep = "cmdKeep";
+inline constexpr const char* kOpen = "cmdOpen";
 }  // namespace mainMenu
 
 namespace newGame {

@@ -4,6 +4,7 @@
 #include "app/PlayerView.h"
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "forms/Form.h"
 
 namespace game {
@@ -27,6 +28,13 @@ ControlView controlView(const forms::Control& c) {
         v.selected = list.selected();
     }
     return v;
+}
+
+// Keeping a game and opening a kept one are the machine's, no move of the
+// game: a program that plays does not see them (opening would end its run).
+bool machinesOwn(std::string_view window, const forms::Control& control) {
+    return window == names::window::kMainMenu &&
+           (control.name() == names::mainMenu::kKeep || control.name() == names::mainMenu::kOpen);
 }
 
 }  // namespace
@@ -70,7 +78,7 @@ PlayerView viewOf(const Game& game, int player, std::optional<BoxView> box) {
             // Timers are never seen, shapes and lines only decorate.
             if (c->kind() == Kind::Timer || c->kind() == Kind::Shape || c->kind() == Kind::Line)
                 continue;
-            if (c->shown()) window.controls.push_back(controlView(*c));
+            if (c->shown() && !machinesOwn(name, *c)) window.controls.push_back(controlView(*c));
         }
     }
     return view;

@@ -81,6 +81,12 @@ class Platform {
     virtual void exitProgram() = 0;
     // Keeps the window of `form` above all other windows.
     virtual void makeTopmost(Form& form) = 0;
+    // The main menu's "Uložit hru…" and "Otevřít hru…": the game in progress
+    // kept under a name, and a kept game opened. They change nothing the
+    // game's windows show; the front end asks in dialogs of its own. By
+    // default, and in every replay, they do nothing.
+    virtual void keepGame() {}
+    virtual void openKeptGame() {}
     // An error that no handler of the game caught, in the window `form`. The
     // players have been told "Chyba"; this keeps the cause. `programFault`:
     // a mistake of the program itself (a control that does not exist, an

@@ -47,6 +47,25 @@ bool Continued::begun() const {
     return game && (game->existing("p1") || game->existing("frmTut"));
 }
 
+Replayed replayedQuietly(const JournalText& journal, const std::filesystem::path& file,
+                         const RunOptions& options) {
+    Quiet quiet;
+    RunOptions replay = options;
+    replay.out = &quiet;
+    replay.trace = nullptr;
+    replay.machine = nullptr;
+    replay.onGame = nullptr;
+    replay.onGameEnd = nullptr;
+    replay.invariants = nullptr;
+    Driver headless;
+    Continued continued(journal, file, replay, headless);
+    Replayed replayed;
+    replayed.begun = continued.begun();
+    replayed.ended = continued.ended();
+    if (replayed.begun) replayed.standing = standingOf(continued.game());
+    return replayed;
+}
+
 Standing standingOf(game::Game& game) {
     Standing standing;
     const forms::Form* tutorial = game.existing("frmTut");
@@ -74,17 +93,8 @@ std::optional<std::string> makeRoom(JournalFolder& folder, const RunOptions& opt
     if (!journal.usable()) return std::nullopt;
     if (!begun && !journal.finished) {
         // Whether it holds a game: its replay says.
-        Quiet quiet;
-        RunOptions replay = options;
-        replay.out = &quiet;
-        replay.trace = nullptr;
-        replay.machine = nullptr;
-        replay.onGame = nullptr;
-        replay.onGameEnd = nullptr;
-        replay.invariants = nullptr;
-        Driver headless;
         try {
-            begun = Continued(journal, folder.current(), replay, headless).begun();
+            begun = replayedQuietly(journal, folder.current(), options).begun;
         } catch (const std::exception&) {
             begun = true;  // kept, to be safe
         }

@@ -66,6 +66,17 @@ struct Standing {
 };
 Standing standingOf(game::Game& game);
 
+// A journal's game replayed headless, quietly, only to find out what it is:
+// whether it began and ended, and its standing at its end where it began.
+// Throws where the replay cannot be made.
+struct Replayed {
+    bool begun = false;
+    bool ended = false;
+    Standing standing;
+};
+Replayed replayedQuietly(const JournalText& journal, const std::filesystem::path& file,
+                         const RunOptions& options);
+
 // Makes room for a new journal in `folder`: the current one is kept as the
 // previous one when it holds a game that began, put aside when it cannot be
 // read, and replaced otherwise. `begun` says whether its game began, where

@@ -37,6 +37,14 @@ void ContinuedPlatform::makeTopmost(forms::Form& form) {
     replay_.makeTopmost(form);
 }
 
+void ContinuedPlatform::keepGame() {
+    if (live_) machine_.keepGame();
+}
+
+void ContinuedPlatform::openKeptGame() {
+    if (live_) machine_.openKeptGame();
+}
+
 void ContinuedPlatform::reportError(const std::string& form, const std::string& what,
                                     bool programFault) {
     if (live_) return machine_.reportError(form, what, programFault);

@@ -33,6 +33,9 @@ class ContinuedPlatform : public forms::Platform {
     bool canLaunch(const std::string& program, const std::string& commandLine) const override;
     void exitProgram() override;
     void makeTopmost(forms::Form& form) override;
+    // Nothing while the journal is replayed; the machine's once live.
+    void keepGame() override;
+    void openKeptGame() override;
     void reportError(const std::string& form, const std::string& what, bool programFault) override;
     std::filesystem::path programDir() const override { return machine_.programDir(); }
     std::filesystem::path dataDir() const override { return machine_.dataDir(); }

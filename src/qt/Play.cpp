@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
+#include "app/AppForms.h"
 #include "app/Game.h"
+#include "forms/Files.h"
 #include "forms/Scheduler.h"
 #include "journal/Journal.h"
-#include "model/Numbers.h"
 #include "qt/Binder.h"
 #include "qt/ComputerTurn.h"
 #include "qt/RealTimeClock.h"
@@ -23,10 +25,6 @@ namespace {
 
 std::string said(const QString& text) {
     return text.toStdString();
-}
-
-double yearOf(const std::string& text) {
-    return game::parseNumber(text).value_or(0);
 }
 
 }  // namespace
@@ -49,12 +47,7 @@ std::string offerText(const script::Standing& standing, const QDateTime& lastPla
     if (standing.tutorial)
         return "Rozehraný tutoriál nebyl dokončen (rok " + standing.years[0] +
                "),\nnaposledy hráno " + when + ".\n\n" + damage + "Chcete v něm pokračovat?";
-    // The year of the player on turn, as his panel shows it.
-    int whose = standing.onTurn;
-    if (whose == 0) whose = yearOf(standing.years[1]) > yearOf(standing.years[0]) ? 2 : 1;
-    return "Rozehraná hra nebyla dokončena:\n" + standing.countries[0] + " (" + standing.races[0] +
-           ") proti " + standing.countries[1] + " (" + standing.races[1] + "), rok " +
-           standing.years[static_cast<std::size_t>(whose - 1)] + ",\nnaposledy hráno " + when +
+    return "Rozehraná hra nebyla dokončena:\n" + gameText(standing) + ",\nnaposledy hráno " + when +
            ".\n\n" + damage + "Chcete v ní pokračovat?";
 }
 
@@ -65,6 +58,12 @@ Play::Play(Options options) : options_(std::move(options)), platform_(options_.c
     // carries goes into the replay's own folder.
     replay_.out = &std::cerr;
     replay_.machine = &platform_;
+    if (!folder_) return;
+    dialogs_ = std::make_unique<PlatformDialogs>(platform_);
+    script::RunOptions reading = replay_;
+    reading.programDir = platform_.programDir();
+    kept_ = std::make_unique<KeptGames>(options_.journals, *dialogs_, reading);
+    platform_.setKeptGames([this] { keepGame(); }, [this] { openKeptGame(); });
 }
 
 Play::~Play() = default;
@@ -74,19 +73,23 @@ game::Game& Play::game() {
 }
 
 bool Play::start() {
+    if (options_.continueFile)
+        if (const auto why = refusedKept(*options_.continueFile, replay_)) {
+            std::cerr << "zarvokan: " << *why << "\n";
+            return false;
+        }
     if (folder_) {
         if (const auto why = folder_->take()) {
             if (options_.resume) {
                 std::cerr << "zarvokan: " << *why << "\n";
                 return false;
             }
-            platform_.tell("Průběh této hry se nebude zapisovat: " + *why +
-                               " Po pádu programu v ní nepůjde pokračovat.",
-                           game::kAppTitle);
+            notKept(*why);
         } else {
             keeping_ = true;
         }
     }
+    if (keeping_ && options_.continueFile && !adopt(*options_.continueFile)) return false;
     const bool continued = keeping_ && continueJournal();
     if (!continued) {
         if (options_.resume) {
@@ -191,24 +194,98 @@ bool Play::continueJournal() {
 void Play::newGame() {
     // A journal that cannot be kept is not written over.
     const auto why = keeping_ ? script::makeRoom(*folder_, replay_, begun_) : std::nullopt;
-    if (why)
-        platform_.tell("Průběh této hry se nebude zapisovat: " + *why +
-                           " Po pádu programu v ní nepůjde pokračovat.",
-                       game::kAppTitle);
+    if (why) notKept(*why);
     scheduler_ = std::make_unique<forms::Scheduler>();
     fresh_ = std::make_unique<game::Game>(platform_, *scheduler_);
     if (!keeping_ || why) return;
-    // The places of the old game's windows are not the new one's.
-    std::error_code ignored;
-    std::filesystem::remove(placesFileOf(folder_->current()), ignored);
+    forgetPlaces();
     try {
         journal_ =
             std::make_unique<script::Recorder>(*fresh_, folder_->current(), journalOptions());
     } catch (const std::runtime_error& error) {
-        platform_.tell("Průběh této hry se nebude zapisovat: záznam " +
-                           folder_->current().string() +
-                           " nelze vytvořit. Po pádu programu v ní nepůjde pokračovat.",
-                       game::kAppTitle);
+        notKept("záznam " + folder_->current().string() + " nelze vytvořit.");
+    }
+}
+
+void Play::notKept(const std::string& why) {
+    notKept_ = why;
+    platform_.tell("Průběh této hry se nebude zapisovat: " + why +
+                       " Po pádu programu v ní nepůjde pokračovat.",
+                   game::kAppTitle);
+}
+
+std::optional<std::string> refusedKept(const std::filesystem::path& file,
+                                       const script::RunOptions& replay) {
+    const forms::FileContents contents =
+        forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
+    if (!contents.bytes)
+        return "cannot read " + file.string() +
+               (contents.error ? ": " + script::systemReason(contents.error->code) : "");
+    const script::JournalText journal = script::readJournal(*contents.bytes);
+    if (const auto why = script::refusal(journal)) return file.string() + ": " + *why;
+    if (!journal.usable()) return file.string() + " holds no game to continue";
+    if (journal.finished) return file.string() + ": the game is over, nothing to continue";
+    // Whether a game began in it, and did not end, only its replay says.
+    try {
+        const script::Replayed replayed = script::replayedQuietly(journal, file, replay);
+        if (!replayed.begun || replayed.ended)
+            return file.string() + " holds no unfinished game to continue";
+    } catch (const std::exception& error) {
+        return file.string() + ": " + error.what();
+    }
+    return std::nullopt;
+}
+
+bool Play::adopt(const std::filesystem::path& file) {
+    // Read first: FILE may be the journal that makes room.
+    const forms::FileContents contents =
+        forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
+    if (!contents.bytes) {
+        std::cerr << "zarvokan: cannot read " << file.string() << "\n";
+        return false;
+    }
+    if (const auto why = script::makeRoom(*folder_, replay_)) {
+        std::cerr << "zarvokan: " << *why << "\n";
+        return false;
+    }
+    const auto failure = forms::changeFile(
+        folder_->current(), [&](const std::optional<std::string>&) { return *contents.bytes; });
+    if (failure) {
+        std::cerr << "zarvokan: cannot write " << folder_->current().string() << ": "
+                  << script::systemReason(failure->code) << "\n";
+        return false;
+    }
+    forgetPlaces();
+    return true;
+}
+
+// The places of the old game's windows are not the next one's.
+void Play::forgetPlaces() {
+    std::error_code ignored;
+    std::filesystem::remove(placesFileOf(folder_->current()), ignored);
+}
+
+void Play::keepGame() {
+    if (!kept_) return;
+    std::optional<std::string> why = notKept_;
+    const bool failed = (journal_ && journal_->failed()) || (keeper_ && keeper_->failed());
+    if (!why && failed) why = "Záznam " + folder_->current().string() + " nelze zapsat.";
+    if (!why && !journal_ && !keeper_) why = "Záznam této hry se nevede.";
+    kept_->keep(folder_->current(), why, script::standingOf(game()));
+}
+
+void Play::openKeptGame() {
+    if (!kept_) return;
+    // A kept game is continued in the journal of the data folder: not while
+    // another copy of the game holds it.
+    if (!keeping_) {
+        platform_.tell("Uloženou hru nelze otevřít: " + notKept_.value_or(""), game::kAppTitle);
+        return;
+    }
+    const bool inProgress = game().window<game::MainMenuForm>().Command1.tag() == "resume";
+    if (const auto file = kept_->open(inProgress)) {
+        reopen_ = file;
+        platform_.exitProgram();
     }
 }
 

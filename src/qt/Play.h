@@ -22,6 +22,7 @@
 
 #include "journal/Continue.h"
 #include "qt/ComputerTurn.h"
+#include "qt/KeptGames.h"
 #include "qt/QtPlatform.h"
 #include "qt/WindowPlaces.h"
 
@@ -48,6 +49,9 @@ class Play {
         // --continue: the unfinished game is continued without asking; the
         // start fails where there is none.
         bool resume = false;
+        // --continue FILE: the game of a kept journal, continued as the
+        // journal is; the journal of this run starts as its copy.
+        std::optional<std::filesystem::path> continueFile;
         std::optional<std::filesystem::path> record;  // --record
         bool sync = true;                             // JournalOptions::sync
         int pace = ComputerTurn::kPace;               // ms between the computer opponent's actions
@@ -69,15 +73,29 @@ class Play {
 
     game::Game& game();
     QtPlatform& platform() { return platform_; }
+    // The games kept by name; nothing where no journals are kept.
+    KeptGames* keptGames() { return kept_.get(); }
+    // The kept game the players chose to open: the program ends, and is
+    // started again to continue it (`zarvokan --continue FILE`).
+    const std::optional<std::filesystem::path>& reopen() const { return reopen_; }
+
+    // The main menu's "Uložit hru…" and "Otevřít hru…".
+    void keepGame();
+    void openKeptGame();
 
   private:
     // The journal's game, replayed; nothing when there is none to continue
     // (and then why not, for the players, where they should know).
     bool continueJournal();
     void newGame();
+    // --continue FILE: FILE becomes the journal to continue, the one there
+    // kept as the previous one. False, with why on the standard error.
+    bool adopt(const std::filesystem::path& file);
+    void notKept(const std::string& why);
     void show(game::Game& game, WindowPlaces remembered);
     // Where the windows stand, kept beside the journal.
     void keepPlaces();
+    void forgetPlaces();
     script::JournalOptions journalOptions();
 
     Options options_;
@@ -100,7 +118,19 @@ class Play {
     std::unique_ptr<Binder> binder_;
     std::unique_ptr<RealTimeClock> clock_;
     std::unique_ptr<ComputerTurn> computer_;
+
+    // Why the game is not written down, where it is not.
+    std::optional<std::string> notKept_;
+    std::unique_ptr<PlatformDialogs> dialogs_;
+    std::unique_ptr<KeptGames> kept_;
+    std::optional<std::filesystem::path> reopen_;
 };
+
+// Why `file` cannot be continued by `zarvokan --continue FILE`, in a line
+// for the standard error; nothing where it can be. Its game is replayed as
+// `replay` says, to see that it began and did not end.
+std::optional<std::string> refusedKept(const std::filesystem::path& file,
+                                       const script::RunOptions& replay);
 
 // The offer to continue a game, as its box says it: `standing` of the game,
 // `lastPlayed` when its journal was last written, seen `now`.

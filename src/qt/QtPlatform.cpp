@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -21,7 +22,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <iostream>
@@ -196,6 +199,11 @@ bool QtPlatform::ask(const std::string& text, const std::string& title, const st
 std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
                                                     const std::string& title,
                                                     const std::string& defaultText) {
+    return askText(prompt, title, defaultText);
+}
+
+std::optional<std::string> QtPlatform::askText(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) {
     Framed<QInputDialog> box(nullptr, kBoxFlags);
     box.setWindowTitle(qs(title));
     box.setLabelText(qs(prompt));
@@ -203,6 +211,50 @@ std::optional<std::string> QtPlatform::showInputBox(const std::string& prompt,
     box.setMinimumWidth(widthForTitle(box.windowTitle()));
     if (inTurn(box) != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
+}
+
+std::optional<QtPlatform::Picked> QtPlatform::pick(const std::string& title,
+                                                   const std::vector<std::string>& items,
+                                                   const std::vector<std::string>& buttons) {
+    Framed<QDialog> box(nullptr, kBoxFlags);
+    box.setWindowTitle(qs(title));
+    auto* layout = new QVBoxLayout(&box);
+    auto* list = new QListWidget(&box);
+    for (const std::string& item : items)
+        list->addItem(qs(item));
+    list->setCurrentRow(0);
+    list->setMinimumWidth(widthForTitle(box.windowTitle()));
+    layout->addWidget(list);
+    auto* row = new QDialogButtonBox(&box);
+    std::optional<Picked> picked;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* button =
+            row->addButton(qs(buttons[i]), i + 1 < buttons.size() ? QDialogButtonBox::ActionRole
+                                                                  : QDialogButtonBox::RejectRole);
+        if (i + 1 == buttons.size()) break;
+        QObject::connect(button, &QPushButton::clicked, &box, [&, i] {
+            if (list->currentRow() < 0) return;
+            picked = Picked{i, static_cast<std::size_t>(list->currentRow())};
+            box.accept();
+        });
+    }
+    QObject::connect(row, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(row);
+    box.exec();
+    return picked;
+}
+
+void QtPlatform::setKeptGames(std::function<void()> keep, std::function<void()> open) {
+    keep_ = std::move(keep);
+    open_ = std::move(open);
+}
+
+void QtPlatform::keepGame() {
+    if (keep_) QTimer::singleShot(0, qApp, keep_);
+}
+
+void QtPlatform::openKeptGame() {
+    if (open_) QTimer::singleShot(0, qApp, open_);
 }
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/Platform.h"
 
@@ -60,6 +62,24 @@ class QtPlatform : public forms::Platform {
     void tell(const std::string& text, const std::string& title);
     bool ask(const std::string& text, const std::string& title, const std::string& yes,
              const std::string& no);
+    // A line of text to type, `defaultText` offered; nothing when cancelled.
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText);
+    // A list of `items` to choose from, with `buttons` under it (the last
+    // one cancels): the button pressed and the item chosen, the first
+    // chosen at the start; nothing for the last button or a closed box.
+    struct Picked {
+        std::size_t button = 0;
+        std::size_t item = 0;
+    };
+    std::optional<Picked> pick(const std::string& title, const std::vector<std::string>& items,
+                               const std::vector<std::string>& buttons);
+
+    // The main menu's keeping and opening of games go to these, once the
+    // click that asked for them is over.
+    void setKeptGames(std::function<void()> keep, std::function<void()> open);
+    void keepGame() override;
+    void openKeptGame() override;
 
   protected:
     void showMessageBox(const std::string& text, const std::string& title) override;
@@ -70,6 +90,7 @@ class QtPlatform : public forms::Platform {
     std::string commandLine_;
     std::filesystem::path programDir_;  // found once, at the start
     std::filesystem::path dataDir_;
+    std::function<void()> keep_, open_;
 };
 
 }  // namespace front

@@ -13,8 +13,11 @@
 //       view come MS milliseconds apart (300): its battle moves, and with
 //       --watch its whole turn, whose windows the person then sees as it
 //       plays them (otherwise its turn is as private as a person's).
-//   zarvokan --continue [--record FILE] [--pace MS] [--watch]
-//       continues the unfinished game of the journal there without asking.
+//   zarvokan --continue [FILE] [--record FILE] [--pace MS] [--watch]
+//       continues the unfinished game of the journal there without asking;
+//       with FILE, the game of that journal (a game kept by name, in
+//       saved/ of the data folder), which then goes on being written down
+//       in the journal there, FILE itself left as it is.
 //   zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]
 //       plays a scenario file through the real widgets, offscreen, on the
 //       virtual clock, keeping its journal like a played game; --continue
@@ -23,13 +26,17 @@
 //       records that game as a person's.
 //   zarvokan --chart FILE PICTURE
 //       draws the history of the game of a journal or a recording as a PNG.
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "cli/CommandLine.h"
@@ -49,7 +56,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zarvokan [--record FILE] [--pace MS] [--watch] [ARGUMENTS...]\n"
-    "       zarvokan --continue [--record FILE] [--pace MS] [--watch]\n"
+    "       zarvokan --continue [FILE] [--record FILE] [--pace MS] [--watch]\n"
     "       zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]\n"
     "       zarvokan --chart FILE PICTURE\n";
 
@@ -59,6 +66,7 @@ struct Args {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> chart;
     std::optional<std::filesystem::path> picture;
+    std::optional<std::filesystem::path> continueFile;  // --continue FILE
     bool resume = false;
     bool watch = false;
     int pace = front::ComputerTurn::kPace;
@@ -71,6 +79,8 @@ struct Args {
 void checkTogether(const Args& args) {
     const auto refuse = [](const std::string& why) { throw cli::BadOption(why); };
     if (args.watch && args.script) refuse("--watch does not go with --script");
+    if (args.continueFile && (args.script || args.chart))
+        refuse("--continue FILE goes with neither --script nor --chart");
     if (args.chart) {
         if (!args.picture) refuse("--chart needs a picture after its file");
         if (args.script || args.shots || args.record || args.resume || args.watch)
@@ -106,6 +116,10 @@ Args parseArgs(int argc, char** argv) {
         if (flag) {
             if (*flag) throw cli::BadOption(option + " is given twice");
             *flag = true;
+            // --continue FILE: a value that is no option is the journal.
+            if (flag == &args.resume && i + 1 < argc && argv[i + 1][0] != '-' &&
+                argv[i + 1][0] != '\0')
+                args.continueFile = argv[++i];
             continue;
         }
         std::optional<std::filesystem::path>* slot = option == "--script"   ? &args.script
@@ -125,7 +139,25 @@ Args parseArgs(int argc, char** argv) {
     return args;
 }
 
-int play(int argc, char** argv, const Args& args) {
+// The program starts again to continue the kept game `file`, with the
+// options of this run that go with it. Returns only where it cannot.
+int restart(const Args& args, const std::filesystem::path& file) {
+    std::vector<std::string> words = {"zarvokan", "--continue", file.string()};
+    if (args.pace != front::ComputerTurn::kPace)
+        words.insert(words.end(), {"--pace", std::to_string(args.pace)});
+    if (args.watch) words.push_back("--watch");
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    std::cerr << "zarvokan: cannot start again to open " << file.string() << ": "
+              << std::strerror(errno) << "\n";
+    return 1;
+}
+
+int play(int argc, char** argv, const Args& args, std::optional<std::filesystem::path>& reopen) {
     QApplication app(argc, argv);
     // The user's data folder, where an installed game keeps its generals, is
     // named after it.
@@ -136,12 +168,15 @@ int play(int argc, char** argv, const Args& args) {
     options.commandLine = args.commandLine;
     options.journals = front::userFolder();
     options.resume = args.resume;
+    options.continueFile = args.continueFile;
     options.record = args.record;
     options.pace = args.pace;
     options.watch = args.watch;
     front::Play play(std::move(options));
     if (!play.start()) return 2;
-    return play.finish(app.exec());
+    const int status = play.finish(app.exec());
+    reopen = play.reopen();
+    return status;
 }
 
 QtMessageHandler defaultHandler = nullptr;
@@ -220,5 +255,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args->chart) return drawChart(argc, argv, *args);
-    return args->script ? runScript(argc, argv, *args) : play(argc, argv, *args);
+    if (args->script) return runScript(argc, argv, *args);
+    // A kept game chosen in the menu is opened once this run, its journal
+    // finished and its lock let go, has ended.
+    std::optional<std::filesystem::path> reopen;
+    const int status = play(argc, argv, *args, reopen);
+    return reopen ? restart(*args, *reopen) : status;
 }

@@ -172,6 +172,11 @@ TEST_F(PlayerViewTest, ControlsAsAPersonSeesThem) {
               (std::vector<std::string>{"Animalite", "Alieni", "Spaceni", "Insecti"}));
     EXPECT_EQ(races->selected, game.form("frmUnits").listBox("List1").selected());
     EXPECT_TRUE(later.window("frmMain"));
+    // Keeping and opening games are the machine's, no move of the game.
+    EXPECT_TRUE(later.find("frmMain", "Command6"));
+    EXPECT_TRUE(game.form("frmMain").control("cmdKeep").usable());
+    EXPECT_FALSE(later.find("frmMain", "cmdKeep"));
+    EXPECT_FALSE(later.find("frmMain", "cmdOpen"));
 }
 
 // In a battle each player sees the stacks with their counts, and which of
