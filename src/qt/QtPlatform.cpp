@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -209,6 +210,10 @@ std::optional<std::string> QtPlatform::askText(const std::string& prompt, const 
     box.setLabelText(qs(prompt));
     box.setTextValue(qs(defaultText));
     box.setMinimumWidth(widthForTitle(box.windowTitle()));
+    // Room for the offered text and some more.
+    const int text =
+        box.fontMetrics().horizontalAdvance(box.textValue() + QStringLiteral("MMMMMM"));
+    box.resize(std::max(box.sizeHint().width(), text), box.sizeHint().height());
     if (inTurn(box) != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }
@@ -223,7 +228,12 @@ std::optional<QtPlatform::Picked> QtPlatform::pick(const std::string& title,
     for (const std::string& item : items)
         list->addItem(qs(item));
     list->setCurrentRow(0);
-    list->setMinimumWidth(widthForTitle(box.windowTitle()));
+    // Every line whole, as far as the screen allows.
+    const int lines = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                      list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : lines;
+    list->setMinimumWidth(std::max(widthForTitle(box.windowTitle()), std::min(lines, room)));
     layout->addWidget(list);
     auto* row = new QDialogButtonBox(&box);
     std::optional<Picked> picked;

@@ -49,8 +49,8 @@ WindowPlaces readPlaces(const std::filesystem::path& file) {
 }
 
 bool writePlaces(const std::filesystem::path& file, const WindowPlaces& places) {
-    const std::string text = placesText(places);
-    return !forms::changeFile(file, [&](const std::optional<std::string>&) { return text; });
+    return !forms::changeFile(
+        file, [&](const std::optional<std::string>&) { return placesText(places); });
 }
 
 std::filesystem::path placesFileOf(const std::filesystem::path& journal) {
