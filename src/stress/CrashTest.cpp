@@ -19,7 +19,8 @@
 // the exit confirmation is continued as after "Ne", not as it ended.
 //
 // Prints every kill that differs, and at the end "K kills, I identical".
-// --keep DIR keeps the journal of every kill that differs there.
+// --keep DIR keeps the journal of every kill that differs there, and the
+// game that was played.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -234,10 +235,15 @@ class CrashTest {
         std::cout << game.file.string() << ": killed after " << when << " s (" << killed.size()
                   << " bytes of journal): " << why << "\n";
         if (keep_) {
+            // The game played is kept beside its journal: the random games
+            // are all game-1 of folders of their own.
             fs::create_directories(*keep_);
-            const std::string name =
-                game.file.stem().string() + "-" + std::to_string(game.kills) + ".scenario";
-            writeText(*keep_ / name, killed);
+            const std::string played =
+                game.file.parent_path().filename().string() + "-" + game.file.stem().string();
+            writeText(*keep_ / (played + "-" + std::to_string(game.kills) + ".scenario"), killed);
+            std::error_code ignored;
+            fs::copy_file(game.file, *keep_ / (played + ".scenario"),
+                          fs::copy_options::skip_existing, ignored);
         }
         return false;
     }

@@ -94,6 +94,13 @@ Command Monkey::next(const Reach& r) {
         const std::string form(any(r.clickable).form);
         return makeCommand("key", {form}, keys[pick(std::size(keys))]);
     }
+    // The battle by keys: the mark moved, picked up, dropped, put back.
+    if (keys_ && !r.draggable.empty() && pick(100) < 6) {
+        static const char* const keys[] = {"Down",  "Down",   "Up",     "Left",
+                                           "Right", "Return", "Return", "Escape"};
+        const std::string form(any(r.draggable).form);
+        return makeCommand("key", {form}, keys[pick(std::size(keys))]);
+    }
     const int roll = pick(100);
     if (roll < 40 && !r.clickable.empty()) return makeCommand("click", {any(r.clickable).target()});
     if (roll < 52 && !r.boxes.empty()) return makeCommand("type", {any(r.boxes).target()}, text());

@@ -50,7 +50,7 @@ class Monkey {
     // The next action among what `reach` offers.
     Command next(const Reach& reach);
     // Keys pressed on the windows too (Return, Escape, Ctrl+Q, F1, the close
-    // box): the soak player's and the crash test's games; the arena's
+    // box, the battle's arrows): the soak player's and the crash test's games; the arena's
     // players press none.
     void pressKeys(bool keys) { keys_ = keys; }
     // What a person types into an input box; `cheatWord`: the cheat menu's
