@@ -64,6 +64,7 @@ BattleScreen::BattleScreen(Game& game)
         image.onDragDrop = [this, &image](forms::Control& source) { dragDrop(image, source); };
     }
     log_ = &add<forms::ListBox>("lstLog");
+    log_->setTakesFocus(false);  // it only shows
     add<Label>("lblLog", "Průběh bitvy");
     Timer3.onTimer = [this] { Timer3_Timer(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };

@@ -84,6 +84,11 @@ bool Control::shown() const {
     return true;
 }
 
+bool Control::takesFocus() const {
+    return takesFocus_ && (kind_ == Kind::Button || kind_ == Kind::CheckBox ||
+                           kind_ == Kind::TextBox || kind_ == Kind::ListBox);
+}
+
 std::string Control::pointerHelp() const {
     if (!tooltip_.empty() || enabled_ || !whyDisabled) return tooltip_;
     return whyDisabled();

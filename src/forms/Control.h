@@ -68,6 +68,12 @@ class Control {
     bool draggable() const { return draggable_; }
     void setDraggable(bool draggable);
 
+    // Whether the keyboard's focus can rest on it: buttons, check boxes,
+    // text boxes and lists, unless the window says otherwise (a list that
+    // only shows).
+    bool takesFocus() const;
+    void setTakesFocus(bool takes) { takesFocus_ = takes; }
+
     // A free text the game keeps on the control (a marker, a mode).
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
@@ -113,6 +119,7 @@ class Control {
     bool visible_ = true;
     bool enabled_ = true;
     bool draggable_ = false;
+    bool takesFocus_ = true;
     Control* container_ = nullptr;
 };
 

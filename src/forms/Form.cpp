@@ -3,6 +3,8 @@
 
 #include "forms/Form.h"
 
+#include <algorithm>
+
 #include "forms/Scheduler.h"
 
 namespace forms {
@@ -55,6 +57,7 @@ void Form::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     ++changes_;
+    if (visible_) focusFirst();
     if (observer_) observer_->formVisibilityChanged(*this);
 }
 
@@ -80,7 +83,43 @@ std::vector<std::vector<Image*>> Form::keyboardColumns() const {
 
 void Form::notify(Control& control, Prop prop) {
     ++changes_;
+    // The focus leaves a control out of reach (its frame hidden too).
+    if (visible_ && focus_ && (prop == Prop::Visible || prop == Prop::Enabled) &&
+        !focus_->usable()) {
+        focusFirst();
+        if (focus_ && !focus_->usable()) setFocus(nullptr);
+    }
     if (observer_) observer_->controlChanged(control, prop);
+}
+
+void Form::setFocus(Control* control) {
+    if (control == focus_) return;
+    // Not counted among the changes of what the window shows: the programs
+    // that play the game see no focus, and every move of it comes from an
+    // action a record keeps anyway.
+    focus_ = control;
+    if (observer_) observer_->focusChanged(*this);
+}
+
+void Form::focusFirst() {
+    for (Control* c : order_) {
+        if (c->kind() != Kind::TextBox || !c->usable() || !c->takesFocus()) continue;
+        const Button* submits = static_cast<const TextBox*>(c)->submits;
+        if (!submits || submits == default_) return setFocus(c);
+    }
+    if (default_ && default_->usable() && default_->takesFocus()) setFocus(default_);
+}
+
+void Form::moveFocus(int step) {
+    const auto n = static_cast<long>(order_.size());
+    if (n == 0) return;
+    const auto at = std::find(order_.begin(), order_.end(), focus_);
+    long index = at == order_.end() ? (step > 0 ? -1 : n) : at - order_.begin();
+    for (long i = 0; i < n; ++i) {
+        index = (index + step + n) % n;
+        Control* c = order_[static_cast<std::size_t>(index)];
+        if (c->takesFocus() && c->usable()) return setFocus(c);
+    }
 }
 
 void Form::redraw() {

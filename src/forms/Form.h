@@ -31,6 +31,8 @@ class FormObserver {
     // What the window draws of its own beside its controls (the chart of
     // the game's history) changed: draw it anew.
     virtual void formRedrawn(Form& /*form*/) {}
+    // The keyboard's focus moved to another control of the form.
+    virtual void focusChanged(Form& /*form*/) {}
 };
 
 // A lookup of a control by a name the form does not have, or of the wrong kind.
@@ -103,6 +105,18 @@ class Form {
     // of every image, in the order they were added.
     virtual std::vector<std::vector<Image*>> keyboardColumns() const;
 
+    // The control with the keyboard's focus (nullptr: the window itself).
+    // A click, typing or a choice puts it on the control acted on; a window
+    // that comes up has it on its first text box whose Return is the
+    // window's, else on its default button (else where it was); a control
+    // that leaves the person's reach with it hands it on the same way; Tab
+    // moves it on to the next control that takes it, in the order of the
+    // controls, Shift+Tab back. Return presses the button it is on, or the
+    // button of the text box it is on (forms::Person).
+    Control* focus() const { return focus_; }
+    void setFocus(Control* control);
+    void moveFocus(int step);
+
     FormObserver* observer() const { return observer_; }
     void setObserver(FormObserver* observer) { observer_ = observer; }
     void notify(Control& control, Prop prop);
@@ -140,6 +154,8 @@ class Form {
         return static_cast<T&>(c);
     }
     void insert(std::unique_ptr<Control> control);
+    // Where the focus goes as the window comes up, or leaves a control.
+    void focusFirst();
 
     std::string name_;
     std::string caption_;
@@ -149,6 +165,7 @@ class Form {
     FormObserver* observer_ = nullptr;
     Button* default_ = nullptr;
     Control* cancel_ = nullptr;
+    Control* focus_ = nullptr;
     // The controls in the order they were added. A window has a few dozen,
     // and they are looked up by name rarely (the screen, the scenario
     // runner), so a list serves better than a map.

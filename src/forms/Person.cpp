@@ -51,6 +51,7 @@ Refusal Person::refusal(const Action& action) {
                                                                          : Refusal::NoDrag;
         case Action::Kind::Quit:
         case Action::Kind::Help:
+        case Action::Kind::Focus:
             return action.form->visible() ? Refusal::None : Refusal::Hidden;
     }
     return Refusal::None;
@@ -58,6 +59,11 @@ Refusal Person::refusal(const Action& action) {
 
 bool Person::act(const Action& action) {
     if (refusal(action) != Refusal::None) return false;
+    // A click, typing or a choice puts the keyboard's focus on the control,
+    // as the mouse's press does, before its events fire.
+    const bool focuses = action.kind == Action::Kind::Click || action.kind == Action::Kind::Type ||
+                         action.kind == Action::Kind::Choose;
+    if (focuses && action.control->takesFocus()) action.form->setFocus(action.control);
     // An observer may leave while it is told; the others are told still.
     const std::vector<PersonObserver*> observers = observers_;
     for (PersonObserver* observer : observers)
@@ -83,6 +89,7 @@ bool Person::observedBy(const PersonObserver* observer) const {
 void Person::fire(const Action& action) {
     // The guide is the screen's: nothing of the game changes.
     if (action.kind == Action::Kind::Help) return;
+    if (action.kind == Action::Kind::Focus) return action.form->moveFocus(action.index);
     if (action.kind == Action::Kind::Quit) {
         // Asked of a window, not of a control.
         try {
@@ -121,6 +128,7 @@ void Person::fire(const Action& action) {
             break;
         case Action::Kind::Quit:
         case Action::Kind::Help:
+        case Action::Kind::Focus:
             break;
     }
 }
@@ -149,8 +157,17 @@ bool Person::hover(Control& control) {
     return act({Action::Kind::Hover, &control, nullptr, &control.form(), {}, -1});
 }
 
+// Return presses the button with the focus, or the button of the text box
+// with the focus, else the window's default button.
 void Person::pressReturn(Form& form) {
-    if (Button* button = form.defaultButton()) click(*button);
+    Control* focus = form.focus();
+    Button* button = form.defaultButton();
+    if (focus && focus->usable() && focus->kind() == Kind::Button)
+        button = static_cast<Button*>(focus);
+    else if (focus && focus->usable() && focus->kind() == Kind::TextBox &&
+             static_cast<TextBox*>(focus)->submits)
+        button = static_cast<TextBox*>(focus)->submits;
+    if (button) click(*button);
 }
 
 void Person::pressEscape(Form& form) {
@@ -164,6 +181,10 @@ void Person::press(Form& form, Key key) {
             return;
         case Key::Escape:
             if (!keyMark_.back(form)) pressEscape(form);
+            return;
+        case Key::Tab:
+        case Key::Backtab:
+            act({Action::Kind::Focus, nullptr, nullptr, &form, {}, key == Key::Tab ? 1 : -1});
             return;
         case Key::Up:
         case Key::Left:

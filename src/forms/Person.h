@@ -32,6 +32,7 @@ struct Action {
         Hover,     // the pointer moves over `control`
         Quit,      // the keys that quit, or a close box that asks to quit, in `form`
         Help,      // the help key in `form`: the players' guide, the screen's own window
+        Focus,     // Tab (`index` 1) or Shift+Tab (-1) in `form`: the keyboard's focus moves
     };
     Kind kind = Kind::Click;
     Control* control = nullptr;  // acted on; the control dragged
@@ -77,7 +78,8 @@ class Person {
     bool dragOver(Control& source, Control& target);
     bool hover(Control& control);
 
-    // Keys on a window. Return presses the window's default button, Escape
+    // Keys on a window. Return presses the focused button (Form::focus), or
+    // the focused text box's button, else the window's default button; Escape
     // clicks what the window's Escape clicks (its cancel control), each only
     // when it could be clicked; the close box does what Escape does, unless
     // the window asks to quit; the keys that quit ask whether to end the game.
@@ -89,7 +91,7 @@ class Person {
     // the screen's own: nothing of the game changes. The arrows move the
     // mark of dragging by keys (forms::KeyMark); while a mark is on the
     // window, Return and Escape are its.
-    enum class Key { Return, Escape, Quit, Help, CloseBox, Up, Down, Left, Right };
+    enum class Key { Return, Escape, Quit, Help, CloseBox, Up, Down, Left, Right, Tab, Backtab };
     void press(Form& form, Key key);
     KeyMark& keyMark() { return keyMark_; }
     const KeyMark& keyMark() const { return keyMark_; }

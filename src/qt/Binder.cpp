@@ -221,6 +221,9 @@ void Binder::prepare(Control& control, QWidget& widget) {
     policy.setRetainSizeWhenHidden(true);
     widget.setSizePolicy(policy);
     widget.setMouseTracking(true);
+    // The mouse does not move the focus by itself: the click it makes does
+    // (forms::Form::focus).
+    if (widget.focusPolicy() != Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
     widget.installEventFilter(this);
     if (control.kind() == Kind::Label || control.kind() == Kind::Image)
         static_cast<QLabel&>(widget).setTextFormat(Qt::PlainText);
@@ -289,11 +292,9 @@ void Binder::display(const Control& control, Prop prop) {
     if (!w) return;
     switch (prop) {
         case Prop::Visible:
-            keepFocusSafe(control, *w);
             w->setHidden(!control.visible());
             break;
         case Prop::Enabled:
-            keepFocusSafe(control, *w);
             w->setEnabled(control.enabled());
             break;
         case Prop::Tooltip:
@@ -405,31 +406,30 @@ void Binder::formRaised(forms::Form& form) {
     if (windows_.count(&form) && form.visible()) present(form);
 }
 
-// A window that asks for text opens ready to be typed into, any other with
-// the focus on its default button, whatever had the focus when it was last
-// up (a panel never opens with it on "Nový tah"); the arrangement puts it
-// in front.
+// A window comes up with the keyboard's focus where the game has it
+// (forms::Form::focus: a window that asks for text ready to be typed into,
+// any other on its default button); the arrangement puts it in front.
 void Binder::present(const forms::Form& form) {
-    if (!windows_.at(&form)->isVisible()) focusFirst(form);
+    if (!windows_.at(&form)->isVisible()) showFocus(form);
     arrangement_.present(form);
 }
 
-void Binder::focusFirst(const forms::Form& form) {
-    QWidget* w = firstTextBox(form);
-    if (!w && form.defaultButton() && form.defaultButton()->usable())
-        w = widget(*form.defaultButton());
-    if (w) w->setFocus(Qt::OtherFocusReason);
+// The focus is the game's: the screen shows it where the game has it (and
+// the mouse does not move it by itself: a click moves the game's).
+void Binder::showFocus(const forms::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    QWidget& window = *it->second;
+    QWidget* w = form.focus() ? widget(*form.focus()) : nullptr;
+    if (w && w->isEnabled() && w->isVisibleTo(&window)) {
+        if (window.focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+    } else if (window.focusWidget()) {
+        window.setFocus(Qt::OtherFocusReason);
+    }
 }
 
-// A control that leaves the screen or the person's reach with the focus on
-// it hands the focus to the window's default button, not to the next
-// control in line (which, after an answer to an offer, would be the
-// withdrawal of one's own).
-void Binder::keepFocusSafe(const Control& control, QWidget& widget) {
-    if (!widget.hasFocus() || control.usable()) return;
-    QWidget* window = widget.window();
-    focusFirst(control.form());
-    if (window && window->focusWidget() == &widget) window->setFocus(Qt::OtherFocusReason);
+void Binder::focusChanged(forms::Form& form) {
+    showFocus(form);
 }
 
 // ------------------------------------------------------------------ input --
@@ -476,10 +476,15 @@ bool Binder::controlEvent(Control& control, QWidget& w, QEvent* event) {
         case QEvent::MouseMove:
             game_.person().hover(control);
             break;
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
+            // Tab moves the game's focus, not Qt's.
+            auto& key = *static_cast<QKeyEvent*>(event);
+            if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+                return keyPress(control.form(), key);
             if (control.kind() == Kind::ListBox && &w == widget(control))
                 return listKeyPress(static_cast<forms::ListBox&>(control), &w, event);
             break;
+        }
         default:
             break;
     }
@@ -567,8 +572,16 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
         game_.person().pressQuit(form);
         return true;
     }
+    if (key.key() == Qt::Key_Backtab ||
+        (key.key() == Qt::Key_Tab && key.modifiers() == Qt::ShiftModifier)) {
+        game_.person().press(form, forms::Person::Key::Backtab);
+        return true;
+    }
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (key.key()) {
+        case Qt::Key_Tab:
+            game_.person().press(form, forms::Person::Key::Tab);
+            return true;
         case Qt::Key_F1:
             game_.person().press(form, forms::Person::Key::Help);
             guide_.open(window(form));
@@ -585,7 +598,7 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
             // before it is on the screen (the Return that closed the box
             // before it is not for it).
             if (key.isAutoRepeat() || !exposed(form)) return true;
-            if (!keys_.pick(form)) pressReturn(form);
+            if (!keys_.pick(form)) game_.person().pressReturn(form);
             return true;
         case Qt::Key_Escape:
             if (!keys_.back(form)) game_.person().pressEscape(form);
@@ -595,34 +608,9 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
     }
 }
 
-// Return presses the button with the focus, or the button of the text box
-// with the focus, else the window's default button.
-void Binder::pressReturn(forms::Form& form) {
-    forms::Button* button = nullptr;
-    auto focus = inputs_.find(windows_.at(&form)->focusWidget());
-    if (focus != inputs_.end() && focus->second->kind() == Kind::Button)
-        button = static_cast<forms::Button*>(focus->second);
-    else if (focus != inputs_.end() && focus->second->kind() == Kind::TextBox)
-        button = static_cast<forms::TextBox*>(focus->second)->submits;
-    if (button)
-        game_.person().click(*button);
-    else
-        game_.person().pressReturn(form);
-}
-
 bool Binder::exposed(const forms::Form& form) const {
     const QWindow* handle = windows_.at(&form)->windowHandle();
     return handle && handle->isExposed();
-}
-
-QWidget* Binder::firstTextBox(const forms::Form& form) {
-    for (const Control* control : form.controls()) {
-        if (control->kind() != Kind::TextBox || !control->usable()) continue;
-        // Only where Return there still does what the window's Return does.
-        const auto* box = static_cast<const forms::TextBox*>(control);
-        if (!box->submits || box->submits == form.defaultButton()) return widget(*control);
-    }
-    return nullptr;
 }
 
 }  // namespace front

@@ -90,6 +90,7 @@ class Binder : public QObject, public forms::FormObserver {
     void formRedrawn(forms::Form& form) override {
         if (QWidget* shown = window(form)) shown->update();
     }
+    void focusChanged(forms::Form& form) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,9 +107,8 @@ class Binder : public QObject, public forms::FormObserver {
     void display(const forms::Control& control, forms::Prop prop);
     void fitLater(const forms::Form& form);
     void present(const forms::Form& form);
-    // Where the keyboard goes.
-    void focusFirst(const forms::Form& form);
-    void keepFocusSafe(const forms::Control& control, QWidget& widget);
+    // Where the keyboard goes: where the game has the focus.
+    void showFocus(const forms::Form& form);
 
     // Input: what a person does on a control's widget and on a window.
     bool controlEvent(forms::Control& control, QWidget& widget, QEvent* event);
@@ -117,11 +117,7 @@ class Binder : public QObject, public forms::FormObserver {
     bool checkBoxMouse(QCheckBox& box, QEvent* event);
     bool windowEvent(forms::Form& form, QEvent* event);
     bool keyPress(forms::Form& form, QKeyEvent& key);
-    void pressReturn(forms::Form& form);
     bool exposed(const forms::Form& form) const;
-    // The first text box of a window a person can type into, from which
-    // Return presses the window's default button.
-    QWidget* firstTextBox(const forms::Form& form);
 
     game::Game& game_;
     Windows windows_;

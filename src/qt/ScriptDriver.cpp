@@ -128,6 +128,7 @@ void ScriptDriver::act(forms::Person&, const forms::Action& action) {
         case Act::DragOver:
         case Act::Quit:
         case Act::Help:
+        case Act::Focus:
             // No scenario line asks for these.
             throw std::logic_error("a scenario cannot do this through the widgets");
     }
@@ -170,6 +171,13 @@ void ScriptDriver::key(forms::Person&, forms::Form& form, forms::Person::Key key
             break;
         case forms::Person::Key::Right:
             code = Qt::Key_Right;
+            break;
+        case forms::Person::Key::Tab:
+            code = Qt::Key_Tab;
+            break;
+        case forms::Person::Key::Backtab:
+            code = Qt::Key_Backtab;
+            modifiers = Qt::ShiftModifier;
             break;
         case forms::Person::Key::CloseBox:
             break;

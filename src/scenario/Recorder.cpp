@@ -346,6 +346,8 @@ std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool cha
         case Act::Help:
             // Nothing of the game changes, but the guide came up.
             return {"key " + action.form->name() + " F1"};
+        case Act::Focus:
+            return {"key " + action.form->name() + (action.index > 0 ? " Tab" : " Shift+Tab")};
     }
     return {};
 }

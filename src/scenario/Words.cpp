@@ -145,11 +145,12 @@ struct KeyName {
     forms::Person::Key key;
 };
 constexpr KeyName kKeys[] = {
-    {"Return", forms::Person::Key::Return},  {"Escape", forms::Person::Key::Escape},
-    {"Ctrl+Q", forms::Person::Key::Quit},    {"F1", forms::Person::Key::Help},
-    {"Close", forms::Person::Key::CloseBox}, {"Up", forms::Person::Key::Up},
-    {"Down", forms::Person::Key::Down},      {"Left", forms::Person::Key::Left},
-    {"Right", forms::Person::Key::Right},
+    {"Return", forms::Person::Key::Return},     {"Escape", forms::Person::Key::Escape},
+    {"Ctrl+Q", forms::Person::Key::Quit},       {"F1", forms::Person::Key::Help},
+    {"Close", forms::Person::Key::CloseBox},    {"Up", forms::Person::Key::Up},
+    {"Down", forms::Person::Key::Down},         {"Left", forms::Person::Key::Left},
+    {"Right", forms::Person::Key::Right},       {"Tab", forms::Person::Key::Tab},
+    {"Shift+Tab", forms::Person::Key::Backtab},
 };
 
 }  // namespace

@@ -66,7 +66,8 @@ std::string excerpt(std::string_view text);
 
 // The keys a scenario's `key` line names: Return, Escape, Ctrl+Q (the keys
 // that quit), F1 (the players' guide), Close (the window's close box) and
-// the arrows Up, Down, Left and Right (dragging by keys).
+// the arrows Up, Down, Left and Right (dragging by keys), Tab and Shift+Tab
+// (the keyboard's focus).
 std::optional<forms::Person::Key> keyNamed(std::string_view name);
 // Their names, for a message.
 std::string keyNames();

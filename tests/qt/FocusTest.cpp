@@ -57,8 +57,7 @@ TEST(Focus, AControlThatLeavesWithTheFocusGivesItToTheDefaultButton) {
         agree.setVisible(true);
         agree.setEnabled(true);
         s->settle();
-        s->widget("p1Diplomacie", "cmdSouhl").setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(focusOf(*s, "p1Diplomacie"), &s->widget("p1Diplomacie", "cmdSouhl"));
+        ASSERT_TRUE(s->tabTo("p1Diplomacie", "cmdSouhl"));
         if (hide)
             agree.setVisible(false);
         else

@@ -156,7 +156,12 @@ TEST(Keyboard, TheMenusEscapeResumesAndItsCloseBoxAsksAsCtrlQDoes) {
 TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
     auto s = gameWith({"Command2"});
     auto& buy = static_cast<QPushButton&>(s->widget("p1", "Command4"));
-    buy.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(s->tabTo("p1", "Command4"));
+    // Shift+Tab goes back the same way.
+    press(*s, "p1", Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(s->binder->window(s->game.form("p1"))->focusWidget(), &buy);
+    press(*s, "p1", Qt::Key_Tab);
+    ASSERT_EQ(s->binder->window(s->game.form("p1"))->focusWidget(), &buy);
     press(*s, "p1", Qt::Key_Return);
     EXPECT_TRUE(visible(*s, "p1Doly"));
     EXPECT_TRUE(visible(*s, "p1"));  // the turn goes on
@@ -165,7 +170,7 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOrTheTextBoxsButton) {
     EXPECT_FALSE(buy.isDefault());
 
     auto& quantity = static_cast<QLineEdit&>(s->widget("p1Units", "Text1"));
-    quantity.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(s->tabTo("p1Units", "Text1"));
     ASSERT_EQ(quantity.text(), "1");
     const int16_t money = s->game.player(1).Money;
     press(*s, "p1Units", Qt::Key_Return);

@@ -53,6 +53,17 @@ struct Session {
         ::click(game, control(form, name));
         settle();
     }
+    // Tab pressed on the window until the focus is on the control, shown
+    // there and kept by the game alike; false if it never gets there.
+    bool tabTo(const std::string& form, const std::string& name) {
+        QWidget& target = widget(form, name);
+        QWidget& window = *binder->window(game.form(form));
+        for (int i = 0; i < 60 && window.focusWidget() != &target; ++i) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            settle();
+        }
+        return window.focusWidget() == &target && game.form(form).focus() == &control(form, name);
+    }
     void newGame(const std::string& race1, const std::string& race2) {
         wait(3000);
         startNewGame(game, raceIndex(race1), raceIndex(race2));
