@@ -102,6 +102,20 @@ bool KeyMark::back(Form& form) {
     return true;
 }
 
+bool KeyMark::holds(const Form& form) {
+    if (form_ != &form) return false;
+    refresh();
+    return mark_ || source_;
+}
+
+bool KeyMark::reaches(const Form& form) {
+    if (holds(form)) return true;
+    for (const auto& column : form.keyboardColumns())
+        for (const Image* image : column)
+            if (image->usable() && image->draggable()) return true;
+    return false;
+}
+
 void KeyMark::refresh() {
     if (!form_) return;
     if (source_ && !Person::canDrag(*source_)) {

@@ -5,8 +5,9 @@
 // the images that can be dragged, Return picks one up, the arrows then move
 // over the images it can be dropped on (the enemy's stacks), and Return
 // drops it there; Escape steps back. The mark shows what is under it as the
-// pointer would: its moves are the person's hovers and drags, so whatever
-// keeps a record of the person's actions keeps what the keys did. The
+// pointer would: its moves are the person's hovers and drags. The keys are
+// the person's actions (Action::Kind::Key), so a record of them brings the
+// mark back where it was. The
 // images are stepped through in the window's keyboard order
 // (Form::keyboardColumns), the same headless and on the screen.
 #pragma once
@@ -32,6 +33,13 @@ class KeyMark {
     bool move(Form& form, int step);
     bool pick(Form& form);
     bool back(Form& form);
+
+    // Whether Return and Escape on `form` are the mark's: it is there (after
+    // what the game changed meanwhile).
+    bool holds(const Form& form);
+    // Whether the arrows on `form` are the mark's: it is there, or the
+    // window has an image to drag.
+    bool reaches(const Form& form);
 
     // What the game changed meanwhile: a picked image that can no longer be
     // dragged is put back, a mark on an image no longer a choice goes.

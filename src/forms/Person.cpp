@@ -52,6 +52,7 @@ Refusal Person::refusal(const Action& action) {
         case Action::Kind::Quit:
         case Action::Kind::Help:
         case Action::Kind::Focus:
+        case Action::Kind::Key:
             return action.form->visible() ? Refusal::None : Refusal::Hidden;
     }
     return Refusal::None;
@@ -90,6 +91,7 @@ void Person::fire(const Action& action) {
     // The guide is the screen's: nothing of the game changes.
     if (action.kind == Action::Kind::Help) return;
     if (action.kind == Action::Kind::Focus) return action.form->moveFocus(action.index);
+    if (action.kind == Action::Kind::Key) return markKey(*action.form, action.text, false);
     if (action.kind == Action::Kind::Quit) {
         // Asked of a window, not of a control.
         try {
@@ -129,6 +131,7 @@ void Person::fire(const Action& action) {
         case Action::Kind::Quit:
         case Action::Kind::Help:
         case Action::Kind::Focus:
+        case Action::Kind::Key:
             break;
     }
 }
@@ -177,22 +180,16 @@ void Person::pressEscape(Form& form) {
 void Person::press(Form& form, Key key) {
     switch (key) {
         case Key::Return:
-            if (!keyMark_.pick(form)) pressReturn(form);
+            if (keyMark_.holds(form))
+                markKey(form, "Return", true);
+            else
+                pressReturn(form);
             return;
         case Key::Escape:
-            if (!keyMark_.back(form)) pressEscape(form);
-            return;
-        case Key::Tab:
-        case Key::Backtab:
-            act({Action::Kind::Focus, nullptr, nullptr, &form, {}, key == Key::Tab ? 1 : -1});
-            return;
-        case Key::Up:
-        case Key::Left:
-            keyMark_.move(form, -1);
-            return;
-        case Key::Down:
-        case Key::Right:
-            keyMark_.move(form, +1);
+            if (keyMark_.holds(form))
+                markKey(form, "Escape", true);
+            else
+                pressEscape(form);
             return;
         case Key::Quit:
             return pressQuit(form);
@@ -201,7 +198,35 @@ void Person::press(Form& form, Key key) {
         case Key::Help:
             act({Action::Kind::Help, nullptr, nullptr, &form, {}, -1});
             return;
+        case Key::Tab:
+        case Key::Backtab:
+            act({Action::Kind::Focus, nullptr, nullptr, &form, {}, key == Key::Tab ? 1 : -1});
+            return;
+        case Key::Up:
+            return markKey(form, "Up", true);
+        case Key::Down:
+            return markKey(form, "Down", true);
+        case Key::Left:
+            return markKey(form, "Left", true);
+        case Key::Right:
+            return markKey(form, "Right", true);
     }
+}
+
+// A key of the mark: as the person's action (`asAction`), or its work. An
+// arrow where there is nothing to mark is no action.
+void Person::markKey(Form& form, const std::string& key, bool asAction) {
+    if (asAction) {
+        if (!keyMark_.reaches(form)) return;
+        act({Action::Kind::Key, nullptr, nullptr, &form, key, -1});
+        return;
+    }
+    if (key == "Return")
+        keyMark_.pick(form);
+    else if (key == "Escape")
+        keyMark_.back(form);
+    else
+        keyMark_.move(form, key == "Up" || key == "Left" ? -1 : +1);
 }
 
 void Person::pressCloseBox(Form& form) {

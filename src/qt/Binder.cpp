@@ -587,11 +587,13 @@ bool Binder::keyPress(forms::Form& form, QKeyEvent& key) {
             guide_.open(window(form));
             return true;
         case Qt::Key_Up:
+            return keys_.move(form, forms::Person::Key::Up);
         case Qt::Key_Left:
-            return keys_.move(form, -1);
+            return keys_.move(form, forms::Person::Key::Left);
         case Qt::Key_Down:
+            return keys_.move(form, forms::Person::Key::Down);
         case Qt::Key_Right:
-            return keys_.move(form, +1);
+            return keys_.move(form, forms::Person::Key::Right);
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A held Return does its work once, and a window takes none

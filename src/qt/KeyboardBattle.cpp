@@ -18,30 +18,30 @@ forms::KeyMark& KeyboardBattle::mark() {
     return person_.keyMark();
 }
 
-bool KeyboardBattle::move(forms::Form& form, int step) {
-    const bool taken = mark().move(form, step);
+// The keys go to the person: the mark's moves are its actions.
+bool KeyboardBattle::move(forms::Form& form, forms::Person::Key arrow) {
+    person_.press(form, arrow);
     showMarks();
-    return taken;
+    return mark().form() == &form;
 }
 
 // A drop by keys is shown as the mouse's drop is.
 bool KeyboardBattle::pick(forms::Form& form) {
     forms::KeyMark& keys = mark();
-    if (keys.form() == &form) {
-        keys.refresh();
-        QWidget* from = keys.picked() ? screen_.widget(*keys.picked()) : nullptr;
-        QWidget* to = keys.mark() ? screen_.widget(*keys.mark()) : nullptr;
-        if (from && to) showAttack(*from, *to);
-    }
-    const bool taken = keys.pick(form);
+    if (!keys.holds(form)) return false;
+    QWidget* from = keys.picked() ? screen_.widget(*keys.picked()) : nullptr;
+    QWidget* to = keys.mark() ? screen_.widget(*keys.mark()) : nullptr;
+    if (from && to) showAttack(*from, *to);
+    person_.press(form, forms::Person::Key::Return);
     showMarks();
-    return taken;
+    return true;
 }
 
 bool KeyboardBattle::back(forms::Form& form) {
-    const bool taken = mark().back(form);
+    if (!mark().holds(form)) return false;
+    person_.press(form, forms::Person::Key::Escape);
     showMarks();
-    return taken;
+    return true;
 }
 
 void KeyboardBattle::changed(const forms::Form& form) {

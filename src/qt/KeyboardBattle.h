@@ -10,13 +10,9 @@
 #include <QPointer>
 
 #include "forms/Form.h"
+#include "forms/Person.h"
 
 class QFrame;
-
-namespace forms {
-class KeyMark;
-class Person;
-}  // namespace forms
 
 namespace front {
 
@@ -30,7 +26,7 @@ class KeyboardBattle {
     KeyboardBattle& operator=(const KeyboardBattle&) = delete;
 
     // The keys on a window; each is true when it was taken here (KeyMark).
-    bool move(forms::Form& form, int step);
+    bool move(forms::Form& form, forms::Person::Key arrow);
     bool pick(forms::Form& form);
     bool back(forms::Form& form);
 

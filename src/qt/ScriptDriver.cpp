@@ -129,6 +129,7 @@ void ScriptDriver::act(forms::Person&, const forms::Action& action) {
         case Act::Quit:
         case Act::Help:
         case Act::Focus:
+        case Act::Key:
             // No scenario line asks for these.
             throw std::logic_error("a scenario cannot do this through the widgets");
     }

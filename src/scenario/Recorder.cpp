@@ -254,7 +254,11 @@ std::optional<std::string> Recorder::generalFileLine() {
 
 void Recorder::acting(const forms::Action& action) {
     Frame frame;
-    frame.ignored = ended();
+    // What a key of the mark does (a hover, a drag) is its line's to do.
+    const bool inKey = !frames_.empty() && frames_.back().key && open_.empty() &&
+                       boxes_.size() == frames_.back().boxes;
+    frame.key = action.kind == Act::Key || inKey;
+    frame.ignored = ended() || inKey;
     if (!frame.ignored) {
         frame.start = game_.scheduler().now();
         frame.changes = changes();
@@ -346,6 +350,9 @@ std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool cha
         case Act::Help:
             // Nothing of the game changes, but the guide came up.
             return {"key " + action.form->name() + " F1"};
+        case Act::Key:
+            // The mark's own keys: a replay brings the mark back with them.
+            return {"key " + action.form->name() + " " + action.text};
         case Act::Focus:
             return {"key " + action.form->name() + (action.index > 0 ? " Tab" : " Shift+Tab")};
     }

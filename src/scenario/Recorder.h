@@ -121,7 +121,8 @@ class Recorder : public forms::PersonObserver, public forms::BoxWatcher {
         std::uint64_t changes = 0;
         std::size_t boxes = 0;           // boxes_ before it
         bool deferred = false;           // it came while a box waited
-        bool ignored = false;            // after the end
+        bool ignored = false;            // after the end, or the work of a key line
+        bool key = false;                // a key of the mark, or done by one
         std::vector<std::string> files;  // the general file as it came to be meanwhile
     };
     // An action done while a box waited, with the boxes it opened: written

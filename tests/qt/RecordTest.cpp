@@ -198,7 +198,9 @@ TEST(Record, AGamePlayedOnTheAppsWallClockReplaysHeadlessToTheSameEnd) {
          {"wait 3150\nclick frmMain.Command1\n", "type frmNewGame.txtName1 \"Čechy\"\n",
           "select frmNewGame.List2 1\n", "wait 800\nclick p1Units.Command1\n",
           "hold 900\nwait 300\nclick p1.Command1\n", "answer \"zubri73\"\nhold 500\nhold 350\n",
-          "hover Form1.Image6\n", "drag Form1.Image1 Form1.Image6\n",
+          "hover Form1.Image6\n",
+          // The mark's keys as they were pressed: a replay brings the mark back.
+          "key Form1 Up\nkey Form1 Return\nwait 150\nkey Form1 Down\nkey Form1 Return\n",
           "expect-state p1.UnitsOwned1 ", "expect-no-box\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << line << "\nin\n" << recorded;
     std::string out;
