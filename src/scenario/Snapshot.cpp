@@ -71,6 +71,7 @@ void putWindows(std::string& out, const game::Game& game) {
         put(out, form->caption());
         out += form->visible() ? 'v' : 'h';
         out += form->loaded() ? 'l' : '-';
+        put(out, form->focus() ? form->focus()->name() : "");
         for (const forms::Control* control : form->controls())
             putControl(out, *control);
         out += '\n';
