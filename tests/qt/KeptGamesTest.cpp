@@ -8,6 +8,7 @@
 // Files that hold no game to continue are refused before anything of the
 // data folder changes.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <sstream>
@@ -243,7 +245,9 @@ TEST_F(KeptGamesDeathTest, TheMenusButtonsKeepAndOpenThroughTheFrontEndsDialogs)
         auto check = [&](bool holds, int status) {
             if (holds) return;
             fs::remove_all(home_.path);
-            std::exit(status);
+            // At once: the run's windows and fonts are still up, and the
+            // leak checker of the sanitizers would count them at exit.
+            std::_Exit(status);
         };
         AtTheScreen player;
         front::Play::Options o;
