@@ -14,6 +14,7 @@
 #include "journal/Journal.h"
 #include "model/Numbers.h"
 #include "qt/QtPlatform.h"
+#include "qt/WindowPlaces.h"
 
 namespace front {
 
@@ -193,6 +194,7 @@ std::optional<fs::path> KeptGames::open(bool inProgress) {
         if (choice.action == Dialogs::Choice::Action::Remove) {
             if (dialogs_.confirm("Smazat uloženou hru „" + game.name + "“?", "Smazat", "Zrušit")) {
                 std::error_code error;
+                fs::remove(placesFileOf(game.file), error);
                 if (!fs::remove(game.file, error) && error)
                     dialogs_.tell("Hru „" + game.name +
                                   "“ nelze smazat: " + script::systemReason(error.value()) + ".");

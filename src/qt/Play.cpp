@@ -255,7 +255,9 @@ bool Play::adopt(const std::filesystem::path& file) {
                   << script::systemReason(failure->code) << "\n";
         return false;
     }
+    // Its windows stand where they stood when it was kept.
     forgetPlaces();
+    copyPlaces(placesFileOf(file), placesFileOf(folder_->current()));
     return true;
 }
 
@@ -271,7 +273,10 @@ void Play::keepGame() {
     const bool failed = (journal_ && journal_->failed()) || (keeper_ && keeper_->failed());
     if (!why && failed) why = "Záznam " + folder_->current().string() + " nelze zapsat.";
     if (!why && !journal_ && !keeper_) why = "Záznam této hry se nevede.";
-    kept_->keep(folder_->current(), why, script::standingOf(game()));
+    // The windows' places go with the kept game, as they go with the journal.
+    if (!why && binder_) keepPlaces();
+    if (const auto file = kept_->keep(folder_->current(), why, script::standingOf(game())))
+        copyPlaces(placesFileOf(folder_->current()), placesFileOf(*file));
 }
 
 void Play::openKeptGame() {

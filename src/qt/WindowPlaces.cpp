@@ -53,6 +53,15 @@ bool writePlaces(const std::filesystem::path& file, const WindowPlaces& places) 
         file, [&](const std::optional<std::string>&) { return placesText(places); });
 }
 
+void copyPlaces(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const WindowPlaces places = readPlaces(from);
+    std::error_code ignored;
+    if (places.empty())
+        std::filesystem::remove(to, ignored);
+    else
+        writePlaces(to, places);
+}
+
 std::filesystem::path placesFileOf(const std::filesystem::path& journal) {
     return std::filesystem::path(journal).replace_extension(".windows");
 }

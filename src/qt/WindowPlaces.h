@@ -27,6 +27,11 @@ WindowPlaces readPlaces(const std::filesystem::path& file);
 // Writes `places` to `file` as one step; false where it could not.
 bool writePlaces(const std::filesystem::path& file, const WindowPlaces& places);
 
+// The places of `from` kept in `to` too (none there where `from` has none):
+// a kept game's windows go with it. Best effort: a window out of place is
+// no loss.
+void copyPlaces(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The file of the window places kept beside the journal `journal`.
 std::filesystem::path placesFileOf(const std::filesystem::path& journal);
 

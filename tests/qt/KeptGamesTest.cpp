@@ -26,8 +26,10 @@
 #include "app/Game.h"
 #include "journal/Continue.h"
 #include "journal/Journal.h"
+#include "qt/Binder.h"
 #include "qt/KeptGames.h"
 #include "qt/Play.h"
+#include "qt/WindowPlaces.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -212,10 +214,18 @@ TEST_F(KeptGamesTest, AKeptGameOpensAsTheLiveGameWasAndItsFileStays) {
     EXPECT_EQ(player.listed[0][0].about, front::gameText(standing));
     EXPECT_TRUE(player.listed[0][0].opens);
 
+    // The windows' places kept with it go with it; the other game's do not.
+    const QPoint kept(57, 41);
+    ASSERT_TRUE(front::writePlaces(front::placesFileOf(*file), {{"p2", kept}}));
+    ASSERT_TRUE(front::writePlaces(front::placesFileOf(journal()), {{"p2", QPoint(90, 70)}}));
+
     DefaultAnswers answers;
     front::Play play(continuing(*file));
     ASSERT_TRUE(play.start());
     EXPECT_EQ(figuresOf(play.game()), live);
+    QCoreApplication::processEvents();
+    forms::Form& panel = play.game().form("p2");
+    EXPECT_EQ(front::Binder::of(panel)->window(panel)->frameGeometry().topLeft(), kept);
     EXPECT_EQ(answers.seen, std::vector<std::string>{"Hraje hráč 2"});
     EXPECT_EQ(testfiles::readBytes(folder() / "journal-previous.scenario"), other);
     // Player 2 ends his turn: the journal grows, the kept game does not.
