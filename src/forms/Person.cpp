@@ -91,7 +91,7 @@ void Person::fire(const Action& action) {
     // The guide is the screen's: nothing of the game changes.
     if (action.kind == Action::Kind::Help) return;
     if (action.kind == Action::Kind::Focus) return action.form->moveFocus(action.index);
-    if (action.kind == Action::Kind::Key) return markKey(*action.form, action.text, false);
+    if (action.kind == Action::Kind::Key) return markKeyDoes(*action.form, Key(action.index));
     if (action.kind == Action::Kind::Quit) {
         // Asked of a window, not of a control.
         try {
@@ -180,17 +180,10 @@ void Person::pressEscape(Form& form) {
 void Person::press(Form& form, Key key) {
     switch (key) {
         case Key::Return:
-            if (keyMark_.holds(form))
-                markKey(form, "Return", true);
-            else
-                pressReturn(form);
-            return;
         case Key::Escape:
-            if (keyMark_.holds(form))
-                markKey(form, "Escape", true);
-            else
-                pressEscape(form);
-            return;
+            // While the mark is on the window, they are its.
+            if (keyMark_.holds(form)) return pressMarkKey(form, key);
+            return key == Key::Return ? pressReturn(form) : pressEscape(form);
         case Key::Quit:
             return pressQuit(form);
         case Key::CloseBox:
@@ -203,30 +196,27 @@ void Person::press(Form& form, Key key) {
             act({Action::Kind::Focus, nullptr, nullptr, &form, {}, key == Key::Tab ? 1 : -1});
             return;
         case Key::Up:
-            return markKey(form, "Up", true);
         case Key::Down:
-            return markKey(form, "Down", true);
         case Key::Left:
-            return markKey(form, "Left", true);
         case Key::Right:
-            return markKey(form, "Right", true);
+            // An arrow where there is nothing to mark is no action.
+            if (keyMark_.reaches(form)) pressMarkKey(form, key);
+            return;
     }
 }
 
-// A key of the mark: as the person's action (`asAction`), or its work. An
-// arrow where there is nothing to mark is no action.
-void Person::markKey(Form& form, const std::string& key, bool asAction) {
-    if (asAction) {
-        if (!keyMark_.reaches(form)) return;
-        act({Action::Kind::Key, nullptr, nullptr, &form, key, -1});
-        return;
-    }
-    if (key == "Return")
+void Person::pressMarkKey(Form& form, Key key) {
+    act({Action::Kind::Key, nullptr, nullptr, &form, {}, static_cast<int>(key)});
+}
+
+// What a key of the mark does.
+void Person::markKeyDoes(Form& form, Key key) {
+    if (key == Key::Return)
         keyMark_.pick(form);
-    else if (key == "Escape")
+    else if (key == Key::Escape)
         keyMark_.back(form);
     else
-        keyMark_.move(form, key == "Up" || key == "Left" ? -1 : +1);
+        keyMark_.move(form, key == Key::Up || key == Key::Left ? -1 : +1);
 }
 
 void Person::pressCloseBox(Form& form) {

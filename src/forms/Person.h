@@ -33,7 +33,7 @@ struct Action {
         Quit,      // the keys that quit, or a close box that asks to quit, in `form`
         Help,      // the help key in `form`: the players' guide, the screen's own window
         Focus,     // Tab (`index` 1) or Shift+Tab (-1) in `form`: the keyboard's focus moves
-        Key,       // a key of the mark of dragging by keys, named in `text` (KeyMark)
+        Key,       // a key of the mark of dragging by keys, Person::Key in `index` (KeyMark)
     };
     Kind kind = Kind::Click;
     Control* control = nullptr;  // acted on; the control dragged
@@ -103,7 +103,9 @@ class Person {
 
   private:
     void fire(const Action& action);
-    void markKey(Form& form, const std::string& key, bool asAction);
+    // A key of the mark (KeyMark) as the person's action, and its work.
+    void pressMarkKey(Form& form, Key key);
+    void markKeyDoes(Form& form, Key key);
 
     std::vector<PersonObserver*> observers_;
     KeyMark keyMark_{*this};

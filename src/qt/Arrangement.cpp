@@ -76,6 +76,12 @@ QRect areaOf(const QWidget& widget) {
 
 }  // namespace
 
+QPoint pulledOnto(QPoint at, QSize size, const QRect& area) {
+    return {
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
+}
+
 QPoint nearWindow(const QRect& near, QSize size, const QRect& area) {
     const int midY = near.center().y() - size.height() / 2;
     const int midX = near.center().x() - size.width() / 2;
@@ -85,12 +91,7 @@ QPoint nearWindow(const QRect& near, QSize size, const QRect& area) {
         {midX, near.bottom() + 1 + kGap},
         {midX, near.top() - kGap - size.height()},
     };
-    auto within = [&](QPoint spot) {
-        return QPoint(std::clamp(spot.x(), area.left(),
-                                 std::max(area.left(), area.right() + 1 - size.width())),
-                      std::clamp(spot.y(), area.top(),
-                                 std::max(area.top(), area.bottom() + 1 - size.height())));
-    };
+    auto within = [&](QPoint spot) { return pulledOnto(spot, size, area); };
     for (QPoint spot : spots) {
         const QPoint moved = within(spot);
         if (!QRect(moved, size).intersects(near)) return moved;
@@ -99,12 +100,6 @@ QPoint nearWindow(const QRect& near, QSize size, const QRect& area) {
     const bool down = near.center().y() < area.center().y();
     return within({right ? area.right() : area.left() - size.width(),
                    down ? area.bottom() : area.top() - size.height()});
-}
-
-QPoint pulledOnto(QPoint at, QSize size, const QRect& area) {
-    return {
-        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
 }
 
 QPoint centredOn(const QRect& over, QSize size, const QRect& area) {
@@ -523,11 +518,7 @@ QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
 // of the panel.
 QPoint Arrangement::overPanel(const FormWindow& panel, QSize size, const QRect& area) {
     const QRect p = panel.frameGeometry();
-    auto within = [&](int x, int y) {
-        return QPoint(
-            std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-            std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    };
+    auto within = [&](int x, int y) { return pulledOnto({x, y}, size, area); };
     const int right = p.right() + 1 + kGap;
     const int below = p.bottom() + 1 + kGap;
     const int left = p.left() - kGap - size.width();

@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -145,44 +146,29 @@ void ScriptDriver::key(forms::Person&, forms::Form& form, forms::Person::Key key
         window->close();
         return;
     }
-    int code = Qt::Key_Return;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    switch (key) {
-        case forms::Person::Key::Return:
-            code = Qt::Key_Return;
-            break;
-        case forms::Person::Key::Escape:
-            code = Qt::Key_Escape;
-            break;
-        case forms::Person::Key::Quit:
-            code = Qt::Key_Q;
-            modifiers = Qt::ControlModifier;
-            break;
-        case forms::Person::Key::Help:
-            code = Qt::Key_F1;
-            break;
-        case forms::Person::Key::Up:
-            code = Qt::Key_Up;
-            break;
-        case forms::Person::Key::Down:
-            code = Qt::Key_Down;
-            break;
-        case forms::Person::Key::Left:
-            code = Qt::Key_Left;
-            break;
-        case forms::Person::Key::Right:
-            code = Qt::Key_Right;
-            break;
-        case forms::Person::Key::Tab:
-            code = Qt::Key_Tab;
-            break;
-        case forms::Person::Key::Backtab:
-            code = Qt::Key_Backtab;
-            modifiers = Qt::ShiftModifier;
-            break;
-        case forms::Person::Key::CloseBox:
-            break;
-    }
+    using Key = forms::Person::Key;
+    struct KeyCode {
+        Key key;
+        int code;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static constexpr KeyCode kCodes[] = {
+        {Key::Return, Qt::Key_Return, Qt::NoModifier},
+        {Key::Escape, Qt::Key_Escape, Qt::NoModifier},
+        {Key::Quit, Qt::Key_Q, Qt::ControlModifier},
+        {Key::Help, Qt::Key_F1, Qt::NoModifier},
+        {Key::Up, Qt::Key_Up, Qt::NoModifier},
+        {Key::Down, Qt::Key_Down, Qt::NoModifier},
+        {Key::Left, Qt::Key_Left, Qt::NoModifier},
+        {Key::Right, Qt::Key_Right, Qt::NoModifier},
+        {Key::Tab, Qt::Key_Tab, Qt::NoModifier},
+        {Key::Backtab, Qt::Key_Backtab, Qt::ShiftModifier},
+    };
+    const auto* found = std::find_if(std::begin(kCodes), std::end(kCodes),
+                                     [key](const KeyCode& k) { return k.key == key; });
+    if (found == std::end(kCodes)) throw std::logic_error("no key sends this");
+    const int code = found->code;
+    const Qt::KeyboardModifiers modifiers = found->modifiers;
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QKeyEvent press(QEvent::KeyPress, code, modifiers);
     QApplication::sendEvent(target, &press);

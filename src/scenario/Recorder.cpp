@@ -18,13 +18,20 @@
 #include "journal/Journal.h"
 #include "model/Cp1250.h"
 #include "scenario/Scenario.h"
+#include "scenario/Words.h"
 
 namespace script {
 
 using Act = forms::Action::Kind;
+using Key = forms::Person::Key;
 using forms::Kind;
 
 namespace {
+
+// The line of a key pressed on a window.
+std::string keyLine(const forms::Form& form, Key key) {
+    return "key " + form.name() + " " + std::string(keyName(key));
+}
 
 // Puts what the folder lists on the disk (a file made in it).
 void syncFolder(const std::filesystem::path& folder) {
@@ -346,15 +353,15 @@ std::vector<std::string> Recorder::linesOf(const forms::Action& action, bool cha
             // The keys that quit, or a close box that quits, asked whether
             // to end the game.
             if (!changedScreen) return {};
-            return {"key " + action.form->name() + " Ctrl+Q"};
+            return {keyLine(*action.form, Key::Quit)};
         case Act::Help:
             // Nothing of the game changes, but the guide came up.
-            return {"key " + action.form->name() + " F1"};
+            return {keyLine(*action.form, Key::Help)};
         case Act::Key:
             // The mark's own keys: a replay brings the mark back with them.
-            return {"key " + action.form->name() + " " + action.text};
+            return {keyLine(*action.form, Key(action.index))};
         case Act::Focus:
-            return {"key " + action.form->name() + (action.index > 0 ? " Tab" : " Shift+Tab")};
+            return {keyLine(*action.form, action.index > 0 ? Key::Tab : Key::Backtab)};
     }
     return {};
 }

@@ -161,6 +161,12 @@ std::optional<forms::Person::Key> keyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view keyName(forms::Person::Key key) {
+    for (const KeyName& k : kKeys)
+        if (k.key == key) return k.name;
+    return {};
+}
+
 std::string keyNames() {
     std::string names;
     for (const KeyName& k : kKeys)

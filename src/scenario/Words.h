@@ -69,6 +69,8 @@ std::string excerpt(std::string_view text);
 // the arrows Up, Down, Left and Right (dragging by keys), Tab and Shift+Tab
 // (the keyboard's focus).
 std::optional<forms::Person::Key> keyNamed(std::string_view name);
+// And the other way: the name a `key` line gives the key.
+std::string_view keyName(forms::Person::Key key);
 // Their names, for a message.
 std::string keyNames();
 

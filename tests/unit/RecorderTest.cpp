@@ -44,6 +44,14 @@ struct Played {
     }
     forms::Person& person() { return game.person(); }
     void newGame() { startNewGame(game, 0, 1); }
+    // A new game, and player 1's general window open with `name` typed.
+    void toTheGeneral(const std::string& name) {
+        clock.advance(3000);
+        newGame();
+        clock.advance(1000);
+        person().click(at("p1", "Command12"));
+        person().type(game.form("p1General").textBox("Text1"), name);
+    }
 
     forms::Scheduler clock;
     script::RecordingPlatform platform;
@@ -204,11 +212,7 @@ TEST_F(RecorderTest, TheGeneralFileChangedFromOutsideComesBeforeTheNextAction) {
     {
         Played p(withoutGenerals(), recording());
         forms::Person& person = p.person();
-        p.clock.advance(3000);
-        p.newGame();
-        p.clock.advance(1000);
-        person.click(p.at("p1", "Command12"));
-        person.type(p.game.form("p1General").textBox("Text1"), "Novák");
+        p.toTheGeneral("Novák");
         person.click(p.at("p1General", "Command3"));
         person.click(p.at("p1General", "Command2"));
         p.clock.advance(400);
@@ -237,11 +241,7 @@ TEST_F(RecorderTest, AGeneralFileTooLargeForTheGameIsNotCopied) {
     {
         Played p(withoutGenerals(), recording());
         forms::Person& person = p.person();
-        p.clock.advance(3000);
-        p.newGame();
-        p.clock.advance(1000);
-        person.click(p.at("p1", "Command12"));
-        person.type(p.game.form("p1General").textBox("Text1"), "Novák");
+        p.toTheGeneral("Novák");
         person.click(p.at("p1General", "Command1"));
         person.click(p.at("p1General", "Command3"));
         person.click(p.at("p1General", "Command2"));
