@@ -324,6 +324,14 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
     if (!window.placed() || firstBesideAPanel) window.place(besidePanel(*panel, form, window));
 }
 
+void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
+    FormWindow* panel = panelWindowOf(form);
+    if (!panel || window.placed()) return;
+    if (window.parentWidget() != panel)
+        window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (panel->isVisible()) (void)besidePanel(*panel, form, window);
+}
+
 // A window not yet placed where it stood before the game was continued,
 // wholly on the screen. A question opens near whoever asks it, each time.
 bool Arrangement::placeRemembered(const forms::Form& form, FormWindow& window) {
@@ -390,7 +398,26 @@ FormWindow* Arrangement::visiblePanel() const {
 // grid of cascade steps from the panel's edges, right of the panel first,
 // then below, left and above it, each nearest the corner where the panel's
 // side begins; never over the panel, always on the screen.
-std::vector<QPoint> Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
+// The spots beside a panel are the same as long as the panel, the window's
+// size and the screen are: a player's windows, planned each time one opens,
+// ask for the same few again and again. The last few answers are kept.
+const std::vector<QPoint>& Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
+    struct Asked {
+        QRect panel;
+        QSize size;
+        QRect area;
+        std::vector<QPoint> spots;
+    };
+    static std::vector<Asked> kept;
+    constexpr std::size_t kKept = 24;
+    for (const Asked& asked : kept)
+        if (asked.panel == p && asked.size == size && asked.area == area) return asked.spots;
+    if (kept.size() == kKept) kept.erase(kept.begin());
+    kept.push_back({p, size, area, findSpotsBeside(p, size, area)});
+    return kept.back().spots;
+}
+
+std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, const QRect& area) {
     // Only the columns and rows where the window fits on the screen, each
     // once: the grid's other points could never be a spot.
     std::vector<int> xs;
@@ -498,7 +525,7 @@ QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
                             [&](const QRect& r) { return r.intersects(QRect(spot, size)); });
     };
     if (own && freeOf(open, *own)) return *own;
-    const std::vector<QPoint> spots = spotsBeside(p, size, area);
+    const std::vector<QPoint>& spots = spotsBeside(p, size, area);
     for (QPoint spot : spots)
         if (freeOf(open, spot) && freeOf(planned, spot)) return spot;
     for (QPoint spot : spots)

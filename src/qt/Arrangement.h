@@ -66,6 +66,10 @@ class Arrangement : public QObject {
 
     // The window of `form` in front, opened where it belongs the first time.
     void present(const forms::Form& form);
+    // Readies the hidden window of `form`, built ahead, for where it will
+    // first open: a player's window belongs to his panel, and the spots
+    // beside the panel are worked out.
+    void prepare(const forms::Form& form, FormWindow& window) const;
     // The window of `form` off the screen.
     void withdraw(const forms::Form& form);
     // Keeps the window of `form` above every other window from now on.
@@ -100,7 +104,9 @@ class Arrangement : public QObject {
     void placeNearAsker(FormWindow& window, const QWindow* hadKeys) const;
     FormWindow* visiblePanel() const;
     FormWindow* visibleMenu() const;
-    static std::vector<QPoint> spotsBeside(const QRect& panel, QSize size, const QRect& area);
+    static const std::vector<QPoint>& spotsBeside(const QRect& panel, QSize size,
+                                                  const QRect& area);
+    static std::vector<QPoint> findSpotsBeside(const QRect& panel, QSize size, const QRect& area);
     std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
                                                           const QRect& area, int owner) const;
     QPoint besidePanel(FormWindow& panel, const forms::Form& form, const FormWindow& window) const;

@@ -117,7 +117,8 @@ Binder::Binder(game::Game& game, WindowPlaces remembered)
       arrangement_(game, windows_),
       pointer_(game.person(), *this),
       keys_(game.person(), *this),
-      guide_(game.platform().programDir()) {
+      guide_(game.platform().programDir()),
+      ahead_(game, *this) {
     arrangement_.remember(std::move(remembered));
     game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
     // The windows shown of a game already under way (continued from its
@@ -148,6 +149,9 @@ Binder::~Binder() {
     for (const std::string& name : game::Game::formNames())
         if (forms::Form* form = game_.existing(name); form && form->observer() == this)
             form->setObserver(nullptr);
+    // And those built ahead that the game has not opened yet.
+    for (auto& [form, window] : windows_)
+        if (form->observer() == this) game_.inspect(form->name())->setObserver(nullptr);
     windows_.clear();
     for (const QPointer<FormWindow>& window : letGo_)
         delete window.data();
@@ -212,6 +216,24 @@ void Binder::bind(forms::Form& form) {
     form.setObserver(this);
     // Sized and laid out when it is shown.
     if (form.visible() && !(veiled_ && veiled_(form)) && !bindingExisting_) present(form);
+}
+
+bool Binder::buildAhead(std::string_view name) {
+    forms::Form* form = game_.inspect(name);
+    if (!form || windows_.count(form) || form->visible() || (veiled_ && veiled_(*form)))
+        return false;
+    bind(*form);
+    FormWindow& window = *windows_.at(form);
+    arrangement_.prepare(*form, window);
+    window.prepare();
+    return true;
+}
+
+void Binder::letGoUnshown(std::string_view name) {
+    forms::Form* form = game_.inspect(name);
+    auto it = form ? windows_.find(form) : windows_.end();
+    if (it == windows_.end() || form->visible() || it->second->placed()) return;
+    unbind(*form);
 }
 
 // Hooks up the widget of a control: how it looks and what it reports.

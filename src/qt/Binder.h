@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "qt/Ahead.h"
 #include "qt/Arrangement.h"
 #include "qt/GuideWindow.h"
 #include "qt/KeyboardBattle.h"
@@ -56,6 +57,17 @@ class Binder : public QObject, public forms::FormObserver {
     // std::logic_error when its view lacks the widget of a control or has one
     // of the wrong kind.
     void bind(forms::Form& form);
+
+    // Builds the window of the game's window `name` ahead, hidden (Ahead.h):
+    // made, bound, polished and sized. False when there is nothing to do:
+    // it is built already, or the person may not see it.
+    bool buildAhead(std::string_view name);
+    // Lets go of the window of `name` if it was built ahead and never shown.
+    void letGoUnshown(std::string_view name);
+    // Builds ahead, from now on, whenever the program is quiet a moment.
+    void buildAheadWhenQuiet() { ahead_.whenQuiet(); }
+    // Builds ahead every window likely next, now.
+    void buildAheadNow() { ahead_.buildAll(); }
 
     // The window of a bound form and the widget of a bound control, else
     // nullptr (a window never shown is not bound, nor one shown once that
@@ -136,6 +148,7 @@ class Binder : public QObject, public forms::FormObserver {
     PointerDrag pointer_;
     KeyboardBattle keys_;
     GuideWindow guide_;
+    Ahead ahead_;
     std::function<bool(const forms::Form&)> veiled_;
     std::function<void(const forms::Form&)> onVisibility_;
     bool closing_ = false;

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -65,6 +67,35 @@ void FormWindow::present() {
     show();
     raise();
     activateWindow();
+}
+
+void FormWindow::prepare() {
+    renderDrawings();
+    ensurePolished();
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->ensurePolished();
+    fit();
+    // A hidden widget hears where its layout put it only when it is first
+    // shown; the window's widgets hear it now, as showing would tell them.
+    for (QWidget* child : children) {
+        if (child->testAttribute(Qt::WA_PendingMoveEvent)) {
+            QMoveEvent moved(child->pos(), child->pos());
+            QCoreApplication::sendEvent(child, &moved);
+            child->setAttribute(Qt::WA_PendingMoveEvent, false);
+        }
+        if (child->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resized(child->size(), QSize());
+            QCoreApplication::sendEvent(child, &resized);
+            child->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
+    // Painted once off the screen, a strip at a time: the letters of its
+    // texts at the places they stand are drawn then, and kept by the fonts.
+    constexpr int kStrip = 48;
+    QImage strip(size().width(), kStrip, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height(); y += kStrip)
+        render(&strip, QPoint(), QRegion(0, y, width(), kStrip));
 }
 
 void FormWindow::setOnTop(bool onTop) {

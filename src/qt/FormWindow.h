@@ -47,6 +47,9 @@ class FormWindow : public QWidget {
     bool placed() const { return placed_; }
     // Makes the window exactly as large as its contents need.
     void fit();
+    // Readies a hidden window for showing: its drawings rendered, its
+    // widgets polished, laid out and sized.
+    void prepare();
 
     // The window system's close box was pressed.
     std::function<void()> onCloseBox;

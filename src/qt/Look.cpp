@@ -271,8 +271,16 @@ void warmFonts() {
     QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     // A letter is drawn anew for each quarter of a pixel it may start at.
+    // The small fonts of the texts that change as the game goes (numbers,
+    // names, the battle's log) are drawn at every quarter; the large ones of
+    // titles, which a window built ahead draws for itself (Ahead.h), once.
+    constexpr int kLargest = 9;  // points
     for (const QFont& font : fontsOfTheLook()) {
         painter.setFont(font);
+        if (font.pointSize() > kLargest) {
+            painter.drawText(QPointF(0, 4), letters);
+            continue;
+        }
         for (const qreal x : {0.0, 0.25, 0.5, 0.75})
             painter.drawText(QPointF(x, 4), letters);
     }

@@ -312,6 +312,7 @@ script::JournalOptions Play::journalOptions() {
 void Play::show(game::Game& game, WindowPlaces remembered) {
     binder_ = std::make_unique<Binder>(game, std::move(remembered));
     if (keeping_) binder_->arrangement().setOnMoved([this] { keepPlaces(); });
+    binder_->buildAheadWhenQuiet();
     clock_ = std::make_unique<RealTimeClock>(game.scheduler());
     computer_ =
         std::make_unique<ComputerTurn>(game, *binder_, *clock_, options_.pace, options_.watch);

@@ -250,6 +250,9 @@ void ScriptDriver::settle() {
     // now, as the app's event loop deletes it when it has handled an event.
     // Events handled outside any loop, as here, would keep it for good.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Between two steps a person would pause: the windows he is likely to
+    // open next are built then, at the same places on every run.
+    if (binder_) binder_->buildAheadNow();
 }
 
 // A picture of every shown window, and of the whole screen with the
