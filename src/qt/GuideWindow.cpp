@@ -3,9 +3,11 @@
 
 #include "qt/GuideWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -32,9 +34,29 @@ class GuideFrame : public QWidget {
     }
 };
 
+// The guide's page for `language` in `dir`, by name: its translation for the
+// language and country ("zarvokan.en_GB.html"), else for the language alone
+// ("zarvokan.en.html"), else the guide's own Czech page; empty when not even
+// that is there. A code is letters, with a country after "_" or "-";
+// anything else names no page.
+QString pageIn(const std::filesystem::path& dir, const QString& language) {
+    static const QRegularExpression code(QStringLiteral("^([A-Za-z]+)([_-][A-Za-z0-9]+)?$"));
+    QStringList names;
+    if (const QRegularExpressionMatch match = code.match(language); match.hasMatch()) {
+        names << QStringLiteral("zarvokan.%1.html").arg(language);
+        if (match.hasCaptured(2))
+            names << QStringLiteral("zarvokan.%1.html").arg(match.captured(1));
+    }
+    names << QStringLiteral("zarvokan.html");
+    for (const QString& name : names)
+        if (std::filesystem::is_regular_file(dir / name.toStdString())) return name;
+    return {};
+}
+
 }  // namespace
 
-GuideWindow::GuideWindow(std::filesystem::path programDir) : programDir_(std::move(programDir)) {}
+GuideWindow::GuideWindow(std::filesystem::path programDir, QString language)
+    : programDir_(std::move(programDir)), language_(std::move(language)) {}
 
 GuideWindow::~GuideWindow() = default;
 
@@ -42,7 +64,7 @@ void GuideWindow::open(const QWidget* near) {
     if (!window_) {
         window_ = std::make_unique<GuideFrame>();
         window_->setObjectName(QStringLiteral("_guide"));
-        window_->setWindowTitle(QStringLiteral("Průvodce hrou"));
+        window_->setWindowTitle(QCoreApplication::translate("GuideWindow", "Průvodce hrou"));
         auto* layout = new QVBoxLayout(window_.get());
         browser_ = new QTextBrowser(window_.get());
         // The guide's links between its own pages and sections stay here;
@@ -50,16 +72,15 @@ void GuideWindow::open(const QWidget* near) {
         browser_->setOpenExternalLinks(false);
         browser_->setOpenLinks(true);
         browser_->setSearchPaths({QString::fromStdString(programDir_.string())});
-        if (std::filesystem::is_regular_file(programDir_ / "zarvokan.html"))
-            browser_->setSource(QUrl(QStringLiteral("zarvokan.html")));
+        if (const QString page = pageIn(programDir_, language_); !page.isEmpty())
+            browser_->setSource(QUrl(page));
         if (browser_->toPlainText().isEmpty())
-            browser_->setPlainText(
-                QStringLiteral("Průvodce hrou (zarvokan.html) se v adresáři "
-                               "hry nenašel."));
+            browser_->setPlainText(QCoreApplication::translate(
+                "GuideWindow", "Průvodce hrou (zarvokan.html) se v adresáři hry nenašel."));
         layout->addWidget(browser_);
         auto* buttons = new QDialogButtonBox(window_.get());
-        QPushButton* close =
-            buttons->addButton(QStringLiteral("Zavřít"), QDialogButtonBox::RejectRole);
+        QPushButton* close = buttons->addButton(
+            QCoreApplication::translate("GuideWindow", "Zavřít"), QDialogButtonBox::RejectRole);
         QObject::connect(close, &QPushButton::clicked, window_.get(), &QWidget::hide);
         layout->addWidget(buttons);
         // Two thirds of the screen it opens on, at most.

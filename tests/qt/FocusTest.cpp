@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "Session.h"
@@ -124,6 +125,49 @@ TEST(Keys, F1OpensTheGuideFromEveryWindow) {
         QTest::keyClick(guide.window()->windowHandle(), Qt::Key_Escape);
         s->settle();
         EXPECT_FALSE(guide.shown());
+    }
+}
+
+// The guide speaks the game's language: its English page for "en" (and for
+// an English of a country, which has no page of its own), the Czech page for
+// "cs", and for a language it has no page in, or where the English page is
+// not installed, the Czech page rather than nothing.
+TEST(Keys, TheGuideShowsThePageOfTheGamesLanguage) {
+    const QString czech = QStringLiteral("Zarvokan – průvodce hrou");
+    const QString english = QStringLiteral("Zarvokan – players' guide");
+    // A program's folder with the Czech page only, and one with no page.
+    QTemporaryDir czechOnly;
+    QTemporaryDir none;
+    ASSERT_TRUE(czechOnly.isValid() && none.isValid());
+    const std::filesystem::path built = ZARVOKAN_TEST_PROGRAM_DIR;
+    std::filesystem::copy_file(
+        built / "zarvokan.html",
+        std::filesystem::path(czechOnly.path().toStdString()) / "zarvokan.html");
+    const struct {
+        const char* what;
+        const char* language;
+        std::filesystem::path folder;
+        QString title;  // empty: no page, the window says so
+    } cases[] = {
+        {"Czech", "cs", built, czech},
+        {"English", "en", built, english},
+        {"English of a country", "en_GB", built, english},
+        {"a language with no page", "de", built, czech},
+        {"no language", "", built, czech},
+        {"English not installed", "en", czechOnly.path().toStdString(), czech},
+        {"no guide at all", "en", none.path().toStdString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        front::GuideWindow guide(c.folder, QString::fromUtf8(c.language));
+        guide.open(nullptr);
+        ASSERT_TRUE(guide.shown());
+        EXPECT_EQ(guide.browser()->documentTitle().toStdString(), c.title.toStdString());
+        const QString text = guide.browser()->toPlainText();
+        if (c.title.isEmpty())
+            EXPECT_TRUE(text.contains(QStringLiteral("zarvokan.html"))) << text.toStdString();
+        else
+            EXPECT_TRUE(text.startsWith(c.title)) << text.left(80).toStdString();
     }
 }
 
