@@ -129,7 +129,7 @@ void checkArity(const Record& record) {
         const std::size_t n = record.fields.size();
         if (n < arity.least || (!arity.more && n > arity.least))
             throw TraceError(record.number,
-                             "a " + kind + " record of " + std::to_string(n) + " fields");
+                             "the record \"" + kind + "\" has " + std::to_string(n) + " fields");
         return;
     }
     throw TraceError(record.number, "an unknown record \"" + kind + "\"");
