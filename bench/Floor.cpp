@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "FirstPaint.h"
 #include "FloorScreen.h"
 #include "Frames.h"
 #include "Trace.h"
@@ -38,6 +39,9 @@ namespace {
 // How long a window system may take to answer a click with a paint, as the
 // game's bench waits for it (Widgets.cpp).
 constexpr int kWindowSystemQuietMs = 100;
+// Longer than the look waits after the first paint to ready its fonts
+// (front::lookPainted).
+constexpr int kFontsReadyMs = 250;
 
 std::vector<bench::Record> readTrace(const std::string& file) {
     std::ifstream in(file);
@@ -85,26 +89,37 @@ int play(const std::vector<bench::Record>& records) {
     frames.settle();
 
     int actions = 0;
+    std::vector<bench::Record> outside;
     for (std::size_t at = 0; at < records.size(); ++at) {
         const bench::Record& record = records[at];
         if (record.fields[0] != "action") {
-            screen.between(record);
+            outside.push_back(record);
             continue;
         }
+        for (const bench::Change& change : screen.changes(outside))
+            screen.between(change);
         screen.endScreen();
+        screen.letGo();
+        outside.clear();
         frames.settle();
+        // The game's look readies its fonts a moment after its first window
+        // is painted, before a person clicks; so does the floor's.
+        if (actions == 0) bench::settle(kFontsReadyMs);
         const std::string& line = record.fields[1];
         const std::vector<bench::Record> inside = actionAt(records, at);
+        const std::vector<bench::Change> answer = screen.changes(inside);
         pressed = false;
         frames.measure(line, [&] {
             bench::click(*button);
             if (!pressed) throw bench::TraceError(record.number, "the button took no click");
-            screen.answer(inside);
+            screen.answer(answer);
         });
         screen.letGo();
         std::printf("frame-us %lld %s\n", frames.frameUs(), line.c_str());
         ++actions;
     }
+    for (const bench::Change& change : screen.changes(outside))
+        screen.between(change);
     if (actions == 0) throw bench::TraceError(0, "no action in the trace");
     std::printf("floor-actions %d\n", actions);
     return 0;

@@ -164,7 +164,29 @@ FloorScreen::FloorScreen(std::filesystem::path programDir) : pictures_(std::move
 
 FloorScreen::~FloorScreen() = default;
 
-void FloorScreen::between(const Record& record) {
+std::vector<Change> FloorScreen::changes(const std::vector<Record>& records) {
+    std::vector<Change> out;
+    std::string form;
+    for (const Record& record : records) {
+        const std::string& kind = record.fields[0];
+        if (kind == "window") form = record.fields[1];
+        if (kind == "before") form.clear();
+        const bool shows = kind != "view" && kind != "before" && kind != "window" && kind != "end";
+        if (!shows) {
+            out.push_back({&record, {}});
+            continue;
+        }
+        const std::string name = kind == "focus" ? "focus\t" : record.fields[1];
+        std::vector<std::string>& last = shown_[{form, name}];
+        if (last == record.fields) continue;
+        out.push_back({&record, last});
+        last = record.fields;
+    }
+    return out;
+}
+
+void FloorScreen::between(const Change& change) {
+    const Record& record = *change.record;
     const std::string& kind = record.fields[0];
     if (kind == "view") {
         if (record.fields[4] != "between")
@@ -176,15 +198,16 @@ void FloorScreen::between(const Record& record) {
     } else if (kind == "end") {
         throw TraceError(record.number, "the end of no action");
     } else {
-        onScreen(record);
+        onScreen(change);
     }
 }
 
-void FloorScreen::answer(const std::vector<Record>& records) {
+void FloorScreen::answer(const std::vector<Change>& changes) {
     inScreen_ = true;
-    for (const Record& record : records) {
+    for (const Change& change : changes) {
+        const Record& record = *change.record;
         if (record.fields[0] != "view") {
-            onScreen(record);
+            onScreen(change);
         } else if (record.fields[4] != "inside") {
             throw TraceError(record.number, "a view built between actions inside one");
         } else {
@@ -207,11 +230,11 @@ void FloorScreen::build(const Record& record) {
     const int owner = whole(record, 3);
     if (owner) window->setAccent(front::accentOf(owner));
     front::wearAccent(*window, owner);
-    windows_[form] = std::move(window);
-    views_[form] = view;
+    windows_[form] = Built{std::move(window), view, {}};
 }
 
-void FloorScreen::onScreen(const Record& record) {
+void FloorScreen::onScreen(const Change& change) {
+    const Record& record = *change.record;
     if (!inScreen_) throw TraceError(record.number, "a " + record.fields[0] + " outside a screen");
     const std::string& kind = record.fields[0];
     if (kind == "window")
@@ -219,7 +242,7 @@ void FloorScreen::onScreen(const Record& record) {
     else if (kind == "focus")
         focus(record);
     else
-        control(record);
+        control(change);
 }
 
 void FloorScreen::window(const Record& record) {
@@ -227,18 +250,21 @@ void FloorScreen::window(const Record& record) {
     auto it = windows_.find(form);
     if (it == windows_.end())
         throw TraceError(record.number, "the window " + form + " before its view was built");
-    if (views_[form] != record.fields[2])
-        throw TraceError(record.number, "the window " + form + " has the view " + views_[form] +
+    if (it->second.view != record.fields[2])
+        throw TraceError(record.number, "the window " + form + " has the view " + it->second.view +
                                             ", not " + record.fields[2]);
-    current_ = it->second.get();
+    current_ = &it->second;
     currentForm_ = form;
-    listed_.push_back({current_, QPoint(whole(record, 3), whole(record, 4)),
+    listed_.push_back({current_->window.get(), QPoint(whole(record, 3), whole(record, 4)),
                        QSize(whole(record, 5), whole(record, 6)), qs(record.fields[7])});
 }
 
-QWidget& FloorScreen::widget(const Record& record) const {
+// A widget of the current window by its name: sought once, as the game
+// finds the widget of each control once.
+QWidget& FloorScreen::widget(const Record& record) {
     if (!current_) throw TraceError(record.number, "a " + record.fields[0] + " outside a window");
-    QWidget* w = current_->view()->findChild<QWidget*>(qs(record.fields[1]));
+    QWidget*& w = current_->widgets[record.fields[1]];
+    if (!w) w = current_->window->view()->findChild<QWidget*>(qs(record.fields[1]));
     if (!w)
         throw TraceError(record.number,
                          "the window " + currentForm_ + " has no widget " + record.fields[1]);
@@ -246,9 +272,10 @@ QWidget& FloorScreen::widget(const Record& record) const {
 }
 
 // A control as the game's window shows it, where it changed.
-void FloorScreen::control(const Record& record) {
+void FloorScreen::control(const Change& change) {
+    const Record& record = *change.record;
+    const std::vector<std::string>& before = change.before;
     QWidget& w = widget(record);
-    std::vector<std::string>& before = applied_[&w];
     if (before.empty()) {
         // As the game shows every control: a hidden one leaves its place
         // empty, and a label's text is plain.
@@ -283,24 +310,24 @@ void FloorScreen::control(const Record& record) {
     } else if (kind == "shape") {
         (void)as<QFrame>(w, record);
     }
-    before = record.fields;
 }
 
 // The keyboard's focus where the game's window has it: on a control, or on
 // the window itself (an empty name).
 void FloorScreen::focus(const Record& record) {
     if (!current_) throw TraceError(record.number, "a focus outside a window");
-    QWidget* w = record.fields[1].empty() ? current_ : &widget(record);
-    if (current_->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+    QWidget* w = record.fields[1].empty() ? current_->window.get() : &widget(record);
+    if (current_->window->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FloorScreen::endScreen() {
     if (!inScreen_) return;
     inScreen_ = false;
     std::vector<std::string> hidden;
-    for (auto& [form, window] : windows_) {
+    for (auto& [form, built] : windows_) {
+        front::FormWindow* window = built.window.get();
         const bool listed = std::any_of(listed_.begin(), listed_.end(),
-                                        [&](const Wanted& w) { return w.window == window.get(); });
+                                        [window](const Wanted& w) { return w.window == window; });
         if (listed || !window->isVisible()) continue;
         window->hide();
         if (window->once()) hidden.push_back(form);
@@ -330,16 +357,18 @@ void FloorScreen::show(const Wanted& wanted) {
 // A window shown once goes with its widgets as it hides, as the game's does;
 // deleted once the events under way are done.
 void FloorScreen::retire(const std::string& form) {
-    front::FormWindow* window = windows_[form].release();
+    windows_[form].window.release()->deleteLater();
     windows_.erase(form);
-    views_.erase(form);
-    std::erase_if(applied_,
-                  [window](const auto& entry) { return window->isAncestorOf(entry.first); });
-    window->deleteLater();
+    retired_.push_back(form);
 }
 
+// What the floor knew of the windows let go is forgotten too: made again,
+// they start anew.
 void FloorScreen::letGo() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const std::string& form : retired_)
+        std::erase_if(shown_, [&form](const auto& entry) { return entry.first.first == form; });
+    retired_.clear();
 }
 
 }  // namespace bench

@@ -54,6 +54,13 @@ class PictureFiles {
     std::map<std::string, QPixmap> read_;
 };
 
+// What a record changes on the screen: the record, and what the last record
+// of the same control said (empty: none did).
+struct Change {
+    const Record* record;
+    std::vector<std::string> before;
+};
+
 class FloorScreen {
   public:
     explicit FloorScreen(std::filesystem::path programDir);
@@ -61,18 +68,29 @@ class FloorScreen {
     FloorScreen(const FloorScreen&) = delete;
     FloorScreen& operator=(const FloorScreen&) = delete;
 
+    // What of `records` changes the screen, worked out before anything is
+    // applied, as a program that knows its answer has it ready: the record
+    // of a control that says what its last record said is left out.
+    std::vector<Change> changes(const std::vector<Record>& records);
+
     // A record outside an action: a view built between two actions, or the
     // screen before the next action.
-    void between(const Record& record);
+    void between(const Change& change);
     // The screen listed since its start shown: its windows where the trace
     // says, every other hidden.
     void endScreen();
     // What an action does: the views built inside it, then its screen.
-    void answer(const std::vector<Record>& records);
+    void answer(const std::vector<Change>& changes);
     // The windows shown once and hidden since are deleted.
     void letGo();
 
   private:
+    struct Built {
+        std::unique_ptr<front::FormWindow> window;
+        std::string view;
+        // Its widgets found so far, by name.
+        std::unordered_map<std::string, QWidget*> widgets;
+    };
     struct Wanted {
         front::FormWindow* window;
         QPoint at;
@@ -80,23 +98,24 @@ class FloorScreen {
         QString title;
     };
     void build(const Record& record);
-    void onScreen(const Record& record);
+    void onScreen(const Change& change);
     void window(const Record& record);
-    QWidget& widget(const Record& record) const;
-    void control(const Record& record);
+    QWidget& widget(const Record& record);
+    void control(const Change& change);
     void focus(const Record& record);
     static void show(const Wanted& wanted);
     void retire(const std::string& form);
 
     PictureFiles pictures_;
-    std::map<std::string, std::unique_ptr<front::FormWindow>> windows_;  // by form
-    std::map<std::string, std::string> views_;                           // by form
+    std::map<std::string, Built> windows_;  // by form
     bool inScreen_ = false;
     std::vector<Wanted> listed_;
-    front::FormWindow* current_ = nullptr;
+    Built* current_ = nullptr;
     std::string currentForm_;
-    // The last record applied to each widget: only what changes is set.
-    std::unordered_map<const QWidget*, std::vector<std::string>> applied_;
+    // The last record of each control (by window and name) and of each
+    // window's focus: only what changes is set.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> shown_;
+    std::vector<std::string> retired_;
 };
 
 }  // namespace bench
