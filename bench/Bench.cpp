@@ -24,6 +24,9 @@
 //                               time from input to painted answer, its
 //                               instructions under callgrind, the peak
 //                               memory (Widgets.h)
+//   zarvokan-bench --play FILE --trace OUT  the same, and what the screen
+//                               showed before and after each action written
+//                               to OUT for zarvokan-floor (Trace.h)
 //
 // The headless game is measured as the screen would use it: a stand-in for
 // the front end decodes every picture an image control is given, at the
@@ -377,6 +380,8 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--windows") return everyWindowApp(argc, argv);
     if (mode == "--play" && argc == 3) return bench::playThroughWidgets(argc, argv, argv[2]);
+    if (mode == "--play" && argc == 5 && std::string(argv[3]) == "--trace")
+        return bench::playThroughWidgets(argc, argv, argv[2], std::filesystem::path(argv[4]));
     try {
         if (mode == "--idle" && argc == 3)
             return idleInBattle(argc, argv, cli::whole<int>(mode, argv[2], 1, 86400));
@@ -386,7 +391,9 @@ int main(int argc, char** argv) {
         return cli::refuse("zarvokan-bench", bad);
     }
     if (!mode.empty()) {
-        std::fprintf(stderr, "usage: zarvokan-bench [--windows | --play FILE | --idle SECONDS]\n");
+        std::fprintf(stderr,
+                     "usage: zarvokan-bench [--windows | --play FILE [--trace OUT] | --idle "
+                     "SECONDS]\n");
         return 2;
     }
     return underCallgrind() ? countInstructions() : measureTime(21);

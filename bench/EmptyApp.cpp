@@ -17,11 +17,9 @@
 //                               opens one (lines "open" and "close")
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,21 +30,6 @@
 namespace {
 
 constexpr int kWindowSystemQuietMs = 100;
-
-// A person's click on `widget`: the pointer moves there, presses and releases.
-void click(QWidget& widget) {
-    QWindow* window = widget.window()->windowHandle();
-    const QPointF at = widget.mapTo(widget.window(), widget.rect().center());
-    const QPointF global = window->mapToGlobal(at);
-    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, at, global, button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
-        QCoreApplication::processEvents();
-    };
-    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-}
 
 // The second window of `--open`: about as many widgets as a small window of
 // the game.
@@ -82,7 +65,7 @@ int clicks(int count, bool opens) {
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     bench::Frames frames(offscreen ? 0 : kWindowSystemQuietMs);
     for (int i = 1; i <= count; ++i) {
-        frames.measure("click " + std::to_string(i), [&] { click(*button); });
+        frames.measure("click " + std::to_string(i), [&] { bench::click(*button); });
         const char* what = !opens ? "click" : second.isVisible() ? "open" : "close";
         std::printf("frame-us %lld %s %d\n", frames.frameUs(), what, i);
     }

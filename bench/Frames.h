@@ -11,8 +11,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <string>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -35,6 +38,22 @@ inline void startCounting() {
     CALLGRIND_DUMP_STATS_AT("");
     CALLGRIND_ZERO_STATS;
 #endif
+}
+
+// A person's click on `widget`, as the window system reports it: the pointer
+// moves there, presses and releases. The empty app's and the floor's clicks.
+inline void click(QWidget& widget) {
+    QWindow* window = widget.window()->windowHandle();
+    const QPointF at = widget.mapTo(widget.window(), widget.rect().center());
+    const QPointF global = window->mapToGlobal(at);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, at, global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
 class Frames : public QObject {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace bench {
 
@@ -14,8 +15,10 @@ namespace bench {
 // says otherwise, on the game's virtual clock. Prints, for every action of
 // a person, "frame-us US LINE": the microseconds from its last input to its
 // last paint (-1: it painted nothing); under callgrind each action is a dump
-// named after its line. At the end, "peak-rss-kib KIB". Returns the
-// runner's exit status.
-int playThroughWidgets(int argc, char** argv, const std::filesystem::path& file);
+// named after its line. At the end, "peak-rss-kib KIB". With `trace`, the
+// screens before and after each action are written there (Trace.h).
+// Returns the runner's exit status.
+int playThroughWidgets(int argc, char** argv, const std::filesystem::path& file,
+                       const std::optional<std::filesystem::path>& trace = std::nullopt);
 
 }  // namespace bench

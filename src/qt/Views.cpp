@@ -14,6 +14,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/Winner.h"
@@ -183,16 +184,37 @@ void showTooltip(const forms::Control& control, QWidget& widget) {
         widget.setToolTip(own);
 }
 
-std::unique_ptr<QWidget> makeView(std::string_view name) {
+namespace {
+
+ViewMade& onViewMade() {
+    static ViewMade told;
+    return told;
+}
+
+std::unique_ptr<QWidget> viewNamed(std::string_view name) {
     loadResources();
     for (const ViewKind& kind : kViews)
         if (kind.name == name) return kind.make();
     return nullptr;
 }
 
+}  // namespace
+
+void setOnViewMade(ViewMade told) {
+    onViewMade() = std::move(told);
+}
+
+std::unique_ptr<QWidget> makeView(std::string_view name) {
+    std::unique_ptr<QWidget> view = viewNamed(name);
+    if (view && onViewMade()) onViewMade()(name, {});
+    return view;
+}
+
 std::unique_ptr<QWidget> makeView(const forms::Form& form) {
-    std::unique_ptr<QWidget> view = makeView(game::Game::viewOf(form.name()));
+    const std::string_view name = game::Game::viewOf(form.name());
+    std::unique_ptr<QWidget> view = viewNamed(name);
     if (!view) throw std::logic_error("no view for the window " + form.name());
+    if (onViewMade()) onViewMade()(name, form.name());
     // The captions are the window's own: a view file gives none.
     for (const forms::Control* control : form.controls())
         if (auto* widget = view->findChild<QWidget*>(QString::fromStdString(control->name())))

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "forms/Form.h"
 
@@ -21,6 +23,12 @@ std::unique_ptr<QWidget> makeView(const forms::Form& form);
 // The widgets of the view `name` (a file views/<name>.ui) without captions;
 // nullptr for no such view.
 std::unique_ptr<QWidget> makeView(std::string_view name);
+
+// Who is told of every view made, as it is made: its name, and the name of
+// the game's window it is made for (empty for a view made by its name).
+// The bench writes down when the game builds which view (bench/Trace.h).
+using ViewMade = std::function<void(std::string_view view, std::string_view form)>;
+void setOnViewMade(ViewMade told);
 
 // Shows the caption of a label, button, check box or frame, or the text of
 // a text box, on the control's widget (a widget that fits its kind). A
