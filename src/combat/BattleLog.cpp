@@ -49,7 +49,7 @@ std::string readableCount(double count) {
     if (tenths == 0) return count == 0 ? "0" : sign + i18n::translate("BattleLog", "<0,1");
     const auto whole = static_cast<long long>(tenths) / 10;
     const auto tenth = static_cast<long long>(tenths) % 10;
-    const std::string shown = sign + std::to_string(whole);
+    std::string shown = sign + std::to_string(whole);
     if (tenth == 0) return shown;
     // The decimal comma of Czech; a translation writes its own.
     return i18n::fill(i18n::translate("BattleLog", "%1,%2"), {shown, std::to_string(tenth)});

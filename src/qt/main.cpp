@@ -173,7 +173,7 @@ std::string localeLanguage(const std::filesystem::path& programDir) {
     for (const QString& name : QLocale::system().uiLanguages()) {
         const QLocale locale(name);
         if (locale.language() == QLocale::C) continue;
-        const std::string code = QLocale::languageToCode(locale.language()).toStdString();
+        std::string code = QLocale::languageToCode(locale.language()).toStdString();
         std::error_code error;
         if (code == i18n::kOwn ||
             std::filesystem::is_regular_file(i18n::translationFile(code, programDir), error))
