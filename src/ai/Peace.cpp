@@ -10,6 +10,7 @@
 #include "ai/Reading.h"
 #include "ai/Tuning.h"
 #include "app/Names.h"
+#include "i18n/Language.h"
 #include "model/Numbers.h"
 
 namespace ai {
@@ -32,7 +33,9 @@ std::optional<Command> Diplomat::readMessages(const Reading& r,
         }
         return std::nullopt;
     }
-    if (r.text(w_.diplomacy, d::kSystem) == names::messages::kPeaceRefused && !noted_) {
+    if (r.text(w_.diplomacy, d::kSystem) ==
+            i18n::translate("Diplomacy", names::messages::kPeaceRefused) &&
+        !noted_) {
         noted_ = true;
         ++refused_;
     }

@@ -11,6 +11,7 @@
 #include "app/NewGame.h"
 #include "app/PauseScreen.h"
 #include "generals/GeneralFile.h"
+#include "i18n/Language.h"
 #include "model/Numbers.h"
 #include "reference/Encyclopedia.h"
 #include "reference/RaceEncyclopedia.h"
@@ -27,7 +28,7 @@ void GameForm::unhandled(const std::exception& error) {
     // anything else is a mistake of the program.
     const bool programFault = dynamic_cast<const NumberError*>(&error) == nullptr;
     game_.platform().reportError(name(), error.what(), programFault);
-    ShowMsg(game_, "Chyba");
+    ShowMsg(game_, i18n::translate("Splash", "Chyba"));
 }
 
 void GameForm::quit() {
@@ -49,16 +50,16 @@ void SplashForm::Timer1_Timer() {
 
 MainMenuForm::MainMenuForm(Game& game)
     : GameForm(game, names::window::kMainMenu),
-      Command1(add<Button>(names::mainMenu::kNewGame, "New Game")),
-      Command8(add<Button>("Command8", "Tutorial")),
-      Option1(add<CheckBox>("Option1", "Pauza")),
-      Command2(add<Button>("Command2", "Encyklopedie Jednotek")),
-      Command3(add<Button>("Command3", "Encyklopedie Budov")),
-      Command4(add<Button>("Command4", "Encyklopedie Ras")),
-      Command5(add<Button>("Command5", "Credits")),
-      Command6(add<Button>("Command6", "Exit")),
-      cmdKeep(add<Button>(names::mainMenu::kKeep, "Uložit hru…")),
-      cmdOpen(add<Button>(names::mainMenu::kOpen, "Otevřít hru…")) {
+      Command1(add<Button>(names::mainMenu::kNewGame, i18n::translate("MainMenu", "New Game"))),
+      Command8(add<Button>("Command8", i18n::translate("MainMenu", "Tutorial"))),
+      Option1(add<CheckBox>("Option1", i18n::translate("MainMenu", "Pauza"))),
+      Command2(add<Button>("Command2", i18n::translate("MainMenu", "Encyklopedie Jednotek"))),
+      Command3(add<Button>("Command3", i18n::translate("MainMenu", "Encyklopedie Budov"))),
+      Command4(add<Button>("Command4", i18n::translate("MainMenu", "Encyklopedie Ras"))),
+      Command5(add<Button>("Command5", i18n::translate("MainMenu", "Credits"))),
+      Command6(add<Button>("Command6", i18n::translate("MainMenu", "Exit"))),
+      cmdKeep(add<Button>(names::mainMenu::kKeep, i18n::translate("MainMenu", "Uložit hru…"))),
+      cmdOpen(add<Button>(names::mainMenu::kOpen, i18n::translate("MainMenu", "Otevřít hru…"))) {
     setCaption(kAppTitle);
     Command1.onClick = [this] { Command1_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
@@ -91,7 +92,7 @@ void MainMenuForm::Command1_Click() {
     if (Command1.tag() != "resume") {
         game().window<NewGameForm>().show();
         Command1.setTag("resume");
-        Command1.setText("Resume");
+        Command1.setText(i18n::translate("MainMenu", "Resume"));
         hide();
         Command8.disable();
         Option1.enable();
@@ -103,7 +104,7 @@ void MainMenuForm::Command1_Click() {
 
 void MainMenuForm::Command8_Click() {
     Command1.setTag("resume");
-    Command1.setText("Resume");
+    Command1.setText(i18n::translate("MainMenu", "Resume"));
     game().window<IntroForm>().show();
     hide();
 }
@@ -114,7 +115,8 @@ void MainMenuForm::Command8_Click() {
 void MainMenuForm::Option1_Click() {
     auto screen = [this]() -> PauseScreen& { return game().window<PauseScreen>(); };
     if (Option1.checked()) screen().show();
-    if (Option1.checked()) MsgBox(game(), "Pro návrat do menu klikněte na logo hry");
+    if (Option1.checked())
+        MsgBox(game(), i18n::translate("MainMenu", "Pro návrat do menu klikněte na logo hry"));
     if (Option1.checked()) screen().Timer1.enable();
     if (!Option1.checked()) screen().hide();
     if (!Option1.checked()) screen().Timer1.disable();
@@ -122,7 +124,7 @@ void MainMenuForm::Option1_Click() {
 
 void MainMenuForm::resetToNewGame() {
     Command1.setTag("");
-    Command1.setText("New Game");
+    Command1.setText(i18n::translate("MainMenu", "New Game"));
     cmdKeep.disable();
 }
 
@@ -130,20 +132,28 @@ IntroForm::IntroForm(Game& game)
     : GameForm(game, "frmUvod"),
       Label1(add<Label>(
           "Label1",
-          "Základní herní princip spočívá v udržení funkční ekonomiky a dostatku území. K tomu "
-          "máš k dispozici různé nástroje. Musíš nakupovat jednotky, aby jsi se udržel "
-          "bojeschopný, musíš nakupovat ubytovací místa, aby jsi měl kde ubytovávat své vojáky, "
-          "musíš stavět doly, aby jsi měl vojáky z čeho platit aj. Nebojte se, zní to složitě, "
-          "ale až si hru zahrajete tak poznáte jaká je to zábava.Na nepřítele můžeš zaútočit z "
-          "různých pohnutek, třeba pro získání dalšího území, pro navýšení bodů svému "
-          "generálovi, nebo prostě jen proto že tě štve. Můžes s ním ale uzavřít dohodu o "
-          "neútočení, na kolik kol se jen rozhodnete, samozřejmě není to zadarmo a protihráč na "
-          "to nemusí vůbec přistoupit. Nebudu to déle protahovat, a tak vám přeji dobrou zábavu "
-          "a doufám, že se vám hra bude líbit. Jo a ješte P.S. Podmínky prohry:Váš výnos klesne "
-          "pod -10 nebo vaše území klesne pod 100 tak pozor při nakupování jednotek a dolů!!!")),
-      Label2(add<Label>("Label2", "Za tým Zarvokanu přeje hodně štěstí Vojta")),
-      Command1(add<Button>("Command1", "OK")) {
-    setCaption("Úvod");
+          i18n::translate(
+              "Intro",
+              "Základní herní princip spočívá v udržení funkční ekonomiky a dostatku území. K tomu "
+              "máš k dispozici různé nástroje. Musíš nakupovat jednotky, aby jsi se udržel "
+              "bojeschopný, musíš nakupovat ubytovací místa, aby jsi měl kde ubytovávat své "
+              "vojáky, "
+              "musíš stavět doly, aby jsi měl vojáky z čeho platit aj. Nebojte se, zní to složitě, "
+              "ale až si hru zahrajete tak poznáte jaká je to zábava.Na nepřítele můžeš zaútočit z "
+              "různých pohnutek, třeba pro získání dalšího území, pro navýšení bodů svému "
+              "generálovi, nebo prostě jen proto že tě štve. Můžes s ním ale uzavřít dohodu o "
+              "neútočení, na kolik kol se jen rozhodnete, samozřejmě není to zadarmo a protihráč "
+              "na "
+              "to nemusí vůbec přistoupit. Nebudu to déle protahovat, a tak vám přeji dobrou "
+              "zábavu "
+              "a doufám, že se vám hra bude líbit. Jo a ješte P.S. Podmínky prohry:Váš výnos "
+              "klesne "
+              "pod -10 nebo vaše území klesne pod 100 tak pozor při nakupování jednotek a "
+              "dolů!!!"))),
+      Label2(add<Label>("Label2",
+                        i18n::translate("Intro", "Za tým Zarvokanu přeje hodně štěstí Vojta"))),
+      Command1(add<Button>("Command1", i18n::translate("Intro", "OK"))) {
+    setCaption(i18n::translate("Intro", "Úvod"));
     Command1.onClick = [this] { Command1_Click(); };
     setDefaultButton(Command1);
 }
@@ -156,10 +166,10 @@ void IntroForm::Command1_Click() {
 
 MessageForm::MessageForm(Game& game)
     : GameForm(game, names::window::kMessage),
-      lblText(add<Label>(names::message::kText, "NO TEXT")),
-      Command1(add<Button>("Command1", "OK")),
+      lblText(add<Label>(names::message::kText, i18n::translate("Message", "NO TEXT"))),
+      Command1(add<Button>("Command1", i18n::translate("Message", "OK"))),
       lblDetail(add<Label>("lblDetail")) {
-    setCaption("Zpráva");
+    setCaption(i18n::translate("Message", "Zpráva"));
     Command1.onClick = [this] { hide(); };
     setDefaultButton(Command1);
     setCancelControl(Command1);

@@ -5,20 +5,23 @@
 
 #include "app/Game.h"
 #include "app/Messages.h"
+#include "i18n/Language.h"
 #include "reference/SecretQuiz.h"
 
 namespace game {
 
 CreditsForm::CreditsForm(Game& game)
     : GameForm(game, "frmCredits"),
-      Label1(add<forms::Label>("Label1", "Hru vytvořili:")),
-      Label2(add<forms::Label>("Label2",
-                               "Zubr (Vojta) – programování, pravidla herního světa, budovy")),
-      Label3(add<forms::Label>("Label3", "Kraken (Ondra) – jednotky")),
-      Label4(add<forms::Label>("Label4",
-                               std::string("Navštivte webové stránky této hry - ") + kGuidePage)),
-      Command1(add<forms::Button>("Command1", "OK")) {
-    setCaption("Autoři hry");
+      Label1(add<forms::Label>("Label1", i18n::translate("Credits", "Hru vytvořili:"))),
+      Label2(add<forms::Label>(
+          "Label2", i18n::translate(
+                        "Credits", "Zubr (Vojta) – programování, pravidla herního světa, budovy"))),
+      Label3(add<forms::Label>("Label3", i18n::translate("Credits", "Kraken (Ondra) – jednotky"))),
+      Label4(add<forms::Label>(
+          "Label4", i18n::fill(i18n::translate("Credits", "Navštivte webové stránky této hry - %1"),
+                               {kGuidePage}))),
+      Command1(add<forms::Button>("Command1", i18n::translate("Credits", "OK"))) {
+    setCaption(i18n::translate("Credits", "Autoři hry"));
     Label2.onClick = game.shows<SecretQuiz>();
     Label4.onClick = [this] { Label4_Click(); };
     Command1.onClick = [this] { hide(); };
@@ -34,9 +37,11 @@ void CreditsForm::Label4_Click() {
 void OpenGuide(Game& game) {
     if (!game.platform().launch(kBrowserPath, kGuidePage))
         MsgBox(game,
-               "Pravděpodobně máte nainstalován Internet Explorer v jiném adresáři, než "
-               "předpokládá instalace, prosím otevřete si tuto stránku v prohlížeči, který "
-               "používáte");
+               i18n::translate(
+                   "Credits",
+                   "Pravděpodobně máte nainstalován Internet Explorer v jiném adresáři, než "
+                   "předpokládá instalace, prosím otevřete si tuto stránku v prohlížeči, který "
+                   "používáte"));
 }
 
 }  // namespace game

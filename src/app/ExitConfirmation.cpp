@@ -5,15 +5,18 @@
 #include "app/Names.h"
 
 #include "app/Game.h"
+#include "i18n/Language.h"
 
 namespace game {
 
 ExitConfirmation::ExitConfirmation(Game& game)
     : GameForm(game, names::window::kExit),
-      Label1(add<forms::Label>("Label1", "Opravdu chcete ukončit hru?")),
-      Command1(add<forms::Button>(names::exitConfirmation::kYes, "Ano")),
-      Command2(add<forms::Button>("Command2", "Ne")) {
-    setCaption("Konec hry");
+      Label1(add<forms::Label>("Label1",
+                               i18n::translate("ExitConfirmation", "Opravdu chcete ukončit hru?"))),
+      Command1(add<forms::Button>(names::exitConfirmation::kYes,
+                                  i18n::translate("ExitConfirmation", "Ano"))),
+      Command2(add<forms::Button>("Command2", i18n::translate("ExitConfirmation", "Ne"))) {
+    setCaption(i18n::translate("ExitConfirmation", "Konec hry"));
     // Every window closes and nothing is saved; no further question.
     Command1.onClick = [&game] { game.exit(); };
     Command2.onClick = [this] { hide(); };

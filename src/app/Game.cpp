@@ -21,6 +21,7 @@
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
 #include "generals/GeneralWindow.h"
+#include "i18n/Language.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "reference/Encyclopedia.h"
@@ -126,7 +127,11 @@ Game::Game(forms::Platform& platform, forms::Scheduler& scheduler)
       scheduler_(scheduler),
       history_(*this),
       state_(*this),
-      forms_(std::size(kForms)) {}
+      forms_(std::size(kForms)) {
+    // The game speaks the language its command line asks for, its own
+    // without one, from before its first window is made.
+    i18n::use(i18n::splitCommandLine(platform.commandLine()).language, platform.programDir());
+}
 
 Game::~Game() {
     // Forms go before the scheduler their timers are attached to.

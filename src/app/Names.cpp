@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Names.h"
+#include "i18n/Language.h"
 
 namespace game::names {
 
@@ -55,37 +56,46 @@ std::string battle::stack(int n) {
 
 namespace {
 
-constexpr std::string_view kOfferHead = "Byl vám nabídnut mír na ";
-constexpr std::string_view kOfferMiddle = " kol za ";
-constexpr std::string_view kOfferTail = " peněz";
+// The offer of a peace in the language spoken: the turns (%1) come before
+// the money (%2) in every translation, so that the offer reads back.
+std::string offerTemplate() {
+    return i18n::translate("Messages", "Byl vám nabídnut mír na %1 kol za %2 peněz");
+}
 
 }  // namespace
 
 std::string messages::peaceOffer(std::string_view turns, std::string_view money) {
-    std::string text(kOfferHead);
-    text.append(turns).append(kOfferMiddle).append(money).append(kOfferTail);
-    return text;
+    return i18n::fill(offerTemplate(), {turns, money});
 }
 
 std::optional<messages::PeaceTerms> messages::readPeaceOffer(std::string_view text) {
-    if (!text.starts_with(kOfferHead) || !text.ends_with(kOfferTail) ||
-        text.size() < kOfferHead.size() + kOfferTail.size())
+    const std::string offer = offerTemplate();
+    const std::size_t first = offer.find("%1"), second = offer.find("%2");
+    if (first == std::string::npos || second == std::string::npos || second < first)
         return std::nullopt;
-    const std::string_view body =
-        text.substr(kOfferHead.size(), text.size() - kOfferHead.size() - kOfferTail.size());
-    const auto at = body.find(kOfferMiddle);
+    const std::string_view all(offer);
+    const std::string_view head = all.substr(0, first);
+    const std::string_view middle = all.substr(first + 2, second - first - 2);
+    const std::string_view tail = all.substr(second + 2);
+    if (!text.starts_with(head) || !text.ends_with(tail) || text.size() < head.size() + tail.size())
+        return std::nullopt;
+    const std::string_view body = text.substr(head.size(), text.size() - head.size() - tail.size());
+    const auto at = body.find(middle);
     if (at == std::string_view::npos) return std::nullopt;
     return PeaceTerms{std::string(body.substr(0, at)),
-                      std::string(body.substr(at + kOfferMiddle.size()))};
+                      std::string(body.substr(at + middle.size()))};
 }
 
 std::string messages::outOfRange(std::string_view what) {
-    return "Hodnota „" + std::string(what) +
-           "“ je mimo rozsah -32768 až 32767, zůstává její poslední platná hodnota.";
+    return i18n::fill(i18n::translate("Messages",
+                                      "Hodnota „%1“ je mimo rozsah -32768 až 32767, zůstává její "
+                                      "poslední platná hodnota."),
+                      {what});
 }
 
 std::string messages::armyStrength(int player) {
-    return "Celková bojová síla hráče " + std::to_string(player);
+    return i18n::fill(i18n::translate("Messages", "Celková bojová síla hráče %1"),
+                      {std::to_string(player)});
 }
 
 }  // namespace game::names

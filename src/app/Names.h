@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/Language.h"
+
 namespace game::names {
 
 // ------------------------------------------------------------ windows --
@@ -179,11 +181,12 @@ inline constexpr const char* kYes = "Command1";  // ends the program
 // letter case included.
 inline constexpr const char* kCheatWord = "zubri73";
 
-// The diplomacy window's system messages.
+// The diplomacy window's system messages, shown (and read) through
+// i18n::translate("Diplomacy", ...).
 namespace messages {
-inline constexpr const char* kPeaceOffered = "Mír byl nabídnut";
-inline constexpr const char* kPeaceAccepted = "Mír byl přijat";
-inline constexpr const char* kPeaceRefused = "Mír byl odmítnut";
+inline constexpr const char* kPeaceOffered = QT_TRANSLATE_NOOP("Diplomacy", "Mír byl nabídnut");
+inline constexpr const char* kPeaceAccepted = QT_TRANSLATE_NOOP("Diplomacy", "Mír byl přijat");
+inline constexpr const char* kPeaceRefused = QT_TRANSLATE_NOOP("Diplomacy", "Mír byl odmítnut");
 
 // A peace offered to a player: "Byl vám nabídnut mír na T kol za M peněz",
 // with the turns and the money as the offerer typed them.

@@ -9,6 +9,7 @@
 #include "economy/BuildingScreen.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
+#include "i18n/Language.h"
 #include "model/RaceCatalog.h"
 
 namespace game {
@@ -21,22 +22,25 @@ using forms::TextBox;
 
 NewGameForm::NewGameForm(Game& game)
     : GameForm(game, names::window::kNewGame),
-      Label1(add<Label>("Label1", "Jméno země hráče1:")),
+      Label1(add<Label>("Label1", i18n::translate("NewGame", "Jméno země hráče1:"))),
       txtName1(add<TextBox>(names::newGame::kCountry1)),
-      Label2(add<Label>("Label2", "Jméno země hráče2:")),
+      Label2(add<Label>("Label2", i18n::translate("NewGame", "Jméno země hráče2:"))),
       txtName2(add<TextBox>(names::newGame::kCountry2)),
-      Label3(add<Label>("Label3", "Rasa hráče1:")),
+      Label3(add<Label>("Label3", i18n::translate("NewGame", "Rasa hráče1:"))),
       List1(add<ListBox>(names::newGame::kRace1)),
-      Label4(add<Label>("Label4", "Rasa hráče2:")),
+      Label4(add<Label>("Label4", i18n::translate("NewGame", "Rasa hráče2:"))),
       List2(add<ListBox>(names::newGame::kRace2)),
-      Command1(add<Button>(names::newGame::kStart, "Začít hru")),
-      chkComputer(add<CheckBox>(names::newGame::kComputer2, "Za hráče 2 hraje počítač")),
-      chkComputer1(add<CheckBox>(names::newGame::kComputer1, "Za hráče 1 hraje počítač")),
-      lblLevel(add<Label>("lblLevel", "Úroveň počítače:")),
+      Command1(add<Button>(names::newGame::kStart, i18n::translate("NewGame", "Začít hru"))),
+      chkComputer(add<CheckBox>(names::newGame::kComputer2,
+                                i18n::translate("NewGame", "Za hráče 2 hraje počítač"))),
+      chkComputer1(add<CheckBox>(names::newGame::kComputer1,
+                                 i18n::translate("NewGame", "Za hráče 1 hraje počítač"))),
+      lblLevel(add<Label>("lblLevel", i18n::translate("NewGame", "Úroveň počítače:"))),
       lstLevel(add<ListBox>(names::newGame::kLevel)),
       chkOneAttack(
-          add<CheckBox>(names::newGame::kOneAttack, "Jeden útok za kolo i v prvním roce")) {
-    setCaption("Nová hra");
+          add<CheckBox>(names::newGame::kOneAttack,
+                        i18n::translate("NewGame", "Jeden útok za kolo i v prvním roce"))) {
+    setCaption(i18n::translate("NewGame", "Nová hra"));
     chkComputer.onClick = [this] { chkComputer_Click(chkComputer, txtName2); };
     chkComputer1.onClick = [this] { chkComputer_Click(chkComputer1, txtName1); };
     List1.onClick = [this] { chooseRace(List1, 1); };
@@ -53,12 +57,12 @@ void NewGameForm::Form_Load() {
     for (ListBox* list : {&List1, &List2})
         for (std::size_t i = 0; i < ordinary; ++i)
             list->addItem(races[i].displayName);
-    if (game().platform().commandLine() == kExtraSwitch) {
+    if (i18n::splitCommandLine(game().platform().commandLine()).rest == kExtraSwitch) {
         List1.addItem(races[ordinary].displayName);
         List2.addItem(races[ordinary].displayName);
     }
     for (const char* level : kLevels)
-        lstLevel.addItem(level);
+        lstLevel.addItem(i18n::translate("NewGame", level));
     lstLevel.setSelected(1);
 }
 
@@ -69,15 +73,20 @@ void NewGameForm::chooseRace(ListBox& list, int player) {
 
 // A player is the computer: his country gets a name if it has none yet.
 void NewGameForm::chkComputer_Click(forms::CheckBox& box, forms::TextBox& name) {
-    if (box.checked() && name.text().empty()) name.setText(kComputerCountry);
+    if (box.checked() && name.text().empty())
+        name.setText(i18n::translate("NewGame", kComputerCountry));
 }
 
 // "Začít hru": the first missing entry is named and nothing else happens.
 void NewGameForm::Command1_Click() {
-    if (txtName1.text().empty()) return ShowMsg(game(), "Nevyplnil jste text 1. země");
-    if (txtName2.text().empty()) return ShowMsg(game(), "Nevyplnil jste jméno 2. země");
-    if (game().player(1).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
-    if (game().player(2).Race.empty()) return ShowMsg(game(), "Není vybrána rasa");
+    if (txtName1.text().empty())
+        return ShowMsg(game(), i18n::translate("NewGame", "Nevyplnil jste text 1. země"));
+    if (txtName2.text().empty())
+        return ShowMsg(game(), i18n::translate("NewGame", "Nevyplnil jste jméno 2. země"));
+    if (game().player(1).Race.empty())
+        return ShowMsg(game(), i18n::translate("NewGame", "Není vybrána rasa"));
+    if (game().player(2).Race.empty())
+        return ShowMsg(game(), i18n::translate("NewGame", "Není vybrána rasa"));
     game().player(1).CountryName = txtName1.text();
     game().player(2).CountryName = txtName2.text();
     game().state().ComputerLevel = lstLevel.selected() < 0 ? 2 : lstLevel.selected() + 1;
@@ -106,14 +115,15 @@ void ApplyRace(Game& game, int p, const PreparedRace& prepared) {
         units.row(slot).icon.setPicture(prepared.icons[static_cast<std::size_t>(slot - 1)]);
     for (int slot = 1; slot <= 5; ++slot) {
         const UnitRow& row = units.row(slot);
-        row.name.setText(race.unit(slot).name);
+        row.name.setText(i18n::translate("Races", race.unit(slot).name.c_str()));
         row.strength.setText(text(race.unit(slot).strength));
         row.price.setText(text(race.unit(slot).price));
     }
     for (int slot = 1; slot <= 5; ++slot) {
         const BuildingRow& row = buildings.row(slot);
-        row.name.setText(race.building(slot).name);
-        row.description.setText(race.buildingDescription(slot, p));
+        row.name.setText(i18n::translate("Races", race.building(slot).name.c_str()));
+        row.description.setText(
+            i18n::translate("Races", race.buildingDescription(slot, p).c_str()));
         row.price.setText(text(race.building(slot).price));
         row.territory.setText(text(race.building(slot).territory));
     }
@@ -138,7 +148,7 @@ void SetupNewGame(Game& game) {
         if (const RaceEntry* race = RaceCatalog::find(game.player(p).Race))
             races[static_cast<std::size_t>(p - 1)] = PrepareRace(game, *race);
     game.window<PlayerPanel>(1).show();
-    ShowMsg(game, "Ve hře menu zobrazíte kliknutím na název země");
+    ShowMsg(game, i18n::translate("NewGame", "Ve hře menu zobrazíte kliknutím na název země"));
     for (int p = 1; p <= 2; ++p)
         if (races[static_cast<std::size_t>(p - 1)].race)
             ApplyRace(game, p, races[static_cast<std::size_t>(p - 1)]);

@@ -9,6 +9,7 @@
 
 #include "app/AppForms.h"
 #include "forms/Picture.h"
+#include "i18n/Language.h"
 
 namespace game {
 
@@ -37,11 +38,13 @@ class NewGameForm : public GameForm {
 
     // The levels of the computer, in the list's order; the second is chosen
     // at first.
-    static constexpr const char* kLevels[] = {"Začátečník", "Pokročilý", "Mistr"};
+    static constexpr const char* kLevels[] = {QT_TRANSLATE_NOOP("NewGame", "Začátečník"),
+                                              QT_TRANSLATE_NOOP("NewGame", "Pokročilý"),
+                                              QT_TRANSLATE_NOOP("NewGame", "Mistr")};
 
     // The country the computer plays when the box is checked with no name
     // written.
-    static constexpr const char* kComputerCountry = "Počítač";
+    static constexpr const char* kComputerCountry = QT_TRANSLATE_NOOP("NewGame", "Počítač");
 
     // The command-line switch that offers the hidden race.
     static constexpr const char* kExtraSwitch = "-zubri73";

@@ -4,15 +4,16 @@
 #include "app/PauseScreen.h"
 
 #include "app/Game.h"
+#include "i18n/Language.h"
 
 namespace game {
 
 PauseScreen::PauseScreen(Game& game)
     : GameForm(game, "frmBack"),
       Image1(add<forms::Image>("Image1")),
-      lblP(add<forms::Label>("lblP", "Pauza")),
+      lblP(add<forms::Label>("lblP", i18n::translate("PauseScreen", "Pauza"))),
       Timer1(addTimer("Timer1", 1000, true)) {
-    setCaption("Pauza");
+    setCaption(i18n::translate("PauseScreen", "Pauza"));
     Timer1.setTag("0");
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Image1.onClick = [this] { Image1_Click(); };

@@ -3,6 +3,8 @@
 
 #include "app/TurnAccount.h"
 
+#include "i18n/Language.h"
+
 namespace game {
 
 void TurnAccount::begin(int player, const std::string& country) {
@@ -13,25 +15,31 @@ void TurnAccount::begin(int player, const std::string& country) {
 
 void TurnAccount::battle(const std::string& defender, const std::string& summary) {
     if (!open()) return;
-    lines_.push_back("– zaútočil na " + defender + ". " + summary);
+    lines_.push_back(
+        i18n::fill(i18n::translate("TurnAccount", "– zaútočil na %1. %2"), {defender, summary}));
 }
 
 void TurnAccount::message(int player, const std::string& text) {
     if (!open() || player == player_ || text.empty()) return;
-    lines_.push_back("– zpráva: " + text);
+    lines_.push_back(i18n::fill(i18n::translate("TurnAccount", "– zpráva: %1"), {text}));
 }
 
 void TurnAccount::letter(int player, const std::string& text) {
     if (!open() || player == player_ || text.empty()) return;
-    lines_.push_back("– poslal zprávu: " + text);
+    lines_.push_back(i18n::fill(i18n::translate("TurnAccount", "– poslal zprávu: %1"), {text}));
 }
 
 std::string TurnAccount::close(const std::string& handOver) {
-    std::string text = "Hráč " + std::to_string(player_) + " (" + country_ + ") odehrál svůj tah";
+    const std::string who = std::to_string(player_);
+    std::string text;
     if (lines_.empty()) {
-        text += ": neútočil a neposlal žádnou zprávu.";
+        text = i18n::fill(
+            i18n::translate("TurnAccount",
+                            "Hráč %1 (%2) odehrál svůj tah: neútočil a neposlal žádnou zprávu."),
+            {who, country_});
     } else {
-        text += ":";
+        text = i18n::fill(i18n::translate("TurnAccount", "Hráč %1 (%2) odehrál svůj tah:"),
+                          {who, country_});
         for (const std::string& line : lines_)
             text += "\n" + line;
     }

@@ -7,6 +7,7 @@
 #include "app/Names.h"
 #include "economy/PlayerPanel.h"
 #include "economy/UnitScreen.h"
+#include "i18n/Language.h"
 
 namespace game {
 
@@ -16,26 +17,26 @@ using forms::Label;
 WinnerForm::WinnerForm(Game& game)
     : GameForm(game, names::window::kWinner),
       lblWinner(add<Label>(names::winner::kTitle, "?")),
-      lblP1(add<Label>("lblP1", "Hráč 1")),
-      lblP2(add<Label>("lblP2", "Hráč 2")),
-      Label4(add<Label>("Label4", "Penez:")),
+      lblP1(add<Label>("lblP1", i18n::translate("Winner", "Hráč 1"))),
+      lblP2(add<Label>("lblP2", i18n::translate("Winner", "Hráč 2"))),
+      Label4(add<Label>("Label4", i18n::translate("Winner", "Penez:"))),
       lblPenez1(add<Label>("lblPenez1", "0")),
       lblPenez2(add<Label>("lblPenez2", "0")),
-      Label7(add<Label>("Label7", "Uzemi:")),
+      Label7(add<Label>("Label7", i18n::translate("Winner", "Uzemi:"))),
       lblUzemi1(add<Label>("lblUzemi1", "0")),
       lblUzemi2(add<Label>("lblUzemi2", "0")),
-      Label10(add<Label>("Label10", "Vojenska síla:")),
+      Label10(add<Label>("Label10", i18n::translate("Winner", "Vojenska síla:"))),
       lblVS1(add<Label>("lblVS1", "0")),
       lblVS2(add<Label>("lblVS2", "0")),
-      Label13(add<Label>("Label13", "Výnos:")),
+      Label13(add<Label>("Label13", i18n::translate("Winner", "Výnos:"))),
       lblVynos1(add<Label>("lblVynos1", "0")),
       lblVynos2(add<Label>("lblVynos2", "0")),
-      Label16(add<Label>("Label16", "Dolů:")),
+      Label16(add<Label>("Label16", i18n::translate("Winner", "Dolů:"))),
       lblDolu1(add<Label>("lblDolu1", "0")),
       lblDolu2(add<Label>("lblDolu2", "0")),
-      Command1(add<Button>("Command1", "OK")),
-      cmdPrubeh(add<Button>("cmdPrubeh", "Průběh hry")) {
-    setCaption("Konec hry");
+      Command1(add<Button>("Command1", i18n::translate("Winner", "OK"))),
+      cmdPrubeh(add<Button>("cmdPrubeh", i18n::translate("Winner", "Průběh hry"))) {
+    setCaption(i18n::translate("Winner", "Konec hry"));
     Command1.onClick = [&game] { game.exit(); };
     cmdPrubeh.onClick = [&game] { game.window<HistoryForm>().open(); };
     // Return opens the history: a Return meant for the box before the
@@ -47,9 +48,9 @@ WinnerForm::WinnerForm(Game& game)
 
 HistoryForm::HistoryForm(Game& game)
     : GameForm(game, "frmPrubeh"),
-      Command1(add<Button>("Command1", "OK")),
+      Command1(add<Button>("Command1", i18n::translate("History", "OK"))),
       Timer1(addTimer("Timer1", 1000, false)) {
-    setCaption("Průběh hry");
+    setCaption(i18n::translate("History", "Průběh hry"));
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { follow(); };
     setDefaultButton(Command1);
@@ -84,7 +85,8 @@ void DeclareWinner(Game& game, int winner) {
     game.window<PlayerPanel>(2).hide();
     const PlayerState& p1 = game.player(1);
     const PlayerState& p2 = game.player(2);
-    w.lblWinner.setText(game.player(winner).CountryName + " je vítězná země!!!");
+    w.lblWinner.setText(i18n::fill(i18n::translate("Winner", "%1 je vítězná země!!!"),
+                                   {game.player(winner).CountryName}));
     w.lblP1.setText(p1.CountryName);
     w.lblP2.setText(p2.CountryName);
     w.lblPenez1.setText(text(p1.Money));

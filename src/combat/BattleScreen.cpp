@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/Messages.h"
 #include "app/Names.h"
+#include "i18n/Language.h"
 #include "rules/Rules.h"
 
 namespace game {
@@ -17,21 +18,24 @@ namespace {
 
 // The result of a battle as the message window says it.
 const char* resultOf(int winner) {
-    return winner == 0 ? "Nevyhrál nikdo!!" : winner == 1 ? "Hráč 1 vítězí!!!" : "Hráč 2 vítězí!!!";
+    return winner == 0   ? QT_TRANSLATE_NOOP("BattleScreen", "Nevyhrál nikdo!!")
+           : winner == 1 ? QT_TRANSLATE_NOOP("BattleScreen", "Hráč 1 vítězí!!!")
+                         : QT_TRANSLATE_NOOP("BattleScreen", "Hráč 2 vítězí!!!");
 }
 
 }  // namespace
 
 bool Attack(Game& game, int player) {
     if (game.player(player).TotalStrength() == "0") {
-        ShowMsg(game, "Nemáte žádné jednotky, nemůžete útočit");
+        ShowMsg(game, i18n::translate("BattleScreen", "Nemáte žádné jednotky, nemůžete útočit"));
         return false;
     }
     // The computer attacks a person: he is told before the battle comes up.
     if (game.state().computerAgainstPerson() == player)
-        game.platform().announce(game.player(player).CountryName + " útočí na " +
-                                     game.player(3 - player).CountryName + "!",
-                                 kAppTitle);
+        game.platform().announce(
+            i18n::fill(i18n::translate("BattleScreen", "%1 útočí na %2!"),
+                       {game.player(player).CountryName, game.player(3 - player).CountryName}),
+            kAppTitle);
     BattleScreen& battle = game.window<BattleScreen>();
     battle.attacker_ = player;
     battle.Timer3.enable();
@@ -44,18 +48,20 @@ bool Attack(Game& game, int player) {
 
 BattleScreen::BattleScreen(Game& game)
     : GameForm(game, names::window::kBattle),
-      Label5(add<Label>("Label5", "Na tahu je:")),
+      Label5(add<Label>("Label5", i18n::translate("BattleScreen", "Na tahu je:"))),
       lblnatahu(add<Label>("lblnatahu")),
-      lblP1(add<Label>("lblP1", "Player1 (sem přijde pojmenování země:")),
-      lblP2(add<Label>("lblP2", "Player2 (sem přijde pojmenování země:")),
-      Label1(add<Label>("Label1", "Sila (celkem):")),
+      lblP1(add<Label>("lblP1",
+                       i18n::translate("BattleScreen", "Player1 (sem přijde pojmenování země:"))),
+      lblP2(add<Label>("lblP2",
+                       i18n::translate("BattleScreen", "Player2 (sem přijde pojmenování země:"))),
+      Label1(add<Label>("Label1", i18n::translate("BattleScreen", "Sila (celkem):"))),
       lblVS(add<Label>(names::battle::kStrength, "0")),
-      Label2(add<Label>("Label2", "Pocet:")),
+      Label2(add<Label>("Label2", i18n::translate("BattleScreen", "Pocet:"))),
       lblP(add<Label>(names::battle::kCount, "0")),
       Timer3(addTimer("Timer3", 1, true)),
       Timer1(addTimer("Timer1", 500, false)),
       Timer2(addTimer("Timer2", 500, false)) {
-    setCaption("Bitva");
+    setCaption(i18n::translate("BattleScreen", "Bitva"));
     for (int n = 1; n <= 10; ++n) {
         Image& image = add<Image>(names::battle::stack(n));
         stacks_[static_cast<std::size_t>(n - 1)] = &image;
@@ -65,7 +71,7 @@ BattleScreen::BattleScreen(Game& game)
     }
     log_ = &add<forms::ListBox>("lstLog");
     log_->setTakesFocus(false);  // it only shows
-    add<Label>("lblLog", "Průběh bitvy");
+    add<Label>("lblLog", i18n::translate("BattleScreen", "Průběh bitvy"));
     Timer3.onTimer = [this] { Timer3_Timer(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
@@ -93,9 +99,13 @@ void BattleScreen::setUp() {
     Game& g = game();
     lstLog().clear();
     for (int p = 1; p <= 2; ++p) {
-        notice_.run(g, "Počáteční síla hráče " + std::to_string(p), [&] {
-            StartStrength[static_cast<std::size_t>(p - 1)] = integer(g.player(p).TotalStrength());
-        });
+        notice_.run(g,
+                    i18n::fill(i18n::translate("BattleScreen", "Počáteční síla hráče %1"),
+                               {std::to_string(p)}),
+                    [&] {
+                        StartStrength[static_cast<std::size_t>(p - 1)] =
+                            integer(g.player(p).TotalStrength());
+                    });
     }
     for (int p = 1; p <= 2; ++p) {
         const PlayerState& player = g.player(p);
@@ -170,7 +180,9 @@ void BattleScreen::dragDrop(Image& target, forms::Control& sourceControl) {
     // in a battle earns its side one more move.
     const bool twin = rules::earnsSecondMove(game().player(attacker).Race, slotOf(source));
     PendingTurn = playerKey(rules::nextToMove(attacker, twin, BonusMoveUsed == "1"));
-    if (twin) BonusMoveUsed = "1";
+    // (One character assigned as such: GCC 12 takes the copy of a literal
+    // here for an overlapping one, a false -Wrestrict.)
+    if (twin) BonusMoveUsed.assign(1, '1');
 
     const LoggedStack attackerBefore = logged(source);
     const LoggedStack defenderBefore = logged(target);
@@ -229,7 +241,7 @@ bool BattleScreen::sideAlive(int side) const {
 
 void BattleScreen::Timer2_Timer() {
     if (!sideAlive(1) && !sideAlive(2)) {
-        ShowMsg(game(), resultOf(0));
+        ShowMsg(game(), i18n::translate("BattleScreen", resultOf(0)));
         summarise(0, {0, 0});
         EndBattle(game());
         return;
@@ -243,7 +255,7 @@ void BattleScreen::Timer2_Timer() {
 // stays at the end of the range.
 void BattleScreen::win(int winner) {
     Game& g = game();
-    ShowMsg(g, resultOf(winner));
+    ShowMsg(g, i18n::translate("BattleScreen", resultOf(winner)));
     PlayerState& w = g.player(winner);
     PlayerState& l = g.player(3 - winner);
     const double share =

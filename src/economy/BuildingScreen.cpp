@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Names.h"
 #include "economy/UnitScreen.h"
+#include "i18n/Language.h"
 #include "rules/Rules.h"
 
 namespace game {
@@ -17,31 +18,34 @@ using forms::Label;
 namespace {
 
 // The refusal when a purchase would take a value out of 16 bits.
-const char* const kTooMuch =
-    "Tuto budovu nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.";
+const char* const kTooMuch = QT_TRANSLATE_NOOP(
+    "BuildingScreen", "Tuto budovu nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
 
 }  // namespace
 
 BuildingScreen::BuildingScreen(Game& game, int player)
     : GameForm(game, playerForm(player, names::window::kBuildings)),
-      Label3(add<Label>("Label3", "Název budovy:")),
-      Label1(add<Label>("Label1", "Co dělá:")),
-      Label2(add<Label>("Label2", "Počet vlastněných budov:")),
-      Label10(add<Label>("Label10", "Cena za budovu:")),
-      Label5(add<Label>("Label5", "Zabere území")),
-      Label4(add<Label>("Label4", "Peněz:")),
+      Label3(add<Label>("Label3", i18n::translate("BuildingScreen", "Název budovy:"))),
+      Label1(add<Label>("Label1", i18n::translate("BuildingScreen", "Co dělá:"))),
+      Label2(add<Label>("Label2", i18n::translate("BuildingScreen", "Počet vlastněných budov:"))),
+      Label10(add<Label>("Label10", i18n::translate("BuildingScreen", "Cena za budovu:"))),
+      Label5(add<Label>("Label5", i18n::translate("BuildingScreen", "Zabere území"))),
+      Label4(add<Label>("Label4", i18n::translate("BuildingScreen", "Peněz:"))),
       lblPenez(add<NumberLabel>("lblPenez", "10")),
-      Command4(add<Button>(names::buildings::buy(4), "Koupit")),
-      Command6(add<Button>("Command6", "OK")),
+      Command4(add<Button>(names::buildings::buy(4), i18n::translate("BuildingScreen", "Koupit"))),
+      Command6(add<Button>("Command6", i18n::translate("BuildingScreen", "OK"))),
       Shape1(add<forms::Shape>("Shape1")),
       player_(player),
       rows_{addRow(1, player), addRow(2, player), addRow(3, player), addRow(4, player),
             addRow(5, player)} {
-    setCaption("Nákup budov (hráč " + std::to_string(player) + ")");
+    setCaption(i18n::fill(i18n::translate("BuildingScreen", "Nákup budov (hráč %1)"),
+                          {std::to_string(player)}));
     for (int slot = 1; slot <= 5; ++slot) {
         const BuildingRow& r = row(slot);
         r.buy.onClick = [this, slot] { buyBuilding(slot); };
-        r.buy.whyDisabled = [] { return std::string("Tuto budovu už máte."); };
+        r.buy.whyDisabled = [] {
+            return i18n::translate("BuildingScreen", "Tuto budovu už máte.");
+        };
     }
     Command6.onClick = [this] { hide(); };
     setDefaultButton(Command6);
@@ -51,18 +55,23 @@ BuildingScreen::BuildingScreen(Game& game, int player)
 // The controls of building `slot`, under the game's names. Building 4's
 // button is Command4, made with the screen.
 BuildingRow BuildingScreen::addRow(int slot, int player) {
-    static const char* const kNames[] = {"Umožní 2", "Umožní 3/4", "Umožní 5", "Umožní špionáž",
-                                         "Přidá ubyt místa"};
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("BuildingScreen", "Umožní 2"),
+                                         QT_TRANSLATE_NOOP("BuildingScreen", "Umožní 3/4"),
+                                         QT_TRANSLATE_NOOP("BuildingScreen", "Umožní 5"),
+                                         QT_TRANSLATE_NOOP("BuildingScreen", "Umožní špionáž"),
+                                         QT_TRANSLATE_NOOP("BuildingScreen", "Přidá ubyt místa")};
     static const char* const kTens[] = {"10", "20", "30", "40", "40"};
     const auto i = static_cast<std::size_t>(slot - 1);
     const std::string n = std::to_string(slot);
     return {
-        add<Label>("nt" + n, kNames[i]),
+        add<Label>("nt" + n, i18n::translate("BuildingScreen", kNames[i])),
         add<Label>("cd" + n, kTens[i]),
         add<Label>(names::buildings::owned(slot), "0"),
         add<Label>(names::buildings::price(slot), player == 1 ? n : n + "0"),
         add<Label>(names::buildings::land(slot), kTens[i]),
-        slot == 4 ? Command4 : add<Button>(names::buildings::buy(slot), "Koupit"),
+        slot == 4
+            ? Command4
+            : add<Button>(names::buildings::buy(slot), i18n::translate("BuildingScreen", "Koupit")),
     };
 }
 
@@ -79,11 +88,12 @@ void BuildingScreen::buyBuilding(int slot) {
         price = integer(r.price.text());
         land = integer(r.territory.text());
     } catch (const NumberError&) {
-        return ShowMsg(g, "Chyba");
+        return ShowMsg(g, i18n::translate("BuildingScreen", "Chyba"));
     }
-    if (price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
+    if (price > me.Money) return ShowMsg(g, i18n::translate("BuildingScreen", "Nemáte dost peněz"));
     if (rules::leavesTooLittleLand(me.Territory, land))
-        return ShowMsg(g, "Po koupi této budovy byste prohrál!!!");
+        return ShowMsg(g,
+                       i18n::translate("BuildingScreen", "Po koupi této budovy byste prohrál!!!"));
     try {
         owned = text(number(r.owned.text()) + 1);
         money = sub16(me.Money, price);
@@ -91,7 +101,7 @@ void BuildingScreen::buyBuilding(int slot) {
         if (slot == rules::kHousingBuilding)
             housing = add16(me.HousingTotal, me.HousingPerBuilding);
     } catch (const NumberError&) {
-        return ShowMsg(g, kTooMuch);
+        return ShowMsg(g, i18n::translate("BuildingScreen", kTooMuch));
     }
 
     r.owned.setText(owned);

@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Names.h"
 #include "economy/PlayerPanel.h"
+#include "i18n/Language.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ using forms::Shape;
 
 namespace {
 
-constexpr const char* kCheated = "Váš protihráč použil cheaty!!!";
+constexpr const char* kCheated = QT_TRANSLATE_NOOP("CheatMenu", "Váš protihráč použil cheaty!!!");
 
 // The input box of the access word: no prompt, the game's title, empty.
 bool askForWord(Game& game) {
@@ -31,21 +32,21 @@ void CheatPrompt(Game& game) {
 
 CheatMenu::CheatMenu(Game& game)
     : GameForm(game, names::window::kCheatMenu),
-      Label1(add<Label>("Label1", "Ve prospěch hráče 1:")),
-      Command1(add<Button>("Command1", "Peníze + 10 000")),
-      Command2(add<Button>("Command2", "Uzemí + 500")),
-      Command3(add<Button>("Command3", "Ubytovací místa + 100")),
-      Command4(add<Button>("Command4", "Umožnit špionáž")),
-      Label2(add<Label>("Label2", "Ve prospěch hráče 2:")),
-      Command5(add<Button>("Command5", "Peníze + 10 000")),
-      Command6(add<Button>("Command6", "Uzemí + 500")),
-      Command7(add<Button>("Command7", "Ubytovací místa + 100")),
-      Command8(add<Button>("Command8", "Umožnit špionáž")),
-      Command9(add<Button>("Command9", "OK")),
+      Label1(add<Label>("Label1", i18n::translate("CheatMenu", "Ve prospěch hráče 1:"))),
+      Command1(add<Button>("Command1", i18n::translate("CheatMenu", "Peníze + 10 000"))),
+      Command2(add<Button>("Command2", i18n::translate("CheatMenu", "Uzemí + 500"))),
+      Command3(add<Button>("Command3", i18n::translate("CheatMenu", "Ubytovací místa + 100"))),
+      Command4(add<Button>("Command4", i18n::translate("CheatMenu", "Umožnit špionáž"))),
+      Label2(add<Label>("Label2", i18n::translate("CheatMenu", "Ve prospěch hráče 2:"))),
+      Command5(add<Button>("Command5", i18n::translate("CheatMenu", "Peníze + 10 000"))),
+      Command6(add<Button>("Command6", i18n::translate("CheatMenu", "Uzemí + 500"))),
+      Command7(add<Button>("Command7", i18n::translate("CheatMenu", "Ubytovací místa + 100"))),
+      Command8(add<Button>("Command8", i18n::translate("CheatMenu", "Umožnit špionáž"))),
+      Command9(add<Button>("Command9", i18n::translate("CheatMenu", "OK"))),
       Shape1(add<Shape>("Shape1")),
       Shape2(add<Shape>("Shape2")),
       Shape3(add<Shape>("Shape3")) {
-    setCaption("Cheaty");
+    setCaption(i18n::translate("CheatMenu", "Cheaty"));
     struct Column {
         int player;
         Button& money;
@@ -58,15 +59,21 @@ CheatMenu::CheatMenu(Game& game)
         const int p = c.player;
         c.money.onClick = [this, p] {
             addTo(p, &PlayerState::Money, 10000, 50,
-                  "Bylo použito příliš mnoho cheatů pro peníze, vracím peníze na 50");
+                  QT_TRANSLATE_NOOP(
+                      "CheatMenu",
+                      "Bylo použito příliš mnoho cheatů pro peníze, vracím peníze na 50"));
         };
         c.land.onClick = [this, p] {
             addTo(p, &PlayerState::Territory, 500, 500,
-                  "Bylo použito příliš mnoho cheatů pro území, vracím území na 500");
+                  QT_TRANSLATE_NOOP(
+                      "CheatMenu",
+                      "Bylo použito příliš mnoho cheatů pro území, vracím území na 500"));
         };
         c.housing.onClick = [this, p] {
             addTo(p, &PlayerState::HousingTotal, 100, 10,
-                  "Bylo použito příliš mnoho cheatů pro ubytovací místa, vracím místa  na 10");
+                  QT_TRANSLATE_NOOP(
+                      "CheatMenu",
+                      "Bylo použito příliš mnoho cheatů pro ubytovací místa, vracím místa  na 10"));
         };
         Button& spying = c.spying;
         c.spying.onClick = [this, p, &spying] { allowSpying(p, spying); };
@@ -80,9 +87,9 @@ CheatMenu::CheatMenu(Game& game)
 
 // The window comes into existence once a program run, and warns once.
 void CheatMenu::Form_Load() {
-    MsgBox(game(),
-           "Použití cheatů není morální vůči spoluhráči,a navíc může poškodit vaši pozici a "
-           "může způsobit kolaps hry.");
+    MsgBox(game(), i18n::translate("CheatMenu",
+                                   "Použití cheatů není morální vůči spoluhráči,a navíc může "
+                                   "poškodit vaši pozici a může způsobit kolaps hry."));
 }
 
 void CheatMenu::addTo(int player, int16 PlayerState::*field, int amount, int16 reset,
@@ -90,10 +97,10 @@ void CheatMenu::addTo(int player, int16 PlayerState::*field, int amount, int16 r
     PlayerState& p = game().player(player);
     if (const auto sum = tryFit16(static_cast<long long>(p.*field) + amount)) {
         p.*field = *sum;
-        PostSystemMessage(game(), kCheated, playerKey(3 - player));
+        PostSystemMessage(game(), i18n::translate("CheatMenu", kCheated), playerKey(3 - player));
         return;
     }
-    MsgBox(game(), tooMuch);
+    MsgBox(game(), i18n::translate("CheatMenu", tooMuch));
     p.*field = reset;
 }
 
@@ -101,7 +108,7 @@ void CheatMenu::addTo(int player, int16 PlayerState::*field, int amount, int16 r
 void CheatMenu::allowSpying(int player, Button& button) {
     game().window<PlayerPanel>(player).cmdspionaz.enable();
     button.disable();
-    PostSystemMessage(game(), kCheated, playerKey(3 - player));
+    PostSystemMessage(game(), i18n::translate("CheatMenu", kCheated), playerKey(3 - player));
 }
 
 // Every system message of both players goes, and both flags with them.

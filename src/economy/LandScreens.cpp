@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/Messages.h"
 #include "app/Names.h"
+#include "i18n/Language.h"
 #include "rules/Rules.h"
 
 namespace game {
@@ -18,19 +19,21 @@ using forms::TextBox;
 
 MineScreen::MineScreen(Game& game, int player)
     : GameForm(game, playerForm(player, names::window::kMines)),
-      Label1(add<Label>("Label1", "Mate dolu:")),
+      Label1(add<Label>("Label1", i18n::translate("MineScreen", "Mate dolu:"))),
       Label2(add<NumberLabel>("Label2", "0")),
-      Label4(add<Label>("Label4", "Nový důl stojí:")),
+      Label4(add<Label>("Label4", i18n::translate("MineScreen", "Nový důl stojí:"))),
       lblBudeStat(add<NumberLabel>(names::mines::kPrice, "0")),
-      Label6(add<Label>("Label6", "Nový důl zabere:")),
+      Label6(add<Label>("Label6", i18n::translate("MineScreen", "Nový důl zabere:"))),
       lblZaberePudy(add<NumberLabel>(names::mines::kLand, "0")),
-      Label3(add<Label>("Label3", "m")),
-      Command1(add<Button>(names::mines::kBuy, "Koupit 1 důl")),
-      Command2(add<Button>("Command2", "Zrušit")),
+      Label3(add<Label>("Label3", i18n::translate("MineScreen", "m"))),
+      Command1(add<Button>(names::mines::kBuy, i18n::translate("MineScreen", "Koupit 1 důl"))),
+      Command2(add<Button>("Command2", i18n::translate("MineScreen", "Zrušit"))),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup dolů (hráč " + std::to_string(player) + ")");
-    mineLandName_ = "Nový důl zabere (hráč " + std::to_string(player) + ")";
+    setCaption(i18n::fill(i18n::translate("MineScreen", "Nákup dolů (hráč %1)"),
+                          {std::to_string(player)}));
+    mineLandName_ = i18n::fill(i18n::translate("MineScreen", "Nový důl zabere (hráč %1)"),
+                               {std::to_string(player)});
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
     setDefaultButton(Command1);
@@ -55,16 +58,19 @@ void MineScreen::Command1_Click() {
     try {
         price = integer(lblBudeStat.text());
     } catch (const NumberError&) {
-        return ShowMsg(g, "Chyba");
+        return ShowMsg(g, i18n::translate("MineScreen", "Chyba"));
     }
-    if (price > me.Money) return ShowMsg(g, "Nemáte dost peněz");
+    if (price > me.Money) return ShowMsg(g, i18n::translate("MineScreen", "Nemáte dost peněz"));
     if (rules::leavesTooLittleLand(me.Territory, mineLand_))
-        return ShowMsg(g, "Po koupi tohoto dolu byste prohrál!!!");
+        return ShowMsg(g, i18n::translate("MineScreen", "Po koupi tohoto dolu byste prohrál!!!"));
     const auto money = tryFit16(static_cast<long long>(me.Money) - price);
     const auto mines = tryFit16(static_cast<long long>(me.Mines) + 1);
     const auto territory = tryFit16(static_cast<long long>(me.Territory) - mineLand_);
     if (!money || !mines || !territory)
-        return ShowMsg(g, "Tento důl nelze koupit: hodnota by přesáhla rozsah -32768 až 32767.");
+        return ShowMsg(
+            g,
+            i18n::translate("MineScreen",
+                            "Tento důl nelze koupit: hodnota by přesáhla rozsah -32768 až 32767."));
     me.Money = *money;
     me.Mines = *mines;
     me.Territory = *territory;
@@ -72,17 +78,18 @@ void MineScreen::Command1_Click() {
 
 TerritoryScreen::TerritoryScreen(Game& game, int player)
     : GameForm(game, playerForm(player, names::window::kLand)),
-      Label1(add<Label>("Label1", "Mate uzemi:")),
+      Label1(add<Label>("Label1", i18n::translate("TerritoryScreen", "Mate uzemi:"))),
       Label2(add<NumberLabel>("Label2", "0")),
-      Label6(add<Label>("Label6", "Kolik m2 uzemi koupite::")),
+      Label6(add<Label>("Label6", i18n::translate("TerritoryScreen", "Kolik m2 uzemi koupite::"))),
       Text1(add<TextBox>(names::land::kAmount, "1")),
-      Label4(add<Label>("Label4", "Bude to stat:")),
+      Label4(add<Label>("Label4", i18n::translate("TerritoryScreen", "Bude to stat:"))),
       lblBudeStat(add<NumberLabel>("lblBudeStat", "0")),
-      Command1(add<Button>(names::land::kBuy, "Koupit půdu")),
-      Command2(add<Button>("Command2", "Zrušit")),
+      Command1(add<Button>(names::land::kBuy, i18n::translate("TerritoryScreen", "Koupit půdu"))),
+      Command2(add<Button>("Command2", i18n::translate("TerritoryScreen", "Zrušit"))),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Nákup území (hráč " + std::to_string(player) + ")");
+    setCaption(i18n::fill(i18n::translate("TerritoryScreen", "Nákup území (hráč %1)"),
+                          {std::to_string(player)}));
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { hide(); };
     setDefaultButton(Command1);
@@ -114,11 +121,13 @@ void TerritoryScreen::Timer1_Timer() {
 void TerritoryScreen::Command1_Click() {
     Game& g = game();
     PlayerState& me = g.player(player_);
-    if (price_ > me.Money) return ShowMsg(g, "Nemáte dost peněz");
+    if (price_ > me.Money)
+        return ShowMsg(g, i18n::translate("TerritoryScreen", "Nemáte dost peněz"));
     const auto metres = parseNumber(amount_);
     const auto money = tryInteger(me.Money - price_);
     const auto territory = metres ? tryInteger(me.Territory + *metres) : std::nullopt;
-    if (!money || !territory) return ShowMsg(g, "Neplatná hodnota");
+    if (!money || !territory)
+        return ShowMsg(g, i18n::translate("TerritoryScreen", "Neplatná hodnota"));
     me.Money = *money;
     me.Territory = *territory;
 }

@@ -14,6 +14,7 @@
 #include "economy/UnitScreen.h"
 #include "economy/UpgradeScreen.h"
 #include "generals/GeneralWindow.h"
+#include "i18n/Language.h"
 #include "intel/Diplomacy.h"
 #include "intel/Espionage.h"
 #include "reference/Encyclopedia.h"
@@ -31,40 +32,45 @@ PlayerPanel::PlayerPanel(Game& game, int player) : PlayerPanel(game, player, pla
 PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     : GameForm(game, std::move(name)),
       lblNazevZeme(add<Label>(names::panel::kCountry, player == 1 ? "P1" : "P2")),
-      Label1(add<Label>("Label1", "Peněz:")),
+      Label1(add<Label>("Label1", i18n::translate("PlayerPanel", "Peněz:"))),
       lblpenez(add<NumberLabel>(names::panel::kMoney, "10000")),
-      Label2(add<Label>("Label2", "Území:")),
+      Label2(add<Label>("Label2", i18n::translate("PlayerPanel", "Území:"))),
       lbluzemi(add<NumberLabel>(names::panel::kLand, "500")),
-      Label6(add<Label>("Label6", "Dolů:")),
+      Label6(add<Label>("Label6", i18n::translate("PlayerPanel", "Dolů:"))),
       lblDolu(add<NumberLabel>(names::panel::kMines, "10")),
-      Label4(add<Label>("Label4", "Ubytovacích míst celkem:")),
+      Label4(add<Label>("Label4", i18n::translate("PlayerPanel", "Ubytovacích míst celkem:"))),
       lblmist(add<NumberLabel>(names::panel::kHousing, "10")),
-      Label9(add<Label>("Label9", "Ubytovacích míst volných:")),
+      Label9(add<Label>("Label9", i18n::translate("PlayerPanel", "Ubytovacích míst volných:"))),
       lblmistvolnych(add<NumberLabel>(names::panel::kFreeHousing, "10")),
-      Label7(add<Label>("Label7", "Výnos za měsíc:")),
+      Label7(add<Label>("Label7", i18n::translate("PlayerPanel", "Výnos za měsíc:"))),
       lblVynos(add<NumberLabel>(names::panel::kIncome, "0")),
-      Label5(add<Label>("Label5", "Uplynulých let:")),
+      Label5(add<Label>("Label5", i18n::translate("PlayerPanel", "Uplynulých let:"))),
       lbllet(add<Label>(names::panel::kYears, "0")),
-      Label10(add<Label>("Label10", "Mír do roku:")),
+      Label10(add<Label>("Label10", i18n::translate("PlayerPanel", "Mír do roku:"))),
       lblMirDoKola(add<Label>(names::panel::kPeaceUntil, "0")),
-      lblNew(add<Label>(names::panel::kNews, "NOVÁ ZPRÁVA")),
-      Label8(add<Label>("Label8", "Ekonomika")),
-      Command2(add<Button>(names::panel::kBuyUnits, "Nakoupit jednotky")),
-      Command4(add<Button>(names::panel::kBuyMines, "Nakoupit doly")),
-      Command5(add<Button>(names::panel::kBuyLand, "Nakoupit uzemi")),
-      Command6(add<Button>(names::panel::kBuyBuildings, "Nakoupit budovy")),
-      Label3(add<Label>("Label3", "Bojové")),
-      Command3(add<Button>(names::panel::kAttack, "Zaútočit")),
-      Command10(add<Button>(names::panel::kUpgrades, "Křížení jednotek")),
-      Label11(add<Label>("Label11", "Politika")),
-      cmdspionaz(add<Button>(names::panel::kEspionage, "Špionáž")),
-      Command7(add<Button>(names::panel::kDiplomacy, "Diplomacie")),
-      Label12(add<Label>("Label12", "Seznamy")),
-      Command8(add<Button>("Command8", "Seznam Jednotek")),
-      Command9(add<Button>("Command9", "Seznam Budov")),
-      Command11(add<Button>("Command11", "Seznam Ras")),
-      Command12(add<Button>(names::panel::kGeneral, "Generál")),
-      Command1(add<Button>(names::panel::kNewTurn, "Nový tah")),
+      lblNew(add<Label>(names::panel::kNews, i18n::translate("PlayerPanel", "NOVÁ ZPRÁVA"))),
+      Label8(add<Label>("Label8", i18n::translate("PlayerPanel", "Ekonomika"))),
+      Command2(add<Button>(names::panel::kBuyUnits,
+                           i18n::translate("PlayerPanel", "Nakoupit jednotky"))),
+      Command4(
+          add<Button>(names::panel::kBuyMines, i18n::translate("PlayerPanel", "Nakoupit doly"))),
+      Command5(
+          add<Button>(names::panel::kBuyLand, i18n::translate("PlayerPanel", "Nakoupit uzemi"))),
+      Command6(add<Button>(names::panel::kBuyBuildings,
+                           i18n::translate("PlayerPanel", "Nakoupit budovy"))),
+      Label3(add<Label>("Label3", i18n::translate("PlayerPanel", "Bojové"))),
+      Command3(add<Button>(names::panel::kAttack, i18n::translate("PlayerPanel", "Zaútočit"))),
+      Command10(
+          add<Button>(names::panel::kUpgrades, i18n::translate("PlayerPanel", "Křížení jednotek"))),
+      Label11(add<Label>("Label11", i18n::translate("PlayerPanel", "Politika"))),
+      cmdspionaz(add<Button>(names::panel::kEspionage, i18n::translate("PlayerPanel", "Špionáž"))),
+      Command7(add<Button>(names::panel::kDiplomacy, i18n::translate("PlayerPanel", "Diplomacie"))),
+      Label12(add<Label>("Label12", i18n::translate("PlayerPanel", "Seznamy"))),
+      Command8(add<Button>("Command8", i18n::translate("PlayerPanel", "Seznam Jednotek"))),
+      Command9(add<Button>("Command9", i18n::translate("PlayerPanel", "Seznam Budov"))),
+      Command11(add<Button>("Command11", i18n::translate("PlayerPanel", "Seznam Ras"))),
+      Command12(add<Button>(names::panel::kGeneral, i18n::translate("PlayerPanel", "Generál"))),
+      Command1(add<Button>(names::panel::kNewTurn, i18n::translate("PlayerPanel", "Nový tah"))),
       Shape1(add<Shape>("Shape1")),
       Shape2(add<Shape>("Shape2")),
       Shape3(add<Shape>("Shape3")),
@@ -73,7 +79,7 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
       Shape6(add<Shape>("Shape6")),
       Timer1(addTimer("Timer1", 1000, true)),
       player_(player) {
-    setCaption("Hráč " + std::to_string(player));
+    setCaption(i18n::fill(i18n::translate("PlayerPanel", "Hráč %1"), {std::to_string(player)}));
     Label10.hide();
     lblMirDoKola.hide();
     lblNew.hide();
@@ -100,32 +106,37 @@ PlayerPanel::PlayerPanel(Game& game, int player, std::string name)
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
-    const std::string who = " hráče " + std::to_string(player);
-    freeHousingName_ = "Ubytovacích míst volných" + who;
-    incomeName_ = "Výnos za měsíc" + who;
+    const std::string who = std::to_string(player);
+    freeHousingName_ =
+        i18n::fill(i18n::translate("PlayerPanel", "Ubytovacích míst volných hráče %1"), {who});
+    incomeName_ = i18n::fill(i18n::translate("PlayerPanel", "Výnos za měsíc hráče %1"), {who});
     // Return buys units: the first purchase, never the end of the turn, is
     // what a stray Return does; Escape brings the menu, as the title does.
     setDefaultButton(Command2);
     setCancelControl(lblNazevZeme);
     Command3.whyDisabled = [this] { return whyNoAttack(); };
     cmdspionaz.whyDisabled = [&game, player] {
-        return "Špionáž umožní budova „" + game.player(player).BuildingName(4) + "“.";
+        return i18n::fill(i18n::translate("PlayerPanel", "Špionáž umožní budova „%1“."),
+                          {game.player(player).BuildingName(4)});
     };
 }
 
 // The rules that keep the attack button disabled, as the player sees them.
 std::string PlayerPanel::whyNoAttack() const {
-    if (lblMirDoKola.visible()) return "Platí mír do roku " + lblMirDoKola.text() + ".";
-    if (lbllet.text() == "0") return "V prvním roce se útočit nedá.";
-    return "V tomto tahu už jste útočil.";
+    if (lblMirDoKola.visible())
+        return i18n::fill(i18n::translate("PlayerPanel", "Platí mír do roku %1."),
+                          {lblMirDoKola.text()});
+    if (lbllet.text() == "0")
+        return i18n::translate("PlayerPanel", "V prvním roce se útočit nedá.");
+    return i18n::translate("PlayerPanel", "V tomto tahu už jste útočil.");
 }
 
 // Only player 1's panel greets: both players get the welcome message, which
 // also brings player 2's panel into existence.
 void PlayerPanel::Form_Load() {
     if (player_ != 1) return;
-    PostSystemMessage(game(), "Vítejte ve hře Zarvokan", "p1");
-    PostSystemMessage(game(), "Vítejte ve hře Zarvokan", "p2");
+    PostSystemMessage(game(), i18n::translate("PlayerPanel", "Vítejte ve hře Zarvokan"), "p1");
+    PostSystemMessage(game(), i18n::translate("PlayerPanel", "Vítejte ve hře Zarvokan"), "p2");
 }
 
 void PlayerPanel::Timer1_Timer() {
@@ -179,9 +190,9 @@ void PlayerPanel::Command1_Click() {
     PlayerState& me = g.player(player_);
     const auto money = tryFit16(static_cast<long long>(me.Money) + me.MonthlyIncome);
     if (!money) {
-        ShowMsg(g,
-                "Peníze s výnosem za měsíc by přesáhly rozsah -32768 až 32767, tah nelze "
-                "ukončit.");
+        ShowMsg(g, i18n::translate("PlayerPanel",
+                                   "Peníze s výnosem za měsíc by přesáhly rozsah -32768 "
+                                   "až 32767, tah nelze ukončit."));
         return;
     }
     const std::string year = text(number(lbllet.text()) + 1);
@@ -212,7 +223,8 @@ void PlayerPanel::passTurn() {
     Game& g = game();
     hide();
     putAwayWindows();
-    const std::string handOver = player_ == 1 ? "Hraje hráč 2" : "Hraje hráč 1";
+    const std::string handOver =
+        i18n::fill(i18n::translate("PlayerPanel", "Hraje hráč %1"), {std::to_string(3 - player_)});
     MsgBox(g, g.account().player() == player_ ? g.account().close(handOver) : handOver);
     PlayerPanel& next = g.window<PlayerPanel>(3 - player_);
     next.show();

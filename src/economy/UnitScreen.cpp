@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Names.h"
 #include "economy/BuildingScreen.h"
+#include "i18n/Language.h"
 #include "rules/Rules.h"
 
 namespace game {
@@ -27,33 +28,34 @@ const char* const kPrice2[] = {"10", "20", "30", "40", "50"};
 
 UnitScreen::UnitScreen(Game& game, int player)
     : GameForm(game, playerForm(player, names::window::kUnits)),
-      Label3(add<Label>("Label3", "Název jednotky:")),
-      Label1(add<Label>("Label1", "Bojová síla jenotky:")),
-      Label2(add<Label>("Label2", "Počet vlastněných jednotek:")),
-      Label10(add<Label>("Label10", "Cena za kus:")),
-      Label4(add<Label>("Label4", "Celková bojová síla:")),
+      Label3(add<Label>("Label3", i18n::translate("UnitScreen", "Název jednotky:"))),
+      Label1(add<Label>("Label1", i18n::translate("UnitScreen", "Bojová síla jenotky:"))),
+      Label2(add<Label>("Label2", i18n::translate("UnitScreen", "Počet vlastněných jednotek:"))),
+      Label10(add<Label>("Label10", i18n::translate("UnitScreen", "Cena za kus:"))),
+      Label4(add<Label>("Label4", i18n::translate("UnitScreen", "Celková bojová síla:"))),
       lblVS(add<NumberLabel>(names::units::kStrength, "0")),
-      Label5(add<Label>("Label5", "Celkem jednotek:")),
+      Label5(add<Label>("Label5", i18n::translate("UnitScreen", "Celkem jednotek:"))),
       lblcj(add<NumberLabel>(names::units::kCount, "0")),
-      Label6(add<Label>("Label6", "Celkový plat jednotkám:")),
+      Label6(add<Label>("Label6", i18n::translate("UnitScreen", "Celkový plat jednotkám:"))),
       lblcp(add<NumberLabel>(names::units::kWages, "0")),
-      Label8(add<Label>("Label8", "Peněz:")),
+      Label8(add<Label>("Label8", i18n::translate("UnitScreen", "Peněz:"))),
       Label7(add<NumberLabel>("Label7", "?")),
-      Command6(add<Button>("Command6", "OK")),
+      Command6(add<Button>("Command6", i18n::translate("UnitScreen", "OK"))),
       Shape1(add<forms::Shape>("Shape1")),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player),
       rows_{addRow(1, player), addRow(2, player), addRow(3, player), addRow(4, player),
             addRow(5, player)} {
-    setCaption("Nákup jednotek (hráč " + std::to_string(player) + ")");
+    setCaption(i18n::fill(i18n::translate("UnitScreen", "Nákup jednotek (hráč %1)"),
+                          {std::to_string(player)}));
     for (int slot = 1; slot <= 5; ++slot) {
         const UnitRow& r = row(slot);
         if (slot > 1) r.buy.disable();
         r.buy.onClick = [this, slot] { buyUnits(slot); };
         r.quantity.submits = &r.buy;  // Return in the quantity buys the row
         r.buy.whyDisabled = [&game, player, slot] {
-            return "Tuto jednotku umožní budova „" +
-                   game.player(player).BuildingName(rules::unlockingBuilding(slot)) + "“.";
+            return i18n::fill(i18n::translate("UnitScreen", "Tuto jednotku umožní budova „%1“."),
+                              {game.player(player).BuildingName(rules::unlockingBuilding(slot))});
         };
     }
     Command6.onClick = [this] { hide(); };
@@ -61,14 +63,18 @@ UnitScreen::UnitScreen(Game& game, int player)
     setCancelControl(Command6);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 
-    const std::string who = " hráče " + std::to_string(player);
+    const std::string who = std::to_string(player);
     for (std::size_t i = 0; i < 5; ++i) {
-        strengthName_[i] = "Bojová síla jednotky " + std::to_string(i + 1) + who;
-        countName_[i] = "Počet jednotek " + std::to_string(i + 1) + who;
+        const std::string type = std::to_string(i + 1);
+        strengthName_[i] = i18n::fill(
+            i18n::translate("UnitScreen", "Bojová síla jednotky %1 hráče %2"), {type, who});
+        countName_[i] =
+            i18n::fill(i18n::translate("UnitScreen", "Počet jednotek %1 hráče %2"), {type, who});
     }
     totalStrengthName_ = names::messages::armyStrength(player);
-    totalUnitsName_ = "Celkem jednotek" + who;
-    wagesName_ = "Celkový plat jednotkám" + who;
+    totalUnitsName_ = i18n::fill(i18n::translate("UnitScreen", "Celkem jednotek hráče %1"), {who});
+    wagesName_ =
+        i18n::fill(i18n::translate("UnitScreen", "Celkový plat jednotkám hráče %1"), {who});
 }
 
 // The controls of unit type `slot`, under the game's names.
@@ -77,12 +83,12 @@ UnitRow UnitScreen::addRow(int slot, int player) {
     const std::string n = std::to_string(slot);
     return {
         add<Image>("pct" + n),
-        add<Label>("nt" + n, "TYP" + n + ":"),
+        add<Label>("nt" + n, i18n::fill(i18n::translate("UnitScreen", "TYP%1:"), {n})),
         add<NumberLabel>(names::units::strength(slot), player == 1 ? kStrength1[i] : kStrength2[i]),
         add<NumberLabel>(names::units::owned(slot), slot == 1 ? "1" : "0"),
         add<NumberLabel>(names::units::price(slot), player == 1 ? "0" : kPrice2[i]),
         add<TextBox>(names::units::quantity(slot), "1"),
-        add<Button>(names::units::buy(slot), "Koupit"),
+        add<Button>(names::units::buy(slot), i18n::translate("UnitScreen", "Koupit")),
     };
 }
 
@@ -99,12 +105,14 @@ void UnitScreen::buyUnits(int slot) {
         count = integer(r.owned.text());
         const std::string quantity = r.quantity.text();
         cost = integer(number(quantity) * number(r.price.text()));
-        if (cost > me.Money) return ShowMsg(g, "Na to nemáte dost peněz");
-        if (totalAtStart_ + 1 > me.HousingTotal) return ShowMsg(g, "Nemáte dost volných míst");
+        if (cost > me.Money)
+            return ShowMsg(g, i18n::translate("UnitScreen", "Na to nemáte dost peněz"));
+        if (totalAtStart_ + 1 > me.HousingTotal)
+            return ShowMsg(g, i18n::translate("UnitScreen", "Nemáte dost volných míst"));
         count = integer(count + number(quantity));
         newMoney = sub16(me.Money, cost);
     } catch (const NumberError&) {
-        return ShowMsg(g, "Chyba");
+        return ShowMsg(g, i18n::translate("UnitScreen", "Chyba"));
     }
     row(slot).owned.setText(text(count));
     me.Money = newMoney;

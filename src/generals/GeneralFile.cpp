@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "forms/Platform.h"
 #include "generals/Ini.h"
+#include "i18n/Language.h"
 #include "model/Cp1250.h"
 
 namespace game {
@@ -40,45 +41,99 @@ std::string reason(const forms::Platform& platform, const FileError& error,
     const std::string place = error.place.empty() ? folder : shown(platform, error.place);
     const bool denied = code == EACCES || code == EPERM;
     const bool full = code == ENOSPC || code == EDQUOT;
-    auto systemError = [code] { return " (chyba systému č. " + std::to_string(code) + ")"; };
+    auto systemError = [code] {
+        return i18n::fill(i18n::translate("GeneralFile", " (chyba systému č. %1)"),
+                          {std::to_string(code)});
+    };
     switch (error.step) {
         case Step::Folder:
             if (code == ENOTDIR)
                 return place == folder
-                           ? "složku " + folder + " nelze vytvořit, na jejím místě je soubor"
-                           : "složku " + folder + " nelze vytvořit, na místě složky " + place +
-                                 " je soubor";
-            if (denied) return "složku " + place + " nelze vytvořit, chybí oprávnění";
-            if (code == EROFS) return "složku " + place + " nelze vytvořit, disk je jen pro čtení";
-            if (full) return "složku " + place + " nelze vytvořit, na disku není dost místa";
-            return "složku " + place + " nelze vytvořit" + systemError();
+                           ? i18n::fill(i18n::translate(
+                                            "GeneralFile",
+                                            "složku %1 nelze vytvořit, na jejím místě je soubor"),
+                                        {folder})
+                           : i18n::fill(
+                                 i18n::translate(
+                                     "GeneralFile",
+                                     "složku %1 nelze vytvořit, na místě složky %2 je soubor"),
+                                 {folder, place});
+            if (denied)
+                return i18n::fill(
+                    i18n::translate("GeneralFile", "složku %1 nelze vytvořit, chybí oprávnění"),
+                    {place});
+            if (code == EROFS)
+                return i18n::fill(
+                    i18n::translate("GeneralFile",
+                                    "složku %1 nelze vytvořit, disk je jen pro čtení"),
+                    {place});
+            if (full)
+                return i18n::fill(
+                    i18n::translate("GeneralFile",
+                                    "složku %1 nelze vytvořit, na disku není dost místa"),
+                    {place});
+            return i18n::fill(i18n::translate("GeneralFile", "složku %1 nelze vytvořit%2"),
+                              {place, systemError()});
         case Step::Lock:
-            if (code == EWOULDBLOCK) return "soubor " + at + " právě ukládá jiná kopie hry";
-            if (code == ENOENT) return "složka " + folder + " zmizela";
-            if (denied) return "složku " + folder + " nelze otevřít, chybí oprávnění";
-            return "složku " + folder + " nelze otevřít" + systemError();
+            if (code == EWOULDBLOCK)
+                return i18n::fill(
+                    i18n::translate("GeneralFile", "soubor %1 právě ukládá jiná kopie hry"), {at});
+            if (code == ENOENT)
+                return i18n::fill(i18n::translate("GeneralFile", "složka %1 zmizela"), {folder});
+            if (denied)
+                return i18n::fill(
+                    i18n::translate("GeneralFile", "složku %1 nelze otevřít, chybí oprávnění"),
+                    {folder});
+            return i18n::fill(i18n::translate("GeneralFile", "složku %1 nelze otevřít%2"),
+                              {folder, systemError()});
         case Step::Read:
             if (code == EISDIR)
-                return "místo souboru " + name + " je ve složce " + folder + " jiná složka";
-            if (code == EFBIG) return "soubor " + at + " je příliš velký";
-            if (code == EINVAL) return at + " není obyčejný soubor";
-            if (denied) return "soubor " + at + " nelze přečíst, chybí oprávnění";
-            if (code == EIO) return "soubor " + at + " nelze přečíst, chyba čtení disku";
-            return "soubor " + at + " nelze přečíst" + systemError();
+                return i18n::fill(
+                    i18n::translate("GeneralFile", "místo souboru %1 je ve složce %2 jiná složka"),
+                    {name, folder});
+            if (code == EFBIG)
+                return i18n::fill(i18n::translate("GeneralFile", "soubor %1 je příliš velký"),
+                                  {at});
+            if (code == EINVAL)
+                return i18n::fill(i18n::translate("GeneralFile", "%1 není obyčejný soubor"), {at});
+            if (denied)
+                return i18n::fill(
+                    i18n::translate("GeneralFile", "soubor %1 nelze přečíst, chybí oprávnění"),
+                    {at});
+            if (code == EIO)
+                return i18n::fill(
+                    i18n::translate("GeneralFile", "soubor %1 nelze přečíst, chyba čtení disku"),
+                    {at});
+            return i18n::fill(i18n::translate("GeneralFile", "soubor %1 nelze přečíst%2"),
+                              {at, systemError()});
         case Step::Refused:
             if (code == EFBIG)
-                return "soubor " + at + " by byl větší než " +
-                       std::to_string(kMaxGeneralFile >> 20) + " MiB a hra by ho pak už nepřečetla";
-            return "soubor " + at + " je jen pro čtení";
+                return i18n::fill(
+                    i18n::translate(
+                        "GeneralFile",
+                        "soubor %1 by byl větší než %2 MiB a hra by ho pak už nepřečetla"),
+                    {at, std::to_string(kMaxGeneralFile >> 20)});
+            return i18n::fill(i18n::translate("GeneralFile", "soubor %1 je jen pro čtení"), {at});
         case Step::Write:
             break;
     }
-    if (code == ENOENT) return "složka " + folder + " zmizela";
-    if (full) return "na disku není dost místa pro soubor " + at;
-    if (code == EROFS) return "disk se složkou " + folder + " je jen pro čtení";
-    if (denied) return "do složky " + folder + " nelze zapisovat, chybí oprávnění";
-    if (code == EIO) return "chyba zápisu na disk do souboru " + at;
-    return "soubor " + at + " nelze zapsat" + systemError();
+    if (code == ENOENT)
+        return i18n::fill(i18n::translate("GeneralFile", "složka %1 zmizela"), {folder});
+    if (full)
+        return i18n::fill(i18n::translate("GeneralFile", "na disku není dost místa pro soubor %1"),
+                          {at});
+    if (code == EROFS)
+        return i18n::fill(i18n::translate("GeneralFile", "disk se složkou %1 je jen pro čtení"),
+                          {folder});
+    if (denied)
+        return i18n::fill(
+            i18n::translate("GeneralFile", "do složky %1 nelze zapisovat, chybí oprávnění"),
+            {folder});
+    if (code == EIO)
+        return i18n::fill(i18n::translate("GeneralFile", "chyba zápisu na disk do souboru %1"),
+                          {at});
+    return i18n::fill(i18n::translate("GeneralFile", "soubor %1 nelze zapsat%2"),
+                      {at, systemError()});
 }
 
 std::string cutAtNul(std::string text) {
@@ -116,7 +171,8 @@ std::string ReadIni(Game& game, std::string_view section, std::string_view key,
 
 std::optional<std::string> WriteIni(Game& game, std::string_view section,
                                     const std::vector<IniEntry>& entries, const std::string& file) {
-    const std::string unwritable = "jméno, klíč nebo hodnotu nelze do souboru zapsat";
+    const std::string unwritable =
+        i18n::translate("GeneralFile", "jméno, klíč nebo hodnotu nelze do souboru zapsat");
     const auto sectionBytes = toCp1250(section);
     if (!sectionBytes || !ini::writableSection(*sectionBytes)) return unwritable;
     std::vector<std::pair<std::string, std::string>> bytes;
@@ -151,23 +207,29 @@ std::optional<std::string> WriteIni(Game& game, std::string_view section,
 std::optional<std::string> RefusedGeneralName(std::string_view name) {
     const auto bytes = toCp1250(name);
     if (!bytes)
-        return "Jméno generála obsahuje znak, který nelze uložit. Použijte česká nebo jiná "
-               "středoevropská písmena, číslice a běžné znaky.";
+        return i18n::translate(
+            "GeneralFile",
+            "Jméno generála obsahuje znak, který nelze uložit. Použijte česká nebo jiná "
+            "středoevropská písmena, číslice a běžné znaky.");
     for (const char c : *bytes) {
         const auto b = static_cast<unsigned char>(c);
         // The control characters, and the bytes the code page leaves to them.
         if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98)
-            return "Jméno generála nesmí obsahovat konec řádku ani jiný řídicí znak.";
+            return i18n::translate(
+                "GeneralFile", "Jméno generála nesmí obsahovat konec řádku ani jiný řídicí znak.");
     }
     if (bytes->find_first_of("[]=") != std::string::npos)
-        return "Jméno generála nesmí obsahovat znaky [ ] ani =.";
+        return i18n::translate("GeneralFile", "Jméno generála nesmí obsahovat znaky [ ] ani =.");
     auto blank = [](char c) { return c == ' ' || c == '\xA0'; };  // a space, a hard space
     if (!bytes->empty() && (blank(bytes->front()) || blank(bytes->back())))
-        return "Jméno generála nesmí začínat ani končit mezerou.";
-    if (bytes->size() > 100) return "Jméno generála smí mít nejvýše 100 znaků.";
+        return i18n::translate("GeneralFile", "Jméno generála nesmí začínat ani končit mezerou.");
+    if (bytes->size() > 100)
+        return i18n::translate("GeneralFile", "Jméno generála smí mít nejvýše 100 znaků.");
     if (!PortraitNameSafe(name))
-        return "Jméno generála nesmí obsahovat znaky / a \\ ani být \"..\": podle jména se "
-               "hledá obrázek generála ve složce Pictures.";
+        return i18n::translate(
+            "GeneralFile",
+            "Jméno generála nesmí obsahovat znaky / a \\ ani být \"..\": podle jména se "
+            "hledá obrázek generála ve složce Pictures.");
     return std::nullopt;
 }
 

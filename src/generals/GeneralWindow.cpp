@@ -12,6 +12,7 @@
 #include "economy/UnitScreen.h"
 #include "generals/GeneralFile.h"
 #include "generals/Ini.h"
+#include "i18n/Language.h"
 #include "model/Numbers.h"
 
 namespace game {
@@ -30,10 +31,15 @@ struct Rank {
     int step;          // what the promotion into this rank adds
 };
 
+// The names, and the last rank's "next", are translated as they are shown.
 const Rank kRanks[] = {
-    {"Podporučík", 0, "10", 0, 0},    {"Poručík", 10, "40", 2, 2},
-    {"Kapitán", 40, "80", 6, 4},      {"Major", 80, "160", 12, 6},
-    {"Plukovník", 160, "200", 20, 8}, {"Generál", 200, "Nelze povýšit", 30, 10},
+    {QT_TRANSLATE_NOOP("GeneralWindow", "Podporučík"), 0, "10", 0, 0},
+    {QT_TRANSLATE_NOOP("GeneralWindow", "Poručík"), 10, "40", 2, 2},
+    {QT_TRANSLATE_NOOP("GeneralWindow", "Kapitán"), 40, "80", 6, 4},
+    {QT_TRANSLATE_NOOP("GeneralWindow", "Major"), 80, "160", 12, 6},
+    {QT_TRANSLATE_NOOP("GeneralWindow", "Plukovník"), 160, "200", 20, 8},
+    {QT_TRANSLATE_NOOP("GeneralWindow", "Generál"), 200,
+     QT_TRANSLATE_NOOP("GeneralWindow", "Nelze povýšit"), 30, 10},
 };
 
 // The rank of a general loaded with `points`. Negative points (a new general
@@ -46,9 +52,10 @@ const Rank& rankFor(int points) {
     return *rank;
 }
 
-constexpr const char* kNoPicture =
+constexpr const char* kNoPicture = QT_TRANSLATE_NOOP(
+    "GeneralWindow",
     "Nebyl nalezen obrázek, chcete-li zde mít svů obrázek, zkopírujte IKONU se jménem vašeho "
-    "generála do složky Pictures";
+    "generála do složky Pictures");
 
 }  // namespace
 
@@ -56,26 +63,31 @@ GeneralWindow::GeneralWindow(Game& game, int player)
     : GameForm(game, playerForm(player, names::window::kGeneral)),
       Shape1(add<Shape>("Shape1")),
       Shape2(add<Shape>("Shape2")),
-      Label1(add<Label>("Label1", "Jméno:")),
+      Label1(add<Label>("Label1", i18n::translate("GeneralWindow", "Jméno:"))),
       lblJmeno(add<Label>("lblJmeno", "?")),
-      Label2(add<Label>("Label2", "Hodnost:")),
+      Label2(add<Label>("Label2", i18n::translate("GeneralWindow", "Hodnost:"))),
       lblHodnost(add<Label>("lblHodnost", "?")),
-      Label3(add<Label>("Label3", "Bodů")),
+      Label3(add<Label>("Label3", i18n::translate("GeneralWindow", "Bodů"))),
       lblBodu(add<Label>("lblBodu", "?")),
-      Label4(add<Label>("Label4", "Další povýšení:")),
+      Label4(add<Label>("Label4", i18n::translate("GeneralWindow", "Další povýšení:"))),
       lblPovys(add<Label>("lblPovys", "?")),
       Image1(add<forms::Image>("Image1")),
-      Label7(add<Label>("Label7", "NO PICTURE")),
-      Label5(add<Label>("Label5", "Jméno generála:")),
-      Label6(add<Label>("Label6", "Vyplňte i při vytváření nového, tak i při načítání generála")),
+      Label7(add<Label>("Label7", i18n::translate("GeneralWindow", "NO PICTURE"))),
+      Label5(add<Label>("Label5", i18n::translate("GeneralWindow", "Jméno generála:"))),
+      Label6(add<Label>(
+          "Label6",
+          i18n::translate("GeneralWindow",
+                          "Vyplňte i při vytváření nového, tak i při načítání generála"))),
       Text1(add<forms::TextBox>(names::general::kName)),
-      Command1(add<Button>("Command1", "Načíst generála")),
-      Command3(add<Button>(names::general::kMake, "Nový generál")),
-      Command2(add<Button>("Command2", "Uložit generála")),
-      Command4(add<Button>(names::general::kOk, "OK")),
+      Command1(add<Button>("Command1", i18n::translate("GeneralWindow", "Načíst generála"))),
+      Command3(
+          add<Button>(names::general::kMake, i18n::translate("GeneralWindow", "Nový generál"))),
+      Command2(add<Button>("Command2", i18n::translate("GeneralWindow", "Uložit generála"))),
+      Command4(add<Button>(names::general::kOk, i18n::translate("GeneralWindow", "OK"))),
       Timer1(addTimer("Timer1", 500, true)),
       player_(player) {
-    setCaption("Generál (hráč " + std::to_string(player) + ")");
+    setCaption(i18n::fill(i18n::translate("GeneralWindow", "Generál (hráč %1)"),
+                          {std::to_string(player)}));
     // Return and Escape: "OK", which only hides the window.
     setDefaultButton(Command4);
     setCancelControl(Command4);
@@ -89,7 +101,8 @@ GeneralWindow::GeneralWindow(Game& game, int player)
     // write it say where.
     if (game.platform().dataElsewhere()) {
         const std::string where =
-            "Generálové se ukládají do souboru " + GeneralFilePath(game.platform()).string();
+            i18n::fill(i18n::translate("GeneralWindow", "Generálové se ukládají do souboru %1"),
+                       {GeneralFilePath(game.platform()).string()});
         Command1.setTooltip(where);
         Command2.setTooltip(where);
     }
@@ -118,13 +131,14 @@ void GeneralWindow::addBonus(double bonus) {
 void GeneralWindow::Command3_Click() {
     Game& g = game();
     const std::string name = Text1.text();
-    if (name.empty()) return ShowMsg(g, "Vyplňte jméno generála!");
+    if (name.empty())
+        return ShowMsg(g, i18n::translate("GeneralWindow", "Vyplňte jméno generála!"));
     if (const auto refusal = RefusedGeneralName(name)) return ShowMsg(g, *refusal);
     lblJmeno.setText(name);
     g.player(player_).GeneralPoints = 0;
     lblBodu.setText("0");
     lblPovys.setText("10");
-    lblHodnost.setText("Podporučík");
+    lblHodnost.setText(i18n::translate("GeneralWindow", "Podporučík"));
     hideEntry();
 }
 
@@ -160,21 +174,23 @@ void GeneralWindow::Command1_Click() {
         }
     }
     if (!portrait) {
-        MsgBox(g, kNoPicture);
+        MsgBox(g, i18n::translate("GeneralWindow", kNoPicture));
         Label7.show();
     }
 
     if (lblJmeno.text().empty()) {
         if (!unreadable.empty())
-            return ShowMsg(g, "Soubor s generály nelze přečíst: " + unreadable + ".");
-        return ShowMsg(g, "Tento generál v seznamu není");
+            return ShowMsg(g, i18n::fill(i18n::translate("GeneralWindow",
+                                                         "Soubor s generály nelze přečíst: %1."),
+                                         {unreadable}));
+        return ShowMsg(g, i18n::translate("GeneralWindow", "Tento generál v seznamu není"));
     }
     hideEntry();
     const Rank& rank = rankFor(me.GeneralPoints);
     // The lowest rank shows the name as it was typed, not as it was stored.
     if (&rank == &kRanks[0]) lblJmeno.setText(typed);
-    lblPovys.setText(rank.next);
-    lblHodnost.setText(rank.name);
+    lblPovys.setText(i18n::translate("GeneralWindow", rank.next));
+    lblHodnost.setText(i18n::translate("GeneralWindow", rank.name));
     if (rank.total != 0) addBonus(rank.total);
 }
 
@@ -185,14 +201,16 @@ void GeneralWindow::Command2_Click() {
     Game& g = game();
     const std::string name = lblJmeno.text();
     if (name.empty())
-        return ShowMsg(g,
-                       "Generál nemá jméno, nelze ho uložit. Vytvořte nového generála nebo "
-                       "načtěte uloženého.");
+        return ShowMsg(g, i18n::translate("GeneralWindow",
+                                          "Generál nemá jméno, nelze ho uložit. Vytvořte nového "
+                                          "generála nebo načtěte uloženého."));
     if (const auto failure =
             WriteIni(g, name, {{"bodu", lblBodu.text()}, {"name", name}}, g.state().IniPath))
-        return MsgBox(g, "Generála se nepodařilo uložit: " + *failure +
-                             ". Uložení generálové zůstali beze změny.");
-    MsgBox(g, "Váš generál byl uložen");
+        return MsgBox(g, i18n::fill(i18n::translate("GeneralWindow",
+                                                    "Generála se nepodařilo uložit: %1. Uložení "
+                                                    "generálové zůstali beze změny."),
+                                    {*failure}));
+    MsgBox(g, i18n::translate("GeneralWindow", "Váš generál byl uložen"));
 }
 
 // The points as they stand, and a promotion when they are the next
@@ -203,8 +221,8 @@ void GeneralWindow::Timer1_Timer() {
     if (lblBodu.text() != lblPovys.text()) return;
     for (std::size_t r = 1; r < std::size(kRanks); ++r) {
         if (lblPovys.text() != kRanks[r - 1].next) continue;
-        lblPovys.setText(kRanks[r].next);
-        lblHodnost.setText(kRanks[r].name);
+        lblPovys.setText(i18n::translate("GeneralWindow", kRanks[r].next));
+        lblHodnost.setText(i18n::translate("GeneralWindow", kRanks[r].name));
         addBonus(kRanks[r].step);
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Names.h"
 #include "economy/PlayerPanel.h"
+#include "i18n/Language.h"
 #include "model/Numbers.h"
 
 namespace game {
@@ -17,25 +18,27 @@ using forms::TextBox;
 
 DiplomacyWindow::DiplomacyWindow(Game& game, int player)
     : GameForm(game, playerForm(player, names::window::kDiplomacy)),
-      Label1(add<Label>("Label1", "Poslat zprávu nepříteli:")),
+      Label1(add<Label>("Label1", i18n::translate("Diplomacy", "Poslat zprávu nepříteli:"))),
       txtZPR(add<TextBox>("txtZPR")),
-      Command1(add<Button>("Command1", "ODESLAT")),
-      Label2(add<Label>("Label2", "Nabídnout mír na ")),
+      Command1(add<Button>("Command1", i18n::translate("Diplomacy", "ODESLAT"))),
+      Label2(add<Label>("Label2", i18n::translate("Diplomacy", "Nabídnout mír na "))),
       txtKola(add<TextBox>(names::diplomacy::kTurns)),
-      Label3(add<Label>("Label3", "kol za")),
+      Label3(add<Label>("Label3", i18n::translate("Diplomacy", "kol za"))),
       txtPenez(add<TextBox>(names::diplomacy::kPrice)),
-      Label4(add<Label>("Label4", "peněz")),
-      Command2(add<Button>(names::diplomacy::kOffer, "ODESLAT")),
-      Label5(add<Label>("Label5", "Došlá zpráva:")),
+      Label4(add<Label>("Label4", i18n::translate("Diplomacy", "peněz"))),
+      Command2(add<Button>(names::diplomacy::kOffer, i18n::translate("Diplomacy", "ODESLAT"))),
+      Label5(add<Label>("Label5", i18n::translate("Diplomacy", "Došlá zpráva:"))),
       lblZPR(add<Label>("lblZPR", " ")),
-      Label6(add<Label>("Label6", "Systémové zprávy:")),
+      Label6(add<Label>("Label6", i18n::translate("Diplomacy", "Systémové zprávy:"))),
       lblSYS(add<Label>(names::diplomacy::kSystem, " ")),
-      cmdSouhl(add<Button>(names::diplomacy::kAccept, "Souhlasím")),
-      cmdNesouhl(add<Button>(names::diplomacy::kRefuse, "Nesouhlasím")),
-      Command4(add<Button>("Command4", "Zrušit nabídku míru")),
-      Command3(add<Button>(names::diplomacy::kOk, "OK")),
+      cmdSouhl(add<Button>(names::diplomacy::kAccept, i18n::translate("Diplomacy", "Souhlasím"))),
+      cmdNesouhl(
+          add<Button>(names::diplomacy::kRefuse, i18n::translate("Diplomacy", "Nesouhlasím"))),
+      Command4(add<Button>("Command4", i18n::translate("Diplomacy", "Zrušit nabídku míru"))),
+      Command3(add<Button>(names::diplomacy::kOk, i18n::translate("Diplomacy", "OK"))),
       player_(player) {
-    setCaption("Diplomacie (hráč " + std::to_string(player) + ")");
+    setCaption(
+        i18n::fill(i18n::translate("Diplomacy", "Diplomacie (hráč %1)"), {std::to_string(player)}));
     cmdSouhl.hide();
     cmdNesouhl.hide();
     Command1.onClick = [this] { Command1_Click(); };
@@ -71,7 +74,7 @@ void DiplomacyWindow::Command1_Click() {
     if (txtZPR.text().empty()) return;
     PlayerState& other = game().player(3 - player_);
     other.setIncomingMessage(txtZPR.text());
-    game().player(player_).setSystemMessage("Zpráva odeslána");
+    game().player(player_).setSystemMessage(i18n::translate("Diplomacy", "Zpráva odeslána"));
     other.setNewMessage(true);
 }
 
@@ -81,7 +84,8 @@ void DiplomacyWindow::Command2_Click() {
     PlayerState& other = game().player(3 - player_);
     lockOffer(true);
     other.setSystemMessage(names::messages::peaceOffer(txtKola.text(), txtPenez.text()));
-    game().player(player_).setSystemMessage(names::messages::kPeaceOffered);
+    game().player(player_).setSystemMessage(
+        i18n::translate("Diplomacy", names::messages::kPeaceOffered));
     other.setNewMessage(true);
     enemy().showAnswers(true);
 }
@@ -109,7 +113,7 @@ void DiplomacyWindow::cmdSouhl_Click() {
     for (PlayerState* p : {&offerer, &acceptor})
         g.window<PlayerPanel>(p->player()).beginPeace(text(*until));
     offerer.setNewMessage(true);
-    offerer.setSystemMessage(names::messages::kPeaceAccepted);
+    offerer.setSystemMessage(i18n::translate("Diplomacy", names::messages::kPeaceAccepted));
     showAnswers(false);
     offererWindow.lockOffer(false);
 }
@@ -118,19 +122,20 @@ void DiplomacyWindow::cmdSouhl_Click() {
 // peace or money would not fit: refused, and nothing of money or peace
 // changes.
 void DiplomacyWindow::nonsense(DiplomacyWindow& offererWindow) {
-    MsgBox(game(), "Tuto nabídku nemůžete přijmout - je nesmyslná!!!");
+    MsgBox(game(),
+           i18n::translate("Diplomacy", "Tuto nabídku nemůžete přijmout - je nesmyslná!!!"));
     offererWindow.lockOffer(false);
     showAnswers(false);
     lockOffer(false);
     PlayerState& offerer = game().player(offererWindow.player());
     offerer.setNewMessage(true);
-    offerer.setSystemMessage("NEPOSÍLEJTE NESMYSLNÉ HLÁŠKY!!!");
+    offerer.setSystemMessage(i18n::translate("Diplomacy", "NEPOSÍLEJTE NESMYSLNÉ HLÁŠKY!!!"));
 }
 
 void DiplomacyWindow::cmdNesouhl_Click() {
     PlayerState& offerer = game().player(3 - player_);
     enemy().lockOffer(false);
-    offerer.setSystemMessage(names::messages::kPeaceRefused);
+    offerer.setSystemMessage(i18n::translate("Diplomacy", names::messages::kPeaceRefused));
     showAnswers(false);
     lockOffer(false);
     offerer.setNewMessage(true);
@@ -141,8 +146,8 @@ void DiplomacyWindow::cmdNesouhl_Click() {
 void DiplomacyWindow::Command4_Click() {
     enemy().showAnswers(false);
     lockOffer(false);
-    PostSystemMessage(game(), "Nabídka míru byla zrušena!", "p1");
-    PostSystemMessage(game(), "Nabídka míru byla zrušena!", "p2");
+    PostSystemMessage(game(), i18n::translate("Diplomacy", "Nabídka míru byla zrušena!"), "p1");
+    PostSystemMessage(game(), i18n::translate("Diplomacy", "Nabídka míru byla zrušena!"), "p2");
 }
 
 // "OK": everything read is cleared away and the flag goes down.

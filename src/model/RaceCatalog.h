@@ -12,6 +12,8 @@
 
 namespace game {
 
+// The names and descriptions of the catalog are the game's Czech texts; a
+// window shows them through i18n::translate("Races", ...).
 struct UnitEntry {
     std::string name;
     int strength;

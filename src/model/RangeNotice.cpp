@@ -5,6 +5,7 @@
 
 #include "app/Messages.h"
 #include "app/Names.h"
+#include "i18n/Language.h"
 
 namespace game {
 
@@ -13,8 +14,10 @@ void RangeNotice::failed(Game& game, std::string_view what, const NumberError& e
     reported_.emplace(what);
     if (error.kind() == NumberError::Kind::Overflow)
         return ShowMsg(game, names::messages::outOfRange(what));
-    ShowMsg(game, "Hodnota „" + std::string(what) +
-                      "“ nelze spočítat, zůstává její poslední platná hodnota.");
+    ShowMsg(game, i18n::fill(i18n::translate("Messages",
+                                             "Hodnota „%1“ nelze spočítat, zůstává "
+                                             "její poslední platná hodnota."),
+                             {what}));
 }
 
 void RangeNotice::recovered(std::string_view what) {

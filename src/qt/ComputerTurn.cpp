@@ -12,6 +12,7 @@
 #include "app/Names.h"
 #include "app/PlayerView.h"
 #include "app/Referee.h"
+#include "i18n/Language.h"
 #include "qt/Binder.h"
 #include "qt/RealTimeClock.h"
 #include "qt/TurnCover.h"
@@ -118,7 +119,9 @@ void ComputerTurn::updateCover() {
         const QWidget* near = nullptr;
         if (forms::Form* other = game_.existing(game::playerKey(3 - seat)))
             near = binder_.window(*other);
-        cover_->show("Hraje " + game_.player(seat).CountryName, near);
+        cover_->show(i18n::fill(i18n::translate("ComputerTurn", "Hraje %1"),
+                                {game_.player(seat).CountryName}),
+                     near);
     } else {
         cover_->hide();
     }

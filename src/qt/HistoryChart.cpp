@@ -3,6 +3,7 @@
 
 #include "qt/HistoryChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,9 +46,9 @@ struct ChartKind {
     Figure figure;
 };
 constexpr ChartKind kCharts[] = {
-    {"Peníze", &game::History::Point::money},
-    {"Území", &game::History::Point::territory},
-    {"Vojenská síla", &game::History::Point::strength},
+    {QT_TRANSLATE_NOOP("HistoryChart", "Peníze"), &game::History::Point::money},
+    {QT_TRANSLATE_NOOP("HistoryChart", "Území"), &game::History::Point::territory},
+    {QT_TRANSLATE_NOOP("HistoryChart", "Vojenská síla"), &game::History::Point::strength},
 };
 
 // A player's points of one figure as (year, value), where the window showed
@@ -171,7 +172,7 @@ void placeLines(ChartLayout& chart, const std::vector<Series>& series, int scale
 ChartLayout layoutChart(const QRect& area, const TextHeights& heights,
                         const game::HistoryLines& players, const ChartKind& kind, double lastYear) {
     ChartLayout chart;
-    chart.title = QString::fromUtf8(kind.title);
+    chart.title = QCoreApplication::translate("HistoryChart", kind.title);
     chart.area = area;
     chart.plot = area.adjusted(kValuesRoom, heights.title + 6, -kLastRoom, -heights.title - 4);
     chart.lastYear = std::max(1.0, lastYear);
@@ -207,7 +208,8 @@ void paintChart(QPainter& painter, const ChartLayout& chart, const QFont& small)
     }
     painter.setPen(Qt::white);
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    painter.drawText(chart.yearsName, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("rok"));
+    painter.drawText(chart.yearsName, Qt::AlignLeft | Qt::AlignTop,
+                     QCoreApplication::translate("HistoryChart", "rok"));
 
     for (const ChartLayout::Line& line : chart.lines) {
         const QColor colour = accentOf(line.player);
@@ -241,9 +243,10 @@ HistoryLayout layoutHistory(const QRect& area, const TextHeights& heights,
         for (const game::History::Point& point : player.points)
             lastYear = std::max(lastYear, point.year);
         if (player.points.empty()) continue;
-        layout.names.push_back({p, player.country.empty()
-                                       ? QStringLiteral("Hráč %1").arg(p)
-                                       : QString::fromStdString(player.country)});
+        layout.names.push_back(
+            {p, player.country.empty()
+                    ? QCoreApplication::translate("HistoryChart", "Hráč %1").arg(p)
+                    : QString::fromStdString(player.country)});
     }
     const int top = layout.namesLine.bottom() + 1 + kBelowNames;
     const int height = (inner.bottom() - top) / 3;

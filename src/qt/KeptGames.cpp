@@ -11,6 +11,7 @@
 
 #include "app/Game.h"
 #include "forms/Files.h"
+#include "i18n/Language.h"
 #include "journal/Journal.h"
 #include "model/Numbers.h"
 #include "qt/QtPlatform.h"
@@ -39,8 +40,10 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string defaultName(const script::Standing& standing) {
-    if (standing.tutorial) return "Tutoriál, rok " + standing.years[0];
-    return standing.countries[0] + " proti " + standing.countries[1] + ", rok " + yearOf(standing);
+    if (standing.tutorial)
+        return i18n::fill(i18n::translate("KeptGames", "Tutoriál, rok %1"), {standing.years[0]});
+    return i18n::fill(i18n::translate("KeptGames", "%1 proti %2, rok %3"),
+                      {standing.countries[0], standing.countries[1], yearOf(standing)});
 }
 
 }  // namespace
@@ -52,8 +55,9 @@ std::string yearOf(const script::Standing& standing) {
 }
 
 std::string gameText(const script::Standing& standing) {
-    return standing.countries[0] + " (" + standing.races[0] + ") proti " + standing.countries[1] +
-           " (" + standing.races[1] + "), rok " + yearOf(standing);
+    return i18n::fill(i18n::translate("KeptGames", "%1 (%2) proti %3 (%4), rok %5"),
+                      {standing.countries[0], standing.races[0], standing.countries[1],
+                       standing.races[1], yearOf(standing)});
 }
 
 std::string keptFileName(std::string_view name) {
@@ -104,7 +108,9 @@ std::optional<fs::path> KeptGames::keep(const fs::path& journal,
                                         const std::optional<std::string>& whyNot,
                                         const script::Standing& standing) {
     if (whyNot) {
-        dialogs_.tell("Hru nelze uložit, její průběh se nezapisuje: " + *whyNot);
+        dialogs_.tell(i18n::fill(
+            i18n::translate("KeptGames", "Hru nelze uložit, její průběh se nezapisuje: %1"),
+            {*whyNot}));
         return std::nullopt;
     }
     std::string name;
@@ -113,14 +119,15 @@ std::optional<fs::path> KeptGames::keep(const fs::path& journal,
         if (!typed) return std::nullopt;
         name = trimmed(*typed);
         if (!name.empty()) break;
-        dialogs_.tell("Zadejte jméno, pod kterým se hra uloží.");
+        dialogs_.tell(i18n::translate("KeptGames", "Zadejte jméno, pod kterým se hra uloží."));
     }
     const fs::path file = savedFolder() / keptFileName(name);
     std::error_code error;
     if (fs::symlink_status(file, error).type() != fs::file_type::not_found &&
         !dialogs_.confirm(
-            "Hra „" + keptName(file.filename().string()) + "“ už je uložena. Přepsat?", "Přepsat",
-            "Zrušit"))
+            i18n::fill(i18n::translate("KeptGames", "Hra „%1“ už je uložena. Přepsat?"),
+                       {keptName(file.filename().string())}),
+            i18n::translate("KeptGames", "Přepsat"), i18n::translate("KeptGames", "Zrušit")))
         return std::nullopt;
     const forms::FileContents contents =
         forms::readWholeFile(journal, std::numeric_limits<std::size_t>::max());
@@ -133,8 +140,8 @@ std::optional<fs::path> KeptGames::keep(const fs::path& journal,
             file, [&](const std::optional<std::string>&) { return *contents.bytes; });
     }
     if (failure) {
-        dialogs_.tell("Hru nelze uložit do " + file.string() + ": " +
-                      script::systemReason(failure->code) + ".");
+        dialogs_.tell(i18n::fill(i18n::translate("KeptGames", "Hru nelze uložit do %1: %2."),
+                                 {file.string(), script::systemReason(failure->code)}));
         return std::nullopt;
     }
     return file;
@@ -144,19 +151,22 @@ std::optional<std::string> KeptGames::describe(const fs::path& file, bool& opens
     opens = false;
     const forms::FileContents contents =
         forms::readWholeFile(file, std::numeric_limits<std::size_t>::max());
-    if (!contents.bytes) return "nelze přečíst";
+    if (!contents.bytes) return i18n::translate("KeptGames", "nelze přečíst");
     const script::JournalText journal = script::readJournal(*contents.bytes);
     if (const auto why = script::refusal(journal)) return *why;
-    if (!journal.usable()) return "neobsahuje hru";
-    if (journal.finished) return "hra je dohraná";
+    if (!journal.usable()) return i18n::translate("KeptGames", "neobsahuje hru");
+    if (journal.finished) return i18n::translate("KeptGames", "hra je dohraná");
     try {
         const script::Replayed replayed = script::replayedQuietly(journal, file, replay_);
-        if (!replayed.begun || replayed.ended) return "neobsahuje rozehranou hru";
+        if (!replayed.begun || replayed.ended)
+            return i18n::translate("KeptGames", "neobsahuje rozehranou hru");
         opens = true;
-        if (replayed.standing.tutorial) return "Tutoriál, rok " + replayed.standing.years[0];
+        if (replayed.standing.tutorial)
+            return i18n::fill(i18n::translate("KeptGames", "Tutoriál, rok %1"),
+                              {replayed.standing.years[0]});
         return gameText(replayed.standing);
     } catch (const std::exception&) {
-        return "nelze přehrát";
+        return i18n::translate("KeptGames", "nelze přehrát");
     }
 }
 
@@ -184,7 +194,7 @@ std::optional<fs::path> KeptGames::open(bool inProgress) {
     for (;;) {
         const std::vector<KeptGame> games = list();
         if (games.empty()) {
-            dialogs_.tell("Žádná hra není uložena.");
+            dialogs_.tell(i18n::translate("KeptGames", "Žádná hra není uložena."));
             return std::nullopt;
         }
         const Dialogs::Choice choice = dialogs_.choose(games);
@@ -192,31 +202,41 @@ std::optional<fs::path> KeptGames::open(bool inProgress) {
             return std::nullopt;
         const KeptGame& game = games[choice.index];
         if (choice.action == Dialogs::Choice::Action::Remove) {
-            if (dialogs_.confirm("Smazat uloženou hru „" + game.name + "“?", "Smazat", "Zrušit")) {
+            if (dialogs_.confirm(
+                    i18n::fill(i18n::translate("KeptGames", "Smazat uloženou hru „%1“?"),
+                               {game.name}),
+                    i18n::translate("KeptGames", "Smazat"),
+                    i18n::translate("KeptGames", "Zrušit"))) {
                 std::error_code error;
                 fs::remove(placesFileOf(game.file), error);
                 if (!fs::remove(game.file, error) && error)
-                    dialogs_.tell("Hru „" + game.name +
-                                  "“ nelze smazat: " + script::systemReason(error.value()) + ".");
+                    dialogs_.tell(
+                        i18n::fill(i18n::translate("KeptGames", "Hru „%1“ nelze smazat: %2."),
+                                   {game.name, script::systemReason(error.value())}));
             }
             continue;
         }
         if (!game.opens) {
-            dialogs_.tell("Hru „" + game.name + "“ nelze otevřít: " + game.about + ".");
+            dialogs_.tell(i18n::fill(i18n::translate("KeptGames", "Hru „%1“ nelze otevřít: %2."),
+                                     {game.name, game.about}));
             continue;
         }
         if (inProgress &&
-            !dialogs_.confirm("Rozehraná hra skončí; neuložená zůstane jen jako předchozí "
-                              "záznam (journal-previous.scenario). Otevřít hru „" +
-                                  game.name + "“?",
-                              "Otevřít", "Zrušit"))
+            !dialogs_.confirm(
+                i18n::fill(
+                    i18n::translate("KeptGames",
+                                    "Rozehraná hra skončí; neuložená zůstane jen jako předchozí "
+                                    "záznam (journal-previous.scenario). Otevřít hru „%1“?"),
+                    {game.name}),
+                i18n::translate("KeptGames", "Otevřít"), i18n::translate("KeptGames", "Zrušit")))
             return std::nullopt;
         return game.file;
     }
 }
 
 std::optional<std::string> PlatformDialogs::askName(const std::string& suggested) {
-    return platform_.askText("Jméno uložené hry:", "Uložit hru", suggested);
+    return platform_.askText(i18n::translate("KeptGames", "Jméno uložené hry:"),
+                             i18n::translate("KeptGames", "Uložit hru"), suggested);
 }
 
 bool PlatformDialogs::confirm(const std::string& text, const std::string& yes,
@@ -232,9 +252,15 @@ KeptGames::Dialogs::Choice PlatformDialogs::choose(const std::vector<KeptGame>& 
     std::vector<std::string> items;
     items.reserve(games.size());
     for (const KeptGame& game : games)
-        items.push_back(game.name + "\n    " + game.about + ", uloženo " +
-                        game.saved.toString(QStringLiteral("d. M. yyyy H:mm")).toStdString());
-    const auto picked = platform_.pick("Otevřít hru", items, {"Otevřít", "Smazat", "Zrušit"});
+        items.push_back(
+            game.name + "\n    " +
+            i18n::fill(i18n::translate("KeptGames", "%1, uloženo %2"),
+                       {game.about,
+                        game.saved.toString(QStringLiteral("d. M. yyyy H:mm")).toStdString()}));
+    const auto picked = platform_.pick(
+        i18n::translate("KeptGames", "Otevřít hru"), items,
+        {i18n::translate("KeptGames", "Otevřít"), i18n::translate("KeptGames", "Smazat"),
+         i18n::translate("KeptGames", "Zrušit")});
     Choice choice;
     if (!picked) return choice;
     choice.action = picked->button == 0 ? Choice::Action::Open : Choice::Action::Remove;

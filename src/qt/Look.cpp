@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "i18n/Language.h"
 #include "qt/LookStyle.h"
 
 // The resources live in a static library: they are registered by hand.
@@ -41,15 +42,45 @@ void loadResources() {
     (void)loaded;
 }
 
+namespace {
+
+// Qt's own Czech texts, loaded once and given to the application while the
+// game speaks Czech.
+QTranslator* qtCzech(QApplication& app) {
+    static QTranslator* loaded = [&app]() -> QTranslator* {
+        auto* qt = new QTranslator(&app);
+        if (qt->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return qt;
+        delete qt;
+        return nullptr;
+    }();
+    return loaded;
+}
+
+// The application speaks the game's language: Czech with Qt's Czech texts, or
+// the game's translation with Qt's own English.
+void speak(QApplication& app) {
+    if (QTranslator* czech = qtCzech(app)) QCoreApplication::removeTranslator(czech);
+    if (QTranslator* game = i18n::translator()) {
+        QLocale::setDefault(QLocale(QString::fromStdString(i18n::language())));
+        QCoreApplication::installTranslator(game);
+        return;
+    }
+    installCzech(app);
+}
+
+}  // namespace
+
 bool installCzech(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    auto* qt = new QTranslator(&app);
-    if (!qt->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qt;
-        return false;
-    }
-    return QCoreApplication::installTranslator(qt);
+    QTranslator* qt = qtCzech(app);
+    return qt && QCoreApplication::installTranslator(qt);
+}
+
+void followLanguage(QApplication& app) {
+    speak(app);
+    i18n::setOnChange([&app] { speak(app); });
 }
 
 QVariant viewProperty(const QObject& object, const char* name) {
@@ -306,7 +337,7 @@ void lookPainted() {
 
 void installLook(QApplication& app) {
     loadResources();
-    installCzech(app);
+    followLanguage(app);
     app.setStyle(new LookStyle);
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 

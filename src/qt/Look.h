@@ -48,6 +48,10 @@ QVariant viewProperty(const QObject& object, const char* name);
 // Qt's own texts (the buttons of its dialogs) in Czech, like the game's:
 // false when Qt's Czech translations are not installed.
 bool installCzech(QApplication& app);
+// The application speaks the game's language (i18n::language()), now and
+// after every change: Qt's texts and the front end's own through the game's
+// translation, or in Czech as above.
+void followLanguage(QApplication& app);
 
 // The colour of a player (1 or 2), on his panel, his windows and his side of
 // the battle; white for the windows both players share. Both read well on

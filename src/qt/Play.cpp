@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "forms/Files.h"
 #include "forms/Scheduler.h"
+#include "i18n/Language.h"
 #include "journal/Journal.h"
 #include "qt/Binder.h"
 #include "qt/ComputerTurn.h"
@@ -34,21 +35,28 @@ std::string offerText(const script::Standing& standing, const QDateTime& lastPla
     std::string when;
     const QDate day = lastPlayed.date();
     if (day == now.date())
-        when = "dnes";
+        when = i18n::translate("Play", "dnes");
     else if (day == now.date().addDays(-1))
-        when = "včera";
+        when = i18n::translate("Play", "včera");
     else
         when = said(QStringLiteral("%1. %2. %3").arg(day.day()).arg(day.month()).arg(day.year()));
     when += ", " + said(lastPlayed.time().toString(QStringLiteral("H:mm")));
     const std::string damage =
-        damaged ? "Konec záznamu hry je poškozený, hra bude pokračovat od posledního "
-                  "neporušeného místa.\n\n"
+        damaged ? i18n::translate("Play",
+                                  "Konec záznamu hry je poškozený, hra bude pokračovat "
+                                  "od posledního neporušeného místa.") +
+                      "\n\n"
                 : "";
     if (standing.tutorial)
-        return "Rozehraný tutoriál nebyl dokončen (rok " + standing.years[0] +
-               "),\nnaposledy hráno " + when + ".\n\n" + damage + "Chcete v něm pokračovat?";
-    return "Rozehraná hra nebyla dokončena:\n" + gameText(standing) + ",\nnaposledy hráno " + when +
-           ".\n\n" + damage + "Chcete v ní pokračovat?";
+        return i18n::fill(
+                   i18n::translate(
+                       "Play", "Rozehraný tutoriál nebyl dokončen (rok %1),\nnaposledy hráno %2."),
+                   {standing.years[0], when}) +
+               "\n\n" + damage + i18n::translate("Play", "Chcete v něm pokračovat?");
+    return i18n::fill(
+               i18n::translate("Play", "Rozehraná hra nebyla dokončena:\n%1,\nnaposledy hráno %2."),
+               {gameText(standing), when}) +
+           "\n\n" + damage + i18n::translate("Play", "Chcete v ní pokračovat?");
 }
 
 Play::Play(Options options) : options_(std::move(options)), platform_(options_.commandLine) {
@@ -126,7 +134,8 @@ bool Play::continueJournal() {
         const std::string text =
             *why + " " +
             (kept.failure ? *kept.failure
-                          : "Záznam je uschován jako " + kept.file.filename().string() + ".");
+                          : i18n::fill(i18n::translate("Play", "Záznam je uschován jako %1."),
+                                       {kept.file.filename().string()}));
         if (options_.resume)
             std::cerr << "zarvokan: " << text << "\n";
         else
@@ -165,7 +174,8 @@ bool Play::continueJournal() {
         const QDateTime lastPlayed =
             QFileInfo(QString::fromStdString(folder_->current().string())).lastModified();
         if (!platform_.ask(offerText(standing, lastPlayed, QDateTime::currentDateTime(), damaged),
-                           game::kAppTitle, "Pokračovat", "Nová hra")) {
+                           game::kAppTitle, i18n::translate("Play", "Pokračovat"),
+                           i18n::translate("Play", "Nová hra"))) {
             discard();
             return false;
         }
@@ -187,7 +197,9 @@ bool Play::continueJournal() {
                   << continued_->failed() << " checks failed)\n";
     // The player on turn takes the screen before any window of his shows.
     if (standing.onTurn != 0 && !standing.tutorial)
-        platform_.tell(standing.onTurn == 1 ? "Hraje hráč 1" : "Hraje hráč 2", game::kAppTitle);
+        platform_.tell(
+            i18n::fill(i18n::translate("Play", "Hraje hráč %1"), {std::to_string(standing.onTurn)}),
+            game::kAppTitle);
     return true;
 }
 
@@ -203,15 +215,19 @@ void Play::newGame() {
         journal_ =
             std::make_unique<script::Recorder>(*fresh_, folder_->current(), journalOptions());
     } catch (const std::runtime_error& error) {
-        notKept("záznam " + folder_->current().string() + " nelze vytvořit.");
+        notKept(i18n::fill(i18n::translate("Play", "záznam %1 nelze vytvořit."),
+                           {folder_->current().string()}));
     }
 }
 
 void Play::notKept(const std::string& why) {
     notKept_ = why;
-    platform_.tell("Průběh této hry se nebude zapisovat: " + why +
-                       " Po pádu programu v ní nepůjde pokračovat.",
-                   game::kAppTitle);
+    platform_.tell(
+        i18n::fill(i18n::translate("Play",
+                                   "Průběh této hry se nebude zapisovat: %1 Po pádu programu v ní "
+                                   "nepůjde pokračovat."),
+                   {why}),
+        game::kAppTitle);
 }
 
 std::optional<std::string> refusedKept(const std::filesystem::path& file,
@@ -271,8 +287,10 @@ void Play::keepGame() {
     if (!kept_) return;
     std::optional<std::string> why = notKept_;
     const bool failed = (journal_ && journal_->failed()) || (keeper_ && keeper_->failed());
-    if (!why && failed) why = "Záznam " + folder_->current().string() + " nelze zapsat.";
-    if (!why && !journal_ && !keeper_) why = "Záznam této hry se nevede.";
+    if (!why && failed)
+        why = i18n::fill(i18n::translate("Play", "Záznam %1 nelze zapsat."),
+                         {folder_->current().string()});
+    if (!why && !journal_ && !keeper_) why = i18n::translate("Play", "Záznam této hry se nevede.");
     // The windows' places go with the kept game, as they go with the journal.
     if (!why && binder_) keepPlaces();
     if (const auto file = kept_->keep(folder_->current(), why, script::standingOf(game())))
@@ -284,7 +302,9 @@ void Play::openKeptGame() {
     // A kept game is continued in the journal of the data folder: not while
     // another copy of the game holds it.
     if (!keeping_) {
-        platform_.tell("Uloženou hru nelze otevřít: " + notKept_.value_or(""), game::kAppTitle);
+        platform_.tell(i18n::fill(i18n::translate("Play", "Uloženou hru nelze otevřít: %1"),
+                                  {notKept_.value_or("")}),
+                       game::kAppTitle);
         return;
     }
     const bool inProgress = game().window<game::MainMenuForm>().Command1.tag() == "resume";
@@ -300,10 +320,11 @@ script::JournalOptions Play::journalOptions() {
     // The players are told, once the action at hand is done, that the rest
     // of the game is not written down.
     options.onFailure = [this](int code) {
-        const std::string text = "Průběh hry se dál nezapisuje, záznam " +
-                                 folder_->current().string() + " nelze zapsat, " +
-                                 script::systemReason(code) +
-                                 ". Po pádu programu půjde ve hře pokračovat jen do tohoto místa.";
+        const std::string text = i18n::fill(
+            i18n::translate("Play",
+                            "Průběh hry se dál nezapisuje, záznam %1 nelze zapsat, %2. Po pádu "
+                            "programu půjde ve hře pokračovat jen do tohoto místa."),
+            {folder_->current().string(), script::systemReason(code)});
         QTimer::singleShot(0, [this, text] { platform_.tell(text, game::kAppTitle); });
     };
     return options;

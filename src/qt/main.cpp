@@ -3,8 +3,12 @@
 
 // zarvokan: the game.
 //
-//   zarvokan [--record FILE] [--pace MS] [--watch] [ARGUMENTS...]
-//       plays; the game sees ARGUMENTS as its command line. Every game keeps
+//   zarvokan [--record FILE] [--pace MS] [--watch] [--language LANG] [ARGUMENTS...]
+//       plays; the game sees ARGUMENTS as its command line. --language LANG
+//       (en, cs) is the language it speaks; without it, that of the locale
+//       (English for an English one, Czech for Czech or a language the game
+//       has no translation into), which is added to the game's command line
+//       so that its journal continues it in the same language. Every game keeps
 //       its journal in the player's data folder ($XDG_DATA_HOME/zarvokan),
 //       and a game that did not end is offered to be continued at the next
 //       start. --record writes the game as it is played into FILE, a
@@ -29,6 +33,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -36,10 +41,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
 #include "cli/CommandLine.h"
+#include "i18n/Language.h"
 #include "journal/Continue.h"
 #include "journal/Journal.h"
 #include "qt/Allocator.h"
@@ -55,10 +62,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zarvokan [--record FILE] [--pace MS] [--watch] [ARGUMENTS...]\n"
+    "usage: zarvokan [--record FILE] [--pace MS] [--watch] [--language LANG] [ARGUMENTS...]\n"
     "       zarvokan --continue [FILE] [--record FILE] [--pace MS] [--watch]\n"
     "       zarvokan --script FILE [--continue] [--shots DIR] [--record FILE]\n"
-    "       zarvokan --chart FILE PICTURE\n";
+    "       zarvokan --chart FILE PICTURE\n"
+    "--language LANG: the game in LANG (en: English, cs: Czech); by default in the\n"
+    "language of the locale when the game has a translation into it, else in Czech.\n";
 
 struct Args {
     std::optional<std::filesystem::path> script;
@@ -157,15 +166,42 @@ int restart(const Args& args, const std::filesystem::path& file) {
     return 1;
 }
 
+// The language of the person's locale that the game speaks: the first of
+// the locale's languages that is Czech or has a translation; Czech when none
+// has (a C or POSIX locale has no language).
+std::string localeLanguage(const std::filesystem::path& programDir) {
+    for (const QString& name : QLocale::system().uiLanguages()) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::C) continue;
+        std::string code = QLocale::languageToCode(locale.language()).toStdString();
+        std::error_code error;
+        if (code == i18n::kOwn ||
+            std::filesystem::is_regular_file(i18n::translationFile(code, programDir), error))
+            return code;
+    }
+    return std::string(i18n::kOwn);
+}
+
+// The game's command line for a new game: the one given, which names its
+// language or takes the locale's, written into it unless it is Czech.
+std::string withLanguage(const std::string& given, const std::filesystem::path& programDir) {
+    if (!i18n::splitCommandLine(given).language.empty()) return given;
+    const std::string chosen = localeLanguage(programDir);
+    if (chosen == i18n::kOwn) return given;
+    return given.empty() ? "--language " + chosen : given + " --language " + chosen;
+}
+
 int play(int argc, char** argv, const Args& args, std::optional<std::filesystem::path>& reopen) {
     QApplication app(argc, argv);
     // The user's data folder, where an installed game keeps its generals, is
     // named after it.
     QCoreApplication::setApplicationName(QStringLiteral("zarvokan"));
     app.setQuitOnLastWindowClosed(false);
-    front::installLook(app);
     front::Play::Options options;
-    options.commandLine = args.commandLine;
+    options.commandLine = withLanguage(args.commandLine, front::programFolder());
+    // What comes before the game (the offer to continue one) speaks its language.
+    i18n::use(i18n::splitCommandLine(options.commandLine).language, front::programFolder());
+    front::installLook(app);
     options.journals = front::userFolder();
     options.resume = args.resume;
     options.continueFile = args.continueFile;
@@ -241,6 +277,10 @@ int drawChart(int argc, char** argv, const Args& args) {
 
 int main(int argc, char** argv) {
     front::giveLargeBlocksBack();
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     std::optional<Args> args;
     try {
         args = parseArgs(argc, argv);

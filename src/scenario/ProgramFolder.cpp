@@ -129,7 +129,7 @@ ProgramFolder::ProgramFolder(const std::filesystem::path& original) {
     }
     if (original.empty()) return;
     try {
-        for (const char* folder : {"Pictures", "Data"}) {
+        for (const char* folder : {"Pictures", "Data", "translations"}) {
             std::error_code error;
             if (std::filesystem::is_directory(original / folder, error))
                 copyFolder(original / folder, path_ / folder, folder);

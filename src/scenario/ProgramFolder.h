@@ -9,10 +9,10 @@
 
 namespace script {
 
-// A fresh temporary folder holding a copy of the Pictures/ and Data/
-// folders of the program's own folder (none where there is none), removed
-// with everything in it at the end of the run, or at once when the copy
-// fails. Throws std::runtime_error naming what could not be made or
+// A fresh temporary folder holding a copy of the Pictures/, Data/ and
+// translations/ folders of the program's own folder (none where there is
+// none), removed with everything in it at the end of the run, or at once
+// when the copy fails. Throws std::runtime_error naming what could not be made or
 // copied.
 //
 // The run holds a lock in it while it lives; a run that was killed leaves
