@@ -18,7 +18,7 @@ set(cases
     "unbuilt|${shown}action\tx\nend\n|2|the window frmMain before its view was built"
     "other_view|${menu}before\tx\nwindow\tfrmMain\tNewGame\t0\t0\t9\t9\tT\n|3|the window frmMain has the view MainMenu, not NewGame"
     "no_view|view\tNoSuchView\tfrmMain\t0\tbetween\n|1|no view NoSuchView"
-    "twice|${menu}${menu}|2|a second view for the window frmMain"
+    "twice|${menu}before\tx\naction\tx\nwindow\tfrmMain\tMainMenu\t0\t0\t300\t400\tZarvokan\nend\n${menu}|6|a second view for the window frmMain, shown"
     "no_widget|${menu}${shown}label\tNoSuch\t1\t1\tx\n|4|the window frmMain has no widget NoSuch"
     "wrong_kind|${menu}${shown}list\tCommand1\t1\t1\t-1\n|4|Command1 is a QPushButton, no list"
     "not_flag|${menu}${shown}button\tCommand1\tyes\t1\tx\n|4|not a flag: \"yes\""

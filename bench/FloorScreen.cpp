@@ -222,8 +222,14 @@ void FloorScreen::answer(const std::vector<Change>& changes) {
 void FloorScreen::build(const Record& record) {
     const std::string& view = record.fields[1];
     const std::string form = record.fields[2].empty() ? "(" + view + ")" : record.fields[2];
-    if (windows_.count(form))
-        throw TraceError(record.number, "a second view for the window " + form);
+    // The game lets a window built ahead go when it is no longer likely to
+    // be opened, and builds it again when it is: the first goes here too.
+    if (auto built = windows_.find(form); built != windows_.end()) {
+        if (built->second.window->isVisible())
+            throw TraceError(record.number, "a second view for the window " + form + ", shown");
+        built->second.window.release()->deleteLater();
+        windows_.erase(built);
+    }
     std::unique_ptr<QWidget> made = front::makeView(view);
     if (!made) throw TraceError(record.number, "no view " + view);
     auto window = std::make_unique<front::FormWindow>(std::move(made));

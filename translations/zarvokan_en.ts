@@ -655,6 +655,21 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Průvodce hrou</source>
+        <translation>Players&apos; guide</translation>
+    </message>
+    <message>
+        <source>Průvodce hrou (zarvokan.html) se v adresáři hry nenašel.</source>
+        <translation>The players&apos; guide (zarvokan.html) was not found in the game&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>OK</source>

@@ -24,6 +24,7 @@
 
 #include "app/Credits.h"
 #include "app/Game.h"
+#include "i18n/Language.h"
 #include "qt/FormWindow.h"
 #include "qt/Look.h"
 #include "qt/Views.h"
@@ -117,7 +118,7 @@ Binder::Binder(game::Game& game, WindowPlaces remembered)
       arrangement_(game, windows_),
       pointer_(game.person(), *this),
       keys_(game.person(), *this),
-      guide_(game.platform().programDir()),
+      guide_(game.platform().programDir(), QString::fromStdString(i18n::language())),
       ahead_(game, *this) {
     arrangement_.remember(std::move(remembered));
     game_.setOnFormCreated([this](forms::Form& form) { watch(form); });
