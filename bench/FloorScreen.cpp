@@ -236,6 +236,9 @@ void FloorScreen::build(const Record& record) {
     const int owner = whole(record, 3);
     if (owner) window->setAccent(front::accentOf(owner));
     front::wearAccent(*window, owner);
+    // A window the game built ahead, between two actions, it readied for
+    // showing there too (FormWindow::prepare): so does the floor.
+    if (record.fields[4] == "between") window->prepare();
     windows_[form] = Built{std::move(window), view, {}};
 }
 

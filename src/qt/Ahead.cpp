@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/Game.h"
+#include "app/Names.h"
 #include "qt/Binder.h"
 
 namespace front {
@@ -50,9 +51,9 @@ void Ahead::buildAll() {
     }
 }
 
-// The menu leads to a new game, the new game to the players' panels; a
-// panel to the battle, to the other player's panel (his turn comes) and to
-// the player's own windows.
+// The menu leads to a new game (and in a game to the pause), the new game
+// to the players' panels; a panel to the battle, to the other player's
+// panel (his turn comes) and to the player's own windows.
 std::vector<std::string> Ahead::likelyNext(const game::Game& game) {
     std::vector<std::string> next;
     auto add = [&next](std::string name) {
@@ -71,7 +72,12 @@ std::vector<std::string> Ahead::likelyNext(const game::Game& game) {
         add(game::playerKey(1));
         add(game::playerKey(2));
     }
-    if (shown(game, "frmMain")) add("frmNewGame");
+    // The menu of a game in progress leads to the pause as well.
+    if (shown(game, "frmMain")) {
+        if (game.existing("frmMain")->control(game::names::mainMenu::kPause).enabled())
+            add("frmBack");
+        add("frmNewGame");
+    }
     return next;
 }
 
