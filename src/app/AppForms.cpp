@@ -52,7 +52,7 @@ MainMenuForm::MainMenuForm(Game& game)
     : GameForm(game, names::window::kMainMenu),
       Command1(add<Button>(names::mainMenu::kNewGame, i18n::translate("MainMenu", "New Game"))),
       Command8(add<Button>("Command8", i18n::translate("MainMenu", "Tutorial"))),
-      Option1(add<CheckBox>(names::mainMenu::kPause, i18n::translate("MainMenu", "Pauza"))),
+      Option1(add<CheckBox>("Option1", i18n::translate("MainMenu", "Pauza"))),
       Command2(add<Button>("Command2", i18n::translate("MainMenu", "Encyklopedie Jednotek"))),
       Command3(add<Button>("Command3", i18n::translate("MainMenu", "Encyklopedie Budov"))),
       Command4(add<Button>("Command4", i18n::translate("MainMenu", "Encyklopedie Ras"))),

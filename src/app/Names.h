@@ -145,7 +145,6 @@ inline constexpr const char* kCount = "lblP";
 
 namespace mainMenu {
 inline constexpr const char* kNewGame = "Command1";
-inline constexpr const char* kPause = "Option1";  // enabled while a game is in progress
 // Keeping the game in progress under a name, and opening a kept one: the
 // machine's doing, no move of the game.
 inline constexpr const char* kKeep = "cmdKeep";

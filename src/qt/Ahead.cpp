@@ -72,9 +72,10 @@ std::vector<std::string> Ahead::likelyNext(const game::Game& game) {
         add(game::playerKey(1));
         add(game::playerKey(2));
     }
-    // The menu of a game in progress leads to the pause as well.
+    // The menu of a game in progress (one that can be kept) leads to the
+    // pause as well.
     if (shown(game, "frmMain")) {
-        if (game.existing("frmMain")->control(game::names::mainMenu::kPause).enabled())
+        if (game.existing("frmMain")->control(game::names::mainMenu::kKeep).enabled())
             add("frmBack");
         add("frmNewGame");
     }

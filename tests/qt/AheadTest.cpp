@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Zarvokan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Windows built ahead: while the person waits, the windows he is likely to
+// open next are built hidden; the click that opens one builds nothing, and
+// the window shows what the game has in it, as a window built in the click
+// would; those no longer likely and never shown are let go.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Session.h"
+#include "qt/Ahead.h"
+#include "qt/Views.h"
+
+namespace {
+
+using qttest::Session;
+
+// Every view made while it lives, by the name of its window.
+struct ViewsMade {
+    ViewsMade() {
+        front::setOnViewMade(
+            [this](std::string_view, std::string_view form) { made.emplace_back(form); });
+    }
+    ~ViewsMade() { front::setOnViewMade(nullptr); }
+    std::vector<std::string> made;
+};
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(Ahead, TheWindowsLikelyNextFollowTheWindowsOnTheScreen) {
+    Session s;
+    s.wait(3000);
+    // The menu before a game: the new game, no pause.
+    EXPECT_EQ(front::Ahead::likelyNext(s.game), std::vector<std::string>{"frmNewGame"});
+    s.click("frmMain", "Command1");
+    EXPECT_TRUE(contains(front::Ahead::likelyNext(s.game), "p1"));
+    EXPECT_TRUE(contains(front::Ahead::likelyNext(s.game), "p2"));
+
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    const std::vector<std::string> onHisTurn = front::Ahead::likelyNext(s.game);
+    for (const char* name : {"Form1", "p2", "p1Units", "p1Budovy", "p1Uzemi", "p1Doly"})
+        EXPECT_TRUE(contains(onHisTurn, name)) << name;
+    EXPECT_FALSE(contains(onHisTurn, "p2Units")) << "the other player's windows wait for his turn";
+
+    // The menu of a game in progress leads to the pause.
+    s.click("p1", "lblNazevZeme");
+    EXPECT_TRUE(contains(front::Ahead::likelyNext(s.game), "frmBack"));
+}
+
+// Built between two steps, a window costs its click no view; opened, it
+// shows what the game put in it as it opened it, on the screen.
+TEST(Ahead, AWindowBuiltAheadIsOpenedWithoutBuildingAndShowsTheGamesState) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    s.binder->buildAheadNow();
+    ASSERT_NE(s.binder->window(*s.game.inspect("p1Units")), nullptr);
+
+    ViewsMade views;
+    s.click("p1", "Command2");
+    forms::Form& units = s.game.form("p1Units");
+    ASSERT_TRUE(units.visible());
+    EXPECT_TRUE(views.made.empty()) << "a view was built in the click: " << views.made.front();
+    QWidget* window = s.binder->window(units);
+    ASSERT_TRUE(window && window->isVisible());
+    // Its captions and numbers, set by the game as the window opened.
+    for (const forms::Control* control : units.controls()) {
+        QWidget* widget = s.binder->widget(*control);
+        QString shown;
+        if (const auto* button = qobject_cast<const QPushButton*>(widget))
+            shown = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget);
+                 label && !front::cutsText(*label) && control->kind() == forms::Kind::Label)
+            shown = label->text();
+        else
+            continue;
+        EXPECT_EQ(shown.toStdString(), control->text()) << control->name();
+        EXPECT_EQ(widget->isEnabled(), control->enabled()) << control->name();
+    }
+}
+
+// A window the game has not opened yet is built for the window as the game
+// made it; what the game puts in it as it opens it (the races in the new
+// game's lists) reaches the widgets built ahead.
+TEST(Ahead, AWindowBuiltBeforeTheGameOpensItShowsWhatTheOpeningPutsInIt) {
+    Session s;
+    s.wait(3000);
+    s.binder->buildAheadNow();
+    ASSERT_EQ(s.game.existing("frmNewGame"), nullptr) << "not opened by the game yet";
+    ASSERT_NE(s.binder->window(*s.game.inspect("frmNewGame")), nullptr) << "built ahead";
+    ViewsMade views;
+    s.click("frmMain", "Command1");
+    EXPECT_TRUE(views.made.empty()) << "a view was built in the click";
+    for (const char* name : {"List1", "List2"}) {
+        const auto& list = static_cast<const forms::ListBox&>(s.control("frmNewGame", name));
+        const auto* shown = qobject_cast<QListWidget*>(&s.widget("frmNewGame", name));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(list.items().size(), 0u);
+        ASSERT_EQ(static_cast<std::size_t>(shown->count()), list.items().size()) << name;
+        for (int row = 0; row < shown->count(); ++row)
+            EXPECT_EQ(shown->item(row)->text().toStdString(),
+                      list.items()[static_cast<std::size_t>(row)]);
+    }
+    EXPECT_TRUE(s.binder->window(s.game.form("frmNewGame"))->isVisible());
+}
+
+// The other player's windows built ahead for his turn and never opened are
+// let go once his turn is over; a window he opened stays.
+TEST(Ahead, WindowsNoLongerLikelyAndNeverShownAreLetGo) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    s.click("p1", "Command1");
+    s.wait(1000);
+    s.binder->buildAheadNow();
+    forms::Form* mines = s.game.inspect("p2Doly");
+    forms::Form* units = s.game.inspect("p2Units");
+    ASSERT_NE(s.binder->window(*mines), nullptr) << "built ahead on player 2's turn";
+    s.click("p2", "Command2");
+    s.click("p2Units", "Command6");
+    s.click("p2", "Command1");
+    s.wait(1000);
+    s.binder->buildAheadNow();
+    s.settle();
+    EXPECT_EQ(s.binder->window(*mines), nullptr) << "never shown, no longer likely";
+    EXPECT_NE(s.binder->window(*units), nullptr) << "shown once: kept for its next showing";
+    // Player 2's turn again: built anew, and it opens as any other.
+    s.click("p1", "Command1");
+    s.wait(1000);
+    s.binder->buildAheadNow();
+    ASSERT_NE(s.binder->window(*mines), nullptr);
+    s.click("p2", "Command4");
+    EXPECT_TRUE(s.binder->window(*mines)->isVisible());
+}
+
+}  // namespace
