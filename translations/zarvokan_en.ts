@@ -363,6 +363,193 @@
     </message>
 </context>
 <context>
+    <name>Encyclopedia</name>
+    <message>
+        <source>Krak-scorpion je obrovská krakatice napůl přeměněná ve škorpiona, proto se může pohybovat i po zemi. Má obstohnou bojovou sílu a je relativně levná, pro její vytváření nepotřebujete žádnou speciální budovu, takže je k dispozici hned od začátku.</source>
+        <translation>The Krak-scorpion is a giant squid half turned into a scorpion, which is why it can move on land too. Its fighting strength is decent and it is fairly cheap; you need no special building to make it, so it is there for you from the very start.</translation>
+    </message>
+    <message>
+        <source>Sup je odporná létající jednotka s dlouhým, holým krkem. Jeho bojová síla je do začátku vysoká, ale pro jeho výrobu je nutné zakoupit Hnízdo.</source>
+        <translation>The Vulture is a hideous flying unit with a long, bare neck. Its fighting strength is high for a start, but to make it you have to buy a Nest.</translation>
+    </message>
+    <message>
+        <source>Liška je dravé, mechanickými součástkami nabité, zvíře. Představuje nejlepší poměr mezi cenou a bojovou silou, proto se vyplatí investovat do doupěte, kde se liška vyrábí.</source>
+        <translation>The Fox is a predator packed with mechanical parts. It gives the best ratio of price to fighting strength, so the Den, where the fox is made, is worth the investment.</translation>
+    </message>
+    <message>
+        <source>Puma je černá dravá a mrštná šelma, její síla je téměř ničivá. Nevýhodou je jen o něco vyšší cena. Puma se vyrábí, stejně jako liška, v Doupěti.</source>
+        <translation>The Puma is a black, fierce and agile beast whose strength is all but devastating. Its only drawback is a slightly higher price. Like the fox, the puma is made in the Den.</translation>
+    </message>
+    <message>
+        <source>Medvěd je bezkonkurenčně neničivější jednotka ve hře. Jeho paže a drápy, vyztužené do absolutní pevnosti, jsou smrtící zbraně. Mědvěd se vyrábí v Brlohu</source>
+        <translation>The Bear is by far the most destructive unit in the game. Its arms and claws, reinforced to absolute hardness, are deadly weapons. The bear is made in the Lair</translation>
+    </message>
+    <message>
+        <source>Triffovolt je malá nenápadná kapradina šlehající kolem sebe elektrickými výhonky.</source>
+        <translation>The Triffovolt is a small, inconspicuous fern lashing about itself with electric shoots.</translation>
+    </message>
+    <message>
+        <source>Catterburn je zmutovaná housenka se dvěma hlavama, dštícími oheň</source>
+        <translation>The Catterburn is a mutated caterpillar with two fire-breathing heads</translation>
+    </message>
+    <message>
+        <source>Radioton je malá koule, vyzařující radioaktivitu, svou sílu je schopna usměrnit v jeden bod.</source>
+        <translation>The Radioton is a small ball giving off radioactivity; it can focus its power on a single point.</translation>
+    </message>
+    <message>
+        <source>Smrtící disk je kolem své osy rychlerotující disk, schopný vystřelit se proti nepříteli.</source>
+        <translation>The Death Disc is a disc spinning fast about its axis that can hurl itself at the enemy.</translation>
+    </message>
+    <message>
+        <source>Dvojčák je EXTRÉMĚ nebezpečná potvůrka, dokáže totiž útočit dvakrát za kolo. Je to způsobeno jeho dvěma trupy, které jednají samostatně.</source>
+        <translation>The Twin is an EXTREMELY dangerous little beast: it can attack twice a turn. That comes from its two bodies, which act on their own.</translation>
+    </message>
+    <message>
+        <source>Mechanický škorpion je středně velký škorpion nabitý nejlepšími obvody.. :-)</source>
+        <translation>The Mechanical Scorpion is a medium-sized scorpion packed with the finest circuits.. :-)</translation>
+    </message>
+    <message>
+        <source>Létající oko je normální oko (MECHANICKÉ) vyzařující za své zorničky [supersilné čočky (OPTICKÉ čočky)] laserový paprsek.</source>
+        <translation>The Flying Eye is an ordinary eye (a MECHANICAL one) that shoots a laser beam from behind its pupil [super-strong lenses (OPTICAL lenses)].</translation>
+    </message>
+    <message>
+        <source>Minigun mech je obrovská příšera nesoucí na rameni minigun a v pažích má zabudované bodáky.</source>
+        <translation>The Minigun mech is a huge monster carrying a minigun on its shoulder, with bayonets built into its arms.</translation>
+    </message>
+    <message>
+        <source>Raketomet-mech je mechanická potvůrka s raketometem</source>
+        <translation>The Rocket-launcher-mech is a mechanical little beast with a rocket launcher</translation>
+    </message>
+    <message>
+        <source>Naváděč útoku navádí laserový paprsek z vesmírné stanice přímo na cíl, fikaná věcička</source>
+        <translation>The Strike Designator guides a laser beam from the space station straight onto its target – a cunning little gadget</translation>
+    </message>
+    <message>
+        <source>Obří vážko-sršeň je vážka křížená se sršněm.</source>
+        <translation>The giant Dragonfly-hornet is a dragonfly crossed with a hornet.</translation>
+    </message>
+    <message>
+        <source>Mravenec je zmutovaná potvora s velkými kusadly. Její síla spočívá v neuvěřitelně nízké ceně (jen díky akční nabídce)</source>
+        <translation>The Ant is a mutated beast with big mandibles. Its strength lies in its unbelievably low price (a special offer, while it lasts)</translation>
+    </message>
+    <message>
+        <source>Mravkolev je nám známé zvířátko, akorát že ve větším provedení, ve skutečnosti v HODNĚ VĚTŠÍM provedení.</source>
+        <translation>The Antlion is the little creature we all know, only in a bigger size – in fact, a LOT BIGGER size.</translation>
+    </message>
+    <message>
+        <source>Roháč je obrovská potvora s kusadly, nechtěli byste se mezi ně dostat...</source>
+        <translation>The Stag Beetle is a huge beast with mandibles; you would not want to get between them...</translation>
+    </message>
+    <message>
+        <source>Hornet je velký sršeň s ještě větším žihadlem (není myšleno auto)</source>
+        <translation>The Hornet is a big hornet with an even bigger sting (no, not the car)</translation>
+    </message>
+    <message>
+        <source>Hnízdo umožňuje vyrábět Supa, cena, ani území které hnízdo zabírá nejsou nijak veliké, a jako jednotka do začátku je sup dobrý. Nezapomínejte, že nepřítel si také musí nějaké jednotky vyrábět...</source>
+        <translation>The Nest lets you make the Vulture. Neither its price nor the land it takes is large, and the vulture is a good unit to start with. Don&apos;t forget that the enemy has to make his units too...</translation>
+    </message>
+    <message>
+        <source>Doupě vám umožní přístup k nejvyváženější jednotce, za málo peněz dostanete lišku i pumu. Území je sice větší, i cena. Ale to je vyváženo dvěma dostupnými jednotkami.</source>
+        <translation>The Den gives you the best-balanced unit: for little money you get both the fox and the puma. It takes more land, and it costs more, but that is made up for by the two units it makes.</translation>
+    </message>
+    <message>
+        <source>V Brlohu se vyrábí nejsilnější jednotka hry - medvěd. Cena je sice vysoká, i nároky na území nejsou malé, nezapomínejte, že je to nejničivější jednotka hry...</source>
+        <translation>The Lair makes the strongest unit of the game – the bear. Its price is high and it takes no little land, but don&apos;t forget that the bear is the most destructive unit of the game...</translation>
+    </message>
+    <message>
+        <source>Orlí hnízdo vám umožní přístup ke špionáži. Vždy když budete chtít, orel se vznese a zjistí tak nejzákladnější nepřítelovy statistiky. Každý let orla stojí 25</source>
+        <translation>The Eagle&apos;s Nest gives you espionage. Whenever you wish, the eagle soars up and finds out the enemy&apos;s most basic statistics. Each flight of the eagle costs 25</translation>
+    </message>
+    <message>
+        <source>Bionora je zařízení pro ubytování jednotek. Je speciálně vivinuta tak, aby v ní mohl přebývat jak krak-scorpion tak i medvěd.</source>
+        <translation>The Bionora houses units. It is specially designed so that the krak-scorpion and the bear alike can live in it.</translation>
+    </message>
+    <message>
+        <source>Firecocon je zařízení pro líhnutí Catterburnů, odporných ohnivých housenek.</source>
+        <translation>The Firecocon is where Catterburns, hideous fiery caterpillars, hatch.</translation>
+    </message>
+    <message>
+        <source>Nukleolab slouží k vytváření smrtících disků a radiotonů. Pomocí ozáření se získá velice nebezpečná jednotka.</source>
+        <translation>The Nukleolab makes death discs and radiotons. Irradiation turns out a very dangerous unit.</translation>
+    </message>
+    <message>
+        <source>Mutagen-Lab slouží k vytváření Dvojčáků. Stojí sice dost, ale dvojčák se VYPLATÍ.</source>
+        <translation>The Mutagen-Lab makes Twins. It costs a good deal, but the twin PAYS OFF.</translation>
+    </message>
+    <message>
+        <source>Broučí líheň je líheň pro špionážní brouky, broka vyšlete a on vám poskytne základní info o nepříteli.Každý brouk stojí 25-</source>
+        <translation>The Beetle Hatchery hatches spy beetles: send a beetle out and it brings you basic info about the enemy. Each beetle costs 25.</translation>
+    </message>
+    <message>
+        <source>Radio-Komora slouží k ubytovávání vašich mimozemšťanů.</source>
+        <translation>The Radio-Chamber houses your aliens.</translation>
+    </message>
+    <message>
+        <source>Optolab slouží k vytváření létajících očí s laserovým pohledem.</source>
+        <translation>The Optolab makes flying eyes with a laser gaze.</translation>
+    </message>
+    <message>
+        <source>Výrobna mechů umožní vyrábět ja Raketometné mechy, tak i Minigunové mechy.</source>
+        <translation>The Mech Factory makes both Rocket-launcher mechs and Minigun mechs.</translation>
+    </message>
+    <message>
+        <source>Vesmírná stanice je rozsáhlá stavba, která vám umožní vyrábět naváděče útoků, navedou útok z této vesmírné stanice na vámi vybraný cíl.</source>
+        <translation>The Space Station is a vast structure that lets you make strike designators, which guide a strike from this space station onto the target you choose.</translation>
+    </message>
+    <message>
+        <source>Satelit vám umožní zistit základní informace o nepřátelské zemi. Každé zaměření satelitu stojí 25.</source>
+        <translation>The Satellite lets you find out basic information about the enemy&apos;s country. Each aiming of the satellite costs 25.</translation>
+    </message>
+    <message>
+        <source>Energy-Cube je dobíjecí základna pro vaše boty, každý bot musí mít svou.</source>
+        <translation>The Energy-Cube is a charging base for your bots; every bot must have its own.</translation>
+    </message>
+    <message>
+        <source>AntHiltonHill je nenápadný kopeček vytvářející smrtonosně levné zbraně.</source>
+        <translation>The AntHiltonHill is an inconspicuous little hill turning out deadly cheap weapons.</translation>
+    </message>
+    <message>
+        <source>V Underground-Pipe se líhnou ti nejodpornější z nejodpornějších.... Roháči a Mravkolvové...</source>
+        <translation>In the Underground-Pipe the most hideous of the hideous hatch.... Stag Beetles and Antlions...</translation>
+    </message>
+    <message>
+        <source>V Sršním Hnízdě se rodí relativně levný a silný bojovník, sršeň.</source>
+        <translation>In the Hornets&apos; Nest a fairly cheap and strong fighter is born: the hornet.</translation>
+    </message>
+    <message>
+        <source>Mosqit-Incubator v případě potřeby vypustí roj komárů, kteří prozkoumají nepřátelské území. Každý takový roj stojí 25.</source>
+        <translation>When needed, the Mosqit-Incubator lets out a swarm of mosquitoes that scout the enemy&apos;s land. Each such swarm costs 25.</translation>
+    </message>
+    <message>
+        <source>Bio-Hive je ubytovací jednotka pro vaše hmyzáky i hmyzačky.</source>
+        <translation>The Bio-Hive is housing for your bugs, boys and girls alike.</translation>
+    </message>
+    <message>
+        <source>Encyklopedie Jednotek</source>
+        <translation>Unit Encyclopedia</translation>
+    </message>
+    <message>
+        <source>Vojenská síla:</source>
+        <translation>Military strength:</translation>
+    </message>
+    <message>
+        <source>Encyklopedie Budov</source>
+        <translation>Building Encyclopedia</translation>
+    </message>
+    <message>
+        <source>Zabere území:</source>
+        <translation>Land taken:</translation>
+    </message>
+    <message>
+        <source>Cena:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Espionage</name>
     <message>
         <source>Špionáž nelze zaplatit: peníze by klesly pod -32768. Nic nebylo zaplaceno.</source>
@@ -720,6 +907,65 @@
     <message>
         <source>Úvod</source>
         <translation>Introduction</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Záznam rozehrané hry nelze přečíst (chyba systému č. %1), pokračovat v ní nelze.</source>
+        <translation>The journal of the unfinished game cannot be read (system error no. %1); the game cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Záznam rozehrané hry je poškozený, pokračovat v ní nelze.</source>
+        <translation>The journal of the unfinished game is damaged; the game cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru zapsala jiná verze hry (%1, katalog ras %2) než tato (%3, katalog ras %4), pokračovat v ní nelze.</source>
+        <translation>The unfinished game was written by another version of the game (%1, race catalog %2) than this one (%3, race catalog %4); it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění</source>
+        <translation>permission is missing</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>na disku není dost místa</source>
+        <translation>there is not enough room on the disk</translation>
+    </message>
+    <message>
+        <source>na jejím místě je soubor</source>
+        <translation>a file stands in its place</translation>
+    </message>
+    <message>
+        <source>chyba systému č. %1</source>
+        <translation>system error no. %1</translation>
+    </message>
+    <message>
+        <source>Složku %1 nelze vytvořit, %2.</source>
+        <translation>The folder %1 cannot be made, %2.</translation>
+    </message>
+    <message>
+        <source>Do složky %1 nelze zapisovat, %2.</source>
+        <translation>The folder %1 cannot be written to, %2.</translation>
+    </message>
+    <message>
+        <source>Průběh hry už zapisuje jiná spuštěná kopie hry.</source>
+        <translation>Another running copy of the game is already writing the game down.</translation>
+    </message>
+    <message>
+        <source>Složku %1 nelze zamknout, %2.</source>
+        <translation>The folder %1 cannot be locked, %2.</translation>
+    </message>
+    <message>
+        <source>Záznam předchozí hry nelze uschovat, %1.</source>
+        <translation>The journal of the previous game cannot be kept, %1.</translation>
+    </message>
+    <message>
+        <source>Záznam %1 nelze uschovat jako %2, %3.</source>
+        <translation>The journal %1 cannot be kept as %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1514,49 @@ last played %2.</translation>
     </message>
 </context>
 <context>
+    <name>RaceEncyclopedia</name>
+    <message>
+        <source>Animalité jsou zmechovaná zvířata,mají velmi silnou jednotku a to medvěda. Jsou zaměřeni hlavně na boj</source>
+        <translation>The Animalite are mechanized animals with one very strong unit, the bear. They are geared mainly for fighting</translation>
+    </message>
+    <message>
+        <source>Alieni jsou slizcí mimozemšťané, zaměření na neinvazivní ovlivňování (nehledejte ve slovnících, znamená to, že psychicky ovlivňijí nepřítele).</source>
+        <translation>The Alieni are slimy aliens geared to non-invasive influence (don&apos;t look it up in a dictionary: it means they work on the enemy&apos;s mind).</translation>
+    </message>
+    <message>
+        <source>Spaceni jsou také mimozemšťané, ovšem lidští. K boji využívají hlavně roboty.Nejsilnější zbraní je Navaděč útoku, který navádí laser z vesmírné stanice. Jejich zaměření je hlavně technologického rázu.</source>
+        <translation>The Spaceni are aliens too, but human ones. They fight mainly with robots. Their strongest weapon is the Strike Designator, which guides a laser from the space station. Their bent is mainly technological.</translation>
+    </message>
+    <message>
+        <source>Insecti jsou obrovští hmyzáci. Jejich síla je v množství a jejich slabina je také v množství - potřebují spoustu území, které zrovna je stojí nejvíc....</source>
+        <translation>The Insecti are giant insects. Their strength is in their numbers, and so is their weakness – they need lots of land, which happens to cost them the most....</translation>
+    </message>
+    <message>
+        <source>Plat lidem:</source>
+        <translation>Wages:</translation>
+    </message>
+    <message>
+        <source>Počáteční území:</source>
+        <translation>Starting land:</translation>
+    </message>
+    <message>
+        <source>Cena za důl:</source>
+        <translation>Mine price:</translation>
+    </message>
+    <message>
+        <source>Výnos z dolu:</source>
+        <translation>Mine yield:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Encyklopedie Ras</source>
+        <translation>Race Encyclopedia</translation>
+    </message>
+</context>
+<context>
     <name>Races</name>
     <message>
         <source>Zvyšuje počet ubyt. míst</source>
@@ -1529,6 +1818,133 @@ last played %2.</translation>
         <source>Umožní postavit EXTRA5</source>
         <translation>Allows building EXTRA5</translation>
     </message>
+    <message>
+        <source>Krak-scorpion</source>
+        <translation>Krak-scorpion</translation>
+    </message>
+    <message>
+        <source>Minigun mech</source>
+        <translation>Minigun mech</translation>
+    </message>
+    <message>
+        <source>Raketomet mech</source>
+        <translation>Rocket-launcher mech</translation>
+    </message>
+    <message>
+        <source>Underground pipe</source>
+        <translation>Underground pipe</translation>
+    </message>
+    <message>
+        <source>Mosquit incubator</source>
+        <translation>Mosquit incubator</translation>
+    </message>
+</context>
+<context>
+    <name>SecretQuiz</name>
+    <message>
+        <source>Pat Quimbor</source>
+        <translation>Pat Quimbor</translation>
+    </message>
+    <message>
+        <source>Zofinela</source>
+        <translation>Zofinela</translation>
+    </message>
+    <message>
+        <source>Kólarův Ťuk</source>
+        <translation>Kolar&apos;s Knock</translation>
+    </message>
+    <message>
+        <source>Tarmokín</source>
+        <translation>Tarmokin</translation>
+    </message>
+    <message>
+        <source>Zbudlicová</source>
+        <translation>Zbudlicova</translation>
+    </message>
+    <message>
+        <source>Tak to gratuluju</source>
+        <translation>Well, congratulations</translation>
+    </message>
+    <message>
+        <source>Že ses dostal až sem, tak ti dám pár rad.....</source>
+        <translation>Since you made it this far, I&apos;ll give you a few tips.....</translation>
+    </message>
+    <message>
+        <source>1)Když budeš hrát za Insecty (mají nejlepší potenciál z celé hry) tak dej bacha na plat jednotkám!!</source>
+        <translation>1) When you play the Insecti (they have the best potential in the whole game), watch out for your units&apos; wages!!</translation>
+    </message>
+    <message>
+        <source>2)Animalite nejsou zase tak dobři.......</source>
+        <translation>2) The Animalite aren&apos;t all that good.......</translation>
+    </message>
+    <message>
+        <source>3)Hrát za Alieny doporučuji jen silným náturám (jsou výborní až v závěru hry, díky kříženému Dvojčákovi)</source>
+        <translation>3) I recommend playing the Alieni only to strong natures (they only shine late in the game, thanks to the crossed Twin)</translation>
+    </message>
+    <message>
+        <source>4)Křížení a generálové jsou až moc silné zbraně, původně jsem je do hry ani nechtěl dávat, ale při testech jsem zjistil, že lidém si volby křížení moc nevšímají....vy byste MOHLI být opatrnější.....</source>
+        <translation>4) Crossing and generals are far too strong weapons; at first I didn&apos;t even want to put them in the game, but in testing I found that people hardly notice the crossing option....you COULD be more careful.....</translation>
+    </message>
+    <message>
+        <source>No a nakonec cheaty: Klikneš li na počet peněz, objeví se otázka, odpovíš-li /zubri73/ (bez lomítek) dostaneš se do CHEAT menu, jenže POZOR spoluhráč pozná že si cheatoval, stejně jako by si to poznal ty!! (Jen pokud neznáte další cheat i proti tomu....tak si to přeberte - dá se na to přijít....)</source>
+        <translation>And finally the cheats: click on your money and a question comes up; answer /zubri73/ (without the slashes) and you get into the CHEAT menu. But WATCH OUT: your fellow player will know you cheated, just as you would know it!! (Unless you know another cheat against that too....so work it out – it can be figured out....)</translation>
+    </message>
+    <message>
+        <source>No a na závěr tohoto martýria tipů bych chtěl dodat že bonusová rasa se ve hře objeví, když hru spustíte s parametrem -zubri73</source>
+        <translation>And to end this ordeal of tips I&apos;d like to add that the bonus race appears in the game when you start it with the parameter -zubri73</translation>
+    </message>
+    <message>
+        <source>Tak, to stálo za těch pár otázeček, ne? No jestli ne tak už je to stejně jedno - mějte se</source>
+        <translation>So, that was worth those few little questions, wasn&apos;t it? Well, if not, it doesn&apos;t matter now anyway – take care</translation>
+    </message>
+    <message>
+        <source>Takový testík.......</source>
+        <translation>A little quiz.......</translation>
+    </message>
+    <message>
+        <source>Jak se jmenuje Harryho kamarád:</source>
+        <translation>What is the name of Harry&apos;s friend:</translation>
+    </message>
+    <message>
+        <source>A kamarádka? (Křestní jméno):</source>
+        <translation>And his girl friend? (First name):</translation>
+    </message>
+    <message>
+        <source>Jak se jmenuje obrané společenství proti Voldemortovi?</source>
+        <translation>What is the defence society against Voldemort called?</translation>
+    </message>
+    <message>
+        <source>Kolej Harryho Pottera:</source>
+        <translation>Harry Potter&apos;s house:</translation>
+    </message>
+    <message>
+        <source>Autorka knížek (Jen příjmení)</source>
+        <translation>The books&apos; author (surname only)</translation>
+    </message>
+    <message>
+        <source>TIPY:Když není uvedeno jinak, piš celá jména. Pozor na malá a velká písmena!!</source>
+        <translation>TIPS: Unless told otherwise, write whole names. Mind capital and small letters!!</translation>
+    </message>
+    <message>
+        <source>Zkusit</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>Ať žijí TARMOKÍNŠTÍ a Harry Potter!!!</source>
+        <translation>Long live the TARMOKINS and Harry Potter!!!</translation>
+    </message>
+    <message>
+        <source>Testík</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Ne, tak testík ti nevyšel - to nevadí zkus to jindy. Tuto obrazovku ukončíš klepnutím na logo Tarmokínu</source>
+        <translation>No, you did not pass the quiz – never mind, try again some other time. You leave this screen by clicking the Tarmokin logo</translation>
+    </message>
+    <message>
+        <source>Tak ať žijí!!!</source>
+        <translation>Long may they live!!!</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -1593,6 +2009,53 @@ last played %2.</translation>
     <message>
         <source>Hráč %1 (%2) odehrál svůj tah:</source>
         <translation>Player %1 (%2) has played his turn:</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Zde klikněte pro vstup do menu</source>
+        <translation>Click here to enter the menu</translation>
+    </message>
+    <message>
+        <source>Ukončit Tutorial</source>
+        <translation>End Tutorial</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Mír do kola:</source>
+        <translation>Peace until turn:</translation>
+    </message>
+    <message>
+        <source>Na začátku máš k dispozici jen jednu jednotku, pro umožnění dalších je nutné postavit některé budovy.</source>
+        <translation>At the start you have only one unit; to get others you have to put up some buildings.</translation>
+    </message>
+    <message>
+        <source>V tomto menu můžete zvýšit statistiky vašim jednotkám za několikanásobek jejich ceny. Jednotce se zvýší statistiky a přitom její cena zůstane stejná.</source>
+        <translation>In this menu you can raise your units&apos; statistics for several times their price. The unit&apos;s statistics go up while its price stays the same.</translation>
+    </message>
+    <message>
+        <source>Zde si můžeš založi svého generála, ten ti bude, při vyších levelech poskytovat různá zvýhodnění vojáku aj. Můžeš také načíst již vytvořeného generála.</source>
+        <translation>Here you can create your general, who at higher levels will give your soldiers various advantages and more. You can also load a general made before.</translation>
+    </message>
+    <message>
+        <source>Diplomacie se používá ke komunikaci dvou hráčů.</source>
+        <translation>Diplomacy is how the two players talk to each other.</translation>
+    </message>
+    <message>
+        <source>Do menu se dá vstoupit kliknutí na Tutorial, v normální hře kliknutím na název země.</source>
+        <translation>You enter the menu by clicking Tutorial; in a normal game, by clicking your country&apos;s name.</translation>
+    </message>
+    <message>
+        <source>A nyní by jste prohrál</source>
+        <translation>And now you would have lost</translation>
+    </message>
+    <message>
+        <source>Další kolo</source>
+        <translation>Next turn</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ CreditsForm::CreditsForm(Game& game)
       Label3(add<forms::Label>("Label3", i18n::translate("Credits", "Kraken (Ondra) – jednotky"))),
       Label4(add<forms::Label>(
           "Label4", i18n::fill(i18n::translate("Credits", "Navštivte webové stránky této hry - %1"),
-                               {kGuidePage}))),
+                               {GuidePage(game)}))),
       Command1(add<forms::Button>("Command1", i18n::translate("Credits", "OK"))) {
     setCaption(i18n::translate("Credits", "Autoři hry"));
     Label2.onClick = game.shows<SecretQuiz>();
@@ -34,8 +34,13 @@ void CreditsForm::Label4_Click() {
     OpenGuide(game());
 }
 
+std::string GuidePage(Game& game) {
+    const std::string page = i18n::guidePage(game.platform().programDir(), i18n::language());
+    return page.empty() ? kGuidePage : page;
+}
+
 void OpenGuide(Game& game) {
-    if (!game.platform().launch(kBrowserPath, kGuidePage))
+    if (!game.platform().launch(kBrowserPath, GuidePage(game)))
         MsgBox(game,
                i18n::translate(
                    "Credits",

@@ -15,6 +15,10 @@ namespace game {
 inline constexpr const char* kBrowserPath = "C:\\Program Files\\Internet Explorer\\IEXPLORE.exe";
 inline constexpr const char* kGuidePage = "zarvokan.html";
 
+// The guide's page for the language spoken: its translation beside the
+// program (zarvokan.en.html) when there is one, else kGuidePage.
+std::string GuidePage(Game& game);
+
 // The players' guide in the person's browser; a box says so when it cannot
 // be opened. The credits' web link and F1 in every window open it.
 void OpenGuide(Game& game);

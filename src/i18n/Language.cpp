@@ -3,7 +3,11 @@
 
 #include "i18n/Language.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QString>
+#include <QTime>
 #include <QTranslator>
 #include <algorithm>
 #include <atomic>
@@ -122,6 +126,44 @@ QTranslator* translator() {
 
 void setOnChange(std::function<void()> hook) {
     spoken().onChange = std::move(hook);
+}
+
+std::string dayText(const QDate& day) {
+    if (language() == kOwn)
+        return QStringLiteral("%1. %2. %3")
+            .arg(day.day())
+            .arg(day.month())
+            .arg(day.year())
+            .toStdString();
+    return QLocale(QString::fromStdString(language()))
+        .toString(day, QLocale::ShortFormat)
+        .toStdString();
+}
+
+std::string timeText(const QTime& time) {
+    if (language() == kOwn) return time.toString(QStringLiteral("H:mm")).toStdString();
+    return QLocale(QString::fromStdString(language()))
+        .toString(time, QLocale::ShortFormat)
+        .toStdString();
+}
+
+std::string guidePage(const std::filesystem::path& dir, std::string_view language) {
+    static const QRegularExpression code(QStringLiteral("^([A-Za-z]+)([_-][A-Za-z0-9]+)?$"));
+    const QString asked =
+        QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    QStringList names;
+    if (const QRegularExpressionMatch match = code.match(asked); match.hasMatch()) {
+        names << QStringLiteral("zarvokan.%1.html").arg(asked);
+        if (match.hasCaptured(2))
+            names << QStringLiteral("zarvokan.%1.html").arg(match.captured(1));
+    }
+    names << QStringLiteral("zarvokan.html");
+    for (const QString& name : names) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(dir / name.toStdString(), error))
+            return name.toStdString();
+    }
+    return {};
 }
 
 CommandLine splitCommandLine(std::string_view commandLine) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+class QDate;
+class QTime;
 class QTranslator;
 
 #ifndef QT_TRANSLATE_NOOP
@@ -52,6 +54,19 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
 QTranslator* translator();
 // Called after every change of the language (the front end follows it).
 void setOnChange(std::function<void()> hook);
+
+// A day and a time of day as the language spoken writes them: the game's own
+// "5. 3. 2026" and "9:07", another language's short forms of its QLocale.
+std::string dayText(const QDate& day);
+std::string timeText(const QTime& time);
+
+// The page of the players' guide (zarvokan.html, its translations
+// zarvokan.LANG.html) in `dir` for `language`, a code such as "cs", "en" or
+// "en_GB": the first of zarvokan.en_GB.html, zarvokan.en.html and
+// zarvokan.html there is, by name; empty when not even the last is there. A
+// code is letters, with a country after "_" or "-"; anything else names no
+// translation.
+std::string guidePage(const std::filesystem::path& dir, std::string_view language);
 
 // A command line of the game split into the language it asks for
 // (`--language LANG` anywhere among its words; empty when it asks for none)

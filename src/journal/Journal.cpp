@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "forms/Files.h"
+#include "i18n/Language.h"
 #include "model/RaceCatalog.h"
 #include "scenario/Checks.h"
 #include "scenario/Words.h"
@@ -319,14 +320,20 @@ std::optional<std::string> refusal(const JournalText& journal) {
     switch (journal.verdict) {
         case JournalText::Verdict::Unreadable:
             if (journal.readError)
-                return "Záznam rozehrané hry nelze přečíst (chyba systému č. " +
-                       std::to_string(journal.readError) + "), pokračovat v ní nelze.";
-            return std::string("Záznam rozehrané hry je poškozený, pokračovat v ní nelze.");
+                return i18n::fill(i18n::translate("Journal",
+                                                  "Záznam rozehrané hry nelze přečíst (chyba "
+                                                  "systému č. %1), pokračovat v ní nelze."),
+                                  {std::to_string(journal.readError)});
+            return i18n::translate("Journal",
+                                   "Záznam rozehrané hry je poškozený, pokračovat v ní nelze.");
         case JournalText::Verdict::OtherVersion: {
             const JournalVersion& ours = thisVersion();
-            return "Rozehranou hru zapsala jiná verze hry (" + journal.version.version +
-                   ", katalog ras " + journal.version.catalog + ") než tato (" + ours.version +
-                   ", katalog ras " + ours.catalog + "), pokračovat v ní nelze.";
+            return i18n::fill(
+                i18n::translate("Journal",
+                                "Rozehranou hru zapsala jiná verze hry (%1, "
+                                "katalog ras %2) než tato (%3, katalog ras %4), "
+                                "pokračovat v ní nelze."),
+                {journal.version.version, journal.version.catalog, ours.version, ours.catalog});
         }
         case JournalText::Verdict::Empty:
         case JournalText::Verdict::Good:
@@ -346,17 +353,18 @@ std::string systemReason(int code) {
     switch (code) {
         case EACCES:
         case EPERM:
-            return "chybí oprávnění";
+            return i18n::translate("Journal", "chybí oprávnění");
         case EROFS:
-            return "disk je jen pro čtení";
+            return i18n::translate("Journal", "disk je jen pro čtení");
         case ENOSPC:
         case EDQUOT:
-            return "na disku není dost místa";
+            return i18n::translate("Journal", "na disku není dost místa");
         case ENOTDIR:
         case EEXIST:
-            return "na jejím místě je soubor";
+            return i18n::translate("Journal", "na jejím místě je soubor");
         default:
-            return "chyba systému č. " + std::to_string(code);
+            return i18n::fill(i18n::translate("Journal", "chyba systému č. %1"),
+                              {std::to_string(code)});
     }
 }
 
@@ -386,18 +394,20 @@ std::optional<std::string> JournalFolder::take() {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error)
-        return "Složku " + folder_.string() + " nelze vytvořit, " + systemReason(error.value()) +
-               ".";
+        return i18n::fill(i18n::translate("Journal", "Složku %1 nelze vytvořit, %2."),
+                          {folder_.string(), systemReason(error.value())});
     const std::filesystem::path file = folder_ / "journal.lock";
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
-        return "Do složky " + folder_.string() + " nelze zapisovat, " + systemReason(errno) + ".";
+        return i18n::fill(i18n::translate("Journal", "Do složky %1 nelze zapisovat, %2."),
+                          {folder_.string(), systemReason(errno)});
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
         ::close(fd);
         if (code == EWOULDBLOCK)
-            return std::string("Průběh hry už zapisuje jiná spuštěná kopie hry.");
-        return "Složku " + folder_.string() + " nelze zamknout, " + systemReason(code) + ".";
+            return i18n::translate("Journal", "Průběh hry už zapisuje jiná spuštěná kopie hry.");
+        return i18n::fill(i18n::translate("Journal", "Složku %1 nelze zamknout, %2."),
+                          {folder_.string(), systemReason(code)});
     }
     lock_ = fd;
     return std::nullopt;
@@ -407,7 +417,9 @@ std::optional<std::string> JournalFolder::keepAsPrevious() {
     std::error_code error;
     if (!std::filesystem::exists(current(), error)) return std::nullopt;
     std::filesystem::rename(current(), previous(), error);
-    if (error) return "Záznam předchozí hry nelze uschovat, " + systemReason(error.value()) + ".";
+    if (error)
+        return i18n::fill(i18n::translate("Journal", "Záznam předchozí hry nelze uschovat, %1."),
+                          {systemReason(error.value())});
     return std::nullopt;
 }
 
@@ -465,8 +477,9 @@ JournalFolder::Kept JournalFolder::putAside(const JournalText& journal, bool cop
         if (code != EEXIST) break;
     }
     if (code)
-        kept.failure = "Záznam " + current().string() + " nelze uschovat jako " +
-                       kept.file.filename().string() + ", " + systemReason(code) + ".";
+        kept.failure =
+            i18n::fill(i18n::translate("Journal", "Záznam %1 nelze uschovat jako %2, %3."),
+                       {current().string(), kept.file.filename().string(), systemReason(code)});
     return kept;
 }
 

@@ -106,7 +106,7 @@ JournalText readJournal(std::string_view bytes);
 std::string scriptFileLine(const std::filesystem::path& script, std::string_view text);
 
 // What the system's error `code` (errno) means for the players' files, in
-// Czech ("na disku není dost místa").
+// the language spoken ("na disku není dost místa", "the disk is full").
 std::string systemReason(int code);
 
 // Why a journal cannot be continued, for the players; nothing when it can.

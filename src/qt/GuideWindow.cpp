@@ -7,12 +7,13 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "i18n/Language.h"
 
 namespace front {
 
@@ -34,25 +35,6 @@ class GuideFrame : public QWidget {
     }
 };
 
-// The guide's page for `language` in `dir`, by name: its translation for the
-// language and country ("zarvokan.en_GB.html"), else for the language alone
-// ("zarvokan.en.html"), else the guide's own Czech page; empty when not even
-// that is there. A code is letters, with a country after "_" or "-";
-// anything else names no page.
-QString pageIn(const std::filesystem::path& dir, const QString& language) {
-    static const QRegularExpression code(QStringLiteral("^([A-Za-z]+)([_-][A-Za-z0-9]+)?$"));
-    QStringList names;
-    if (const QRegularExpressionMatch match = code.match(language); match.hasMatch()) {
-        names << QStringLiteral("zarvokan.%1.html").arg(language);
-        if (match.hasCaptured(2))
-            names << QStringLiteral("zarvokan.%1.html").arg(match.captured(1));
-    }
-    names << QStringLiteral("zarvokan.html");
-    for (const QString& name : names)
-        if (std::filesystem::is_regular_file(dir / name.toStdString())) return name;
-    return {};
-}
-
 }  // namespace
 
 GuideWindow::GuideWindow(std::filesystem::path programDir, QString language)
@@ -72,8 +54,9 @@ void GuideWindow::open(const QWidget* near) {
         browser_->setOpenExternalLinks(false);
         browser_->setOpenLinks(true);
         browser_->setSearchPaths({QString::fromStdString(programDir_.string())});
-        if (const QString page = pageIn(programDir_, language_); !page.isEmpty())
-            browser_->setSource(QUrl(page));
+        if (const std::string page = i18n::guidePage(programDir_, language_.toStdString());
+            !page.empty())
+            browser_->setSource(QUrl(QString::fromStdString(page)));
         if (browser_->toPlainText().isEmpty())
             browser_->setPlainText(QCoreApplication::translate(
                 "GuideWindow", "Průvodce hrou (zarvokan.html) se v adresáři hry nenašel."));

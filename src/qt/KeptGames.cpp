@@ -252,11 +252,10 @@ KeptGames::Dialogs::Choice PlatformDialogs::choose(const std::vector<KeptGame>& 
     std::vector<std::string> items;
     items.reserve(games.size());
     for (const KeptGame& game : games)
-        items.push_back(
-            game.name + "\n    " +
-            i18n::fill(i18n::translate("KeptGames", "%1, uloženo %2"),
-                       {game.about,
-                        game.saved.toString(QStringLiteral("d. M. yyyy H:mm")).toStdString()}));
+        items.push_back(game.name + "\n    " +
+                        i18n::fill(i18n::translate("KeptGames", "%1, uloženo %2"),
+                                   {game.about, i18n::dayText(game.saved.date()) + " " +
+                                                    i18n::timeText(game.saved.time())}));
     const auto picked = platform_.pick(
         i18n::translate("KeptGames", "Otevřít hru"), items,
         {i18n::translate("KeptGames", "Otevřít"), i18n::translate("KeptGames", "Smazat"),

@@ -22,14 +22,6 @@
 
 namespace front {
 
-namespace {
-
-std::string said(const QString& text) {
-    return text.toStdString();
-}
-
-}  // namespace
-
 std::string offerText(const script::Standing& standing, const QDateTime& lastPlayed,
                       const QDateTime& now, bool damaged) {
     std::string when;
@@ -39,8 +31,8 @@ std::string offerText(const script::Standing& standing, const QDateTime& lastPla
     else if (day == now.date().addDays(-1))
         when = i18n::translate("Play", "včera");
     else
-        when = said(QStringLiteral("%1. %2. %3").arg(day.day()).arg(day.month()).arg(day.year()));
-    when += ", " + said(lastPlayed.time().toString(QStringLiteral("H:mm")));
+        when = i18n::dayText(day);
+    when += ", " + i18n::timeText(lastPlayed.time());
     const std::string damage =
         damaged ? i18n::translate("Play",
                                   "Konec záznamu hry je poškozený, hra bude pokračovat "

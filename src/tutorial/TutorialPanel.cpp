@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Names.h"
 #include "app/NewGame.h"
+#include "i18n/Language.h"
 #include "model/RaceCatalog.h"
 
 namespace game {
@@ -18,11 +19,12 @@ using forms::Shape;
 
 namespace {
 
-// After a button has done what it does on player 1's panel, a hint box.
+// After a button has done what it does on player 1's panel, a hint box:
+// `hint` is marked for the translation and translated as it shows.
 void withHint(Button& button, Game& game, const char* hint) {
     button.onClick = [open = button.onClick, &game, hint] {
         if (open) open();
-        MsgBox(game, hint);
+        MsgBox(game, i18n::translate("Tutorial", hint));
     };
 }
 
@@ -30,28 +32,34 @@ void withHint(Button& button, Game& game, const char* hint) {
 
 TutorialPanel::TutorialPanel(Game& game)
     : PlayerPanel(game, 1, names::window::kTutorial),
-      Label13(add<Label>("Label13", "Zde klikněte pro vstup do menu")),
+      Label13(add<Label>("Label13", i18n::translate("Tutorial", "Zde klikněte pro vstup do menu"))),
       Line1(add<Line>("Line1")),
       Line2(add<Line>("Line2")),
       Line3(add<Line>("Line3")),
-      Command13(add<Button>("Command13", "Ukončit Tutorial")),
+      Command13(add<Button>("Command13", i18n::translate("Tutorial", "Ukončit Tutorial"))),
       Shape7(add<Shape>("Shape7")) {
-    setCaption("Tutorial");
-    lblNazevZeme.setText("Tutorial");
-    Label10.setText("Mír do kola:");
+    setCaption(i18n::translate("Tutorial", "Tutorial"));
+    lblNazevZeme.setText(i18n::translate("Tutorial", "Tutorial"));
+    Label10.setText(i18n::translate("Tutorial", "Mír do kola:"));
     lblpenez.onClick = nullptr;  // no way to the cheats from here
 
     withHint(Command2, game,
-             "Na začátku máš k dispozici jen jednu jednotku, pro umožnění dalších je nutné "
-             "postavit některé budovy.");
+             QT_TRANSLATE_NOOP("Tutorial",
+                               "Na začátku máš k dispozici jen jednu jednotku, pro umožnění "
+                               "dalších je nutné postavit některé budovy."));
     withHint(Command10, game,
-             "V tomto menu můžete zvýšit statistiky vašim jednotkám za několikanásobek jejich "
-             "ceny. Jednotce se zvýší statistiky a přitom její cena zůstane stejná.");
+             QT_TRANSLATE_NOOP("Tutorial",
+                               "V tomto menu můžete zvýšit statistiky vašim jednotkám za "
+                               "několikanásobek jejich ceny. Jednotce se zvýší statistiky a "
+                               "přitom její cena zůstane stejná."));
     withHint(Command12, game,
-             "Zde si můžeš založi svého generála, ten ti bude, při vyších levelech poskytovat "
-             "různá zvýhodnění vojáku aj. Můžeš také načíst již vytvořeného generála.");
+             QT_TRANSLATE_NOOP("Tutorial",
+                               "Zde si můžeš založi svého generála, ten ti bude, při vyších "
+                               "levelech poskytovat různá zvýhodnění vojáku aj. Můžeš také "
+                               "načíst již vytvořeného generála."));
     Command7.onClick = [&game] {
-        ShowMsg(game, "Diplomacie se používá ke komunikaci dvou hráčů.");
+        ShowMsg(game,
+                i18n::translate("Tutorial", "Diplomacie se používá ke komunikaci dvou hráčů."));
     };
     Command13.onClick = [this] { Command13_Click(); };
 }
@@ -60,24 +68,24 @@ TutorialPanel::TutorialPanel(Game& game)
 // player on his own screens; his counts, buildings, years and peace stay.
 void TutorialPanel::Form_Load() {
     ApplyRace(game(), 1, PrepareRace(game(), *RaceCatalog::find("animalite")));
-    MsgBox(game(),
-           "Do menu se dá vstoupit kliknutí na Tutorial, v normální hře kliknutím na název "
-           "země.");
+    MsgBox(game(), i18n::translate("Tutorial",
+                                   "Do menu se dá vstoupit kliknutí na Tutorial, v normální hře "
+                                   "kliknutím na název země."));
 }
 
 std::string TutorialPanel::title() const {
-    return "Tutorial";
+    return i18n::translate("Tutorial", "Tutorial");
 }
 
 void TutorialPanel::lost() {
-    ShowMsg(game(), "A nyní by jste prohrál");
+    ShowMsg(game(), i18n::translate("Tutorial", "A nyní by jste prohrál"));
 }
 
 void TutorialPanel::passTurn() {
-    MsgBox(game(), "Další kolo");
+    MsgBox(game(), i18n::translate("Tutorial", "Další kolo"));
 }
 
-// "Ukončit Tutorial": the menu starts a new game again.
+// "Ukončit Tutorial" (End Tutorial): the menu starts a new game again.
 void TutorialPanel::Command13_Click() {
     game().window<MainMenuForm>().resetToNewGame();
     hide();

@@ -6,14 +6,19 @@
 // a text left in Czech is a fault.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QTime>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Play.h"
+#include "TestFiles.h"
+#include "app/Credits.h"
 #include "app/Game.h"
 #include "app/Names.h"
 #include "app/NewGame.h"
@@ -22,7 +27,10 @@
 #include "economy/PlayerPanel.h"
 #include "forms/Scheduler.h"
 #include "i18n/Language.h"
+#include "journal/Journal.h"
+#include "reference/SecretQuiz.h"
 #include "scenario/RecordingPlatform.h"
+#include "tutorial/TutorialPanel.h"
 
 namespace {
 
@@ -163,39 +171,110 @@ TEST_F(Language, TextsMadeOfPiecesAreWholeSentences) {
 
 // Every text a player sees of a game played the same way: the windows'
 // titles, captions, list items and tooltips, and the boxes' texts, by where
-// they stand.
+// they stand; with the texts that show only after clicks (each entry of the
+// encyclopedias, the quiz's reward, the tutorial's hints) where they showed.
 using Texts = std::map<std::string, std::string>;
 
-// Windows whose texts are translated apart from the game's (the
-// encyclopedias, the quiz and the tutorial): not played here.
-const std::set<std::string> kTranslatedApart = {"frmUnits", "frmBuildings", "frmRasy", "frmSecret",
-                                                "frmTut"};
+// The texts a window shows now, under `at` and the names of its controls.
+void snapshot(Texts& texts, forms::Form& form, const std::string& at) {
+    texts[at] = form.caption();
+    for (const forms::Control* control : form.controls()) {
+        const std::string where = at + "." + control->name();
+        if (forms::hasText(control->kind()) && control->kind() != forms::Kind::TextBox)
+            texts[where] = control->text();
+        if (!control->tooltip().empty()) texts[where + " tooltip"] = control->tooltip();
+        if (const auto* list = dynamic_cast<const forms::ListBox*>(control))
+            for (std::size_t i = 0; i < list->items().size(); ++i)
+                texts[where + " item " + std::to_string(i)] = list->items()[i];
+    }
+}
 
-Texts playedTexts(const std::string& commandLine) {
+// Every entry of an encyclopedia chosen in turn: its description and
+// figures, under the race's and the entry's rows.
+void readBook(game::Game& game, Texts& texts, forms::Button& opens, const std::string& name) {
+    click(game, opens);
+    forms::Form& book = game.form(name);
+    forms::ListBox& races = book.listBox("List1");
+    for (int race = 0; race < 4; ++race) {
+        EXPECT_TRUE(game.person().choose(races, race));
+        if (name == "frmRasy") {
+            snapshot(texts, book, name + " " + std::to_string(race));
+            continue;
+        }
+        for (int entry = 0; entry < 5; ++entry) {
+            EXPECT_TRUE(game.person().choose(book.listBox("List2"), entry));
+            snapshot(texts, book, name + " " + std::to_string(race) + std::to_string(entry));
+        }
+    }
+    click(game, book.button("Command1"));
+}
+
+// The tutorial's hints, each after its button, and its warning in place of
+// a defeat; what the message window says is kept after each.
+void rehearse(game::Game& game, Texts& texts) {
+    click(game, game.window<game::MainMenuForm>().Command8);
+    click(game, game.window<game::IntroForm>().Command1);
+    game::TutorialPanel& tutorial = game.window<game::TutorialPanel>();
+    auto& message = game.window<game::MessageForm>();
+    int step = 0;
+    for (forms::Button* button : {&tutorial.Command7, &tutorial.Command2, &tutorial.Command10,
+                                  &tutorial.Command12, &tutorial.Command1}) {
+        std::set<std::string> shown;
+        for (const std::string& name : game::Game::formNames())
+            if (const forms::Form* form = game.existing(name); form && form->visible())
+                shown.insert(name);
+        click(game, *button);
+        texts["tutorial step " + std::to_string(++step)] = message.lblText.text();
+        // The screen the button opened is closed again for the next one.
+        for (const std::string& name : game::Game::formNames())
+            if (const forms::Form* form = game.existing(name);
+                form && form->visible() && !shown.count(name) && name != "frmMsg")
+                game.form(name).hide();
+    }
+    const auto land = game.player(1).Territory;
+    game.player(1).Territory = 99;
+    game.scheduler().advance(3000);
+    texts["tutorial lost"] = message.lblText.text();
+    game.player(1).Territory = land;
+    game.scheduler().advance(1000);
+    snapshot(texts, tutorial, "frmTut");
+    click(game, tutorial.Command13);
+}
+
+// The quiz answered right in the language spoken: the reward's boxes; then
+// its logo's box.
+void answerQuiz(game::Game& game, const std::vector<std::string>& answers) {
+    click(game, game.window<game::MainMenuForm>().Command5);
+    click(game, game.window<game::CreditsForm>().Label2);
+    auto& quiz = game.window<game::SecretQuiz>();
+    forms::TextBox* boxes[] = {&quiz.Text1, &quiz.Text2, &quiz.Text3, &quiz.Text4, &quiz.Text5};
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_TRUE(game.person().type(*boxes[i], answers[i]));
+    click(game, quiz.Command1);
+    click(game, quiz.Image1);
+    click(game, game.window<game::CreditsForm>().Command1);
+}
+
+Texts playedTexts(const std::string& commandLine, const std::vector<std::string>& answers) {
     forms::Scheduler clock;
     script::RecordingPlatform platform(clock, kProgramDir, commandLine);
     game::Game game(platform, clock);
     game.start();
     clock.advance(3000);
+    Texts texts;
+    // From the menu, the windows whose texts show only after clicks.
+    rehearse(game, texts);
+    game::MainMenuForm& menu = game.window<game::MainMenuForm>();
+    readBook(game, texts, menu.Command2, "frmUnits");
+    readBook(game, texts, menu.Command3, "frmBuildings");
+    readBook(game, texts, menu.Command4, "frmRasy");
+    answerQuiz(game, answers);
     startNewGame(game, 0, 1);
     // A turn each: the hand-over boxes.
     for (int player : {1, 2})
         game.person().click(game.window<game::PlayerPanel>(player).Command1);
-    Texts texts;
-    for (const std::string& name : game::Game::formNames()) {
-        if (kTranslatedApart.count(name)) continue;
-        forms::Form& form = game.form(name);
-        texts[name] = form.caption();
-        for (const forms::Control* control : form.controls()) {
-            const std::string at = name + "." + control->name();
-            if (forms::hasText(control->kind()) && control->kind() != forms::Kind::TextBox)
-                texts[at] = control->text();
-            if (!control->tooltip().empty()) texts[at + " tooltip"] = control->tooltip();
-            if (const auto* list = dynamic_cast<const forms::ListBox*>(control))
-                for (std::size_t i = 0; i < list->items().size(); ++i)
-                    texts[at + " item " + std::to_string(i)] = list->items()[i];
-        }
-    }
+    for (const std::string& name : game::Game::formNames())
+        snapshot(texts, game.form(name), name);
     for (std::size_t i = 0; i < platform.boxes().size(); ++i)
         texts["box " + std::to_string(i)] = platform.boxes()[i].text;
     texts["p1 system message"] = game.player(1).SystemMessage();
@@ -207,11 +286,18 @@ Texts playedTexts(const std::string& commandLine) {
 // building names) and the words its Czech already says in English.
 bool kept(const std::string& word) {
     static const std::set<std::string> words = {
-        "OK",        "New",     "Game",       "Tutorial",   "Credits",  "Exit",    "Resume",
-        "NO",        "TEXT",    "PICTURE",    "Zarvokan",   "Čechy",    "Morava",  "P1",
-        "P2",        "m",       "Animalite",  "Alieni",     "Spaceni",  "Insecti", "Kraka",
-        "scorpion",  "Puma",    "Triffovolt", "Catterburn", "Radioton", "Bionora", "Firecocon",
-        "Nukleolab", "Mutagen", "lab",        "Major",      "Player1",  "Player2"};
+        "OK",         "New",         "Game",     "Tutorial",
+        "Credits",    "Exit",        "Resume",   "NO",
+        "TEXT",       "PICTURE",     "Zarvokan", "Čechy",
+        "Morava",     "P1",          "P2",       "m",
+        "Animalite",  "Alieni",      "Spaceni",  "Insecti",
+        "Kraka",      "scorpion",    "Puma",     "Triffovolt",
+        "Catterburn", "Radioton",    "Bionora",  "Firecocon",
+        "Nukleolab",  "Mutagen",     "lab",      "Major",
+        "Player1",    "Player2",     "Krak",     "Minigun",
+        "mech",       "Hornet",      "Optolab",  "Energy",
+        "Cube",       "Underground", "pipe",     "AntHiltonHill",
+        "Mosquit",    "incubator",   "Bio",      "Hive"};
     return words.count(word) > 0;
 }
 
@@ -236,9 +322,15 @@ bool untranslated(const std::string& czech, const std::string& english) {
     return false;
 }
 
+// The quiz's right answers in each language.
+const std::vector<std::string> kCzechAnswers = {"Pat Quimbor", "Zofinela", "Kólarův Ťuk",
+                                                "Tarmokín", "Zbudlicová"};
+const std::vector<std::string> kEnglishAnswers = {"Pat Quimbor", "Zofinela", "Kolar's Knock",
+                                                  "Tarmokin", "Zbudlicova"};
+
 TEST_F(Language, EveryWindowPlayedInEnglishShowsNoCzech) {
-    const Texts czech = playedTexts("");
-    const Texts english = playedTexts("--language en");
+    const Texts czech = playedTexts("", kCzechAnswers);
+    const Texts english = playedTexts("--language en", kEnglishAnswers);
     ASSERT_EQ(i18n::language(), "en");
     std::string left;
     for (const auto& [where, text] : english) {
@@ -271,6 +363,132 @@ TEST_F(Language, TheComputersTurnIsToldInTheLanguageSpoken) {
         account.begin(2, "Počítač");
         account.message(1, "Ahoj");
         EXPECT_EQ(account.close("Hraje hráč 1"), c.told);
+    }
+}
+
+// The quiz takes the answers of the language spoken, and only those: the
+// reward is nine boxes, a wrong answer one.
+TEST_F(Language, TheQuizTakesTheAnswersOfTheLanguageSpoken) {
+    const struct {
+        const char* line;
+        const std::vector<std::string>& answers;
+        const char* first;  // the first box's text
+        std::size_t boxes;
+    } cases[] = {
+        {"", kCzechAnswers, "Tak to gratuluju", 9},
+        {"", kEnglishAnswers,
+         "Ne, tak testík ti nevyšel - to nevadí zkus to jindy. Tuto obrazovku ukončíš klepnutím "
+         "na logo Tarmokínu",
+         1},
+        {"--language en", kEnglishAnswers, "Well, congratulations", 9},
+        {"--language en", kCzechAnswers,
+         "No, you did not pass the quiz – never mind, try again some other time. You leave this "
+         "screen by clicking the Tarmokin logo",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " " + c.answers[2]);
+        forms::Scheduler clock;
+        script::RecordingPlatform platform(clock, kProgramDir, c.line);
+        game::Game game(platform, clock);
+        game.start();
+        clock.advance(3000);
+        click(game, game.window<game::MainMenuForm>().Command5);
+        click(game, game.window<game::CreditsForm>().Label2);
+        auto& quiz = game.window<game::SecretQuiz>();
+        forms::TextBox* boxes[] = {&quiz.Text1, &quiz.Text2, &quiz.Text3, &quiz.Text4, &quiz.Text5};
+        for (std::size_t i = 0; i < c.answers.size(); ++i)
+            EXPECT_TRUE(game.person().type(*boxes[i], c.answers[i]));
+        click(game, quiz.Command1);
+        ASSERT_EQ(platform.boxes().size(), c.boxes);
+        EXPECT_EQ(platform.boxes()[0].text, c.first);
+    }
+}
+
+// The credits send a player to the guide's page in his language when it is
+// beside the program, to the guide's own page when it is not.
+TEST_F(Language, TheCreditsLinkTheGuideOfTheLanguageSpoken) {
+    const testfiles::TempFolder empty("zarvokan-no-guide");
+    const struct {
+        const char* line;
+        std::filesystem::path folder;
+        const char* page;
+    } cases[] = {
+        {"", kProgramDir, "zarvokan.html"},
+        {"--language en", kProgramDir, "zarvokan.en.html"},
+        {"--language en", empty.path, "zarvokan.html"},
+        {"", empty.path, "zarvokan.html"},
+    };
+    ASSERT_TRUE(std::filesystem::is_regular_file(kProgramDir / "zarvokan.en.html"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " " + c.folder.string());
+        forms::Scheduler clock;
+        script::RecordingPlatform platform(clock, c.folder, c.line);
+        game::Game game(platform, clock);
+        game.start();
+        clock.advance(3000);
+        click(game, game.window<game::MainMenuForm>().Command5);
+        auto& credits = game.window<game::CreditsForm>();
+        EXPECT_TRUE(credits.Label4.text().ends_with(c.page)) << credits.Label4.text();
+        click(game, credits.Label4);
+        ASSERT_TRUE(platform.lastLaunch().has_value());
+        EXPECT_EQ(*platform.lastLaunch(), std::string(game::kBrowserPath) + " " + c.page);
+    }
+}
+
+// A day and a time: the game's own numbers in Czech, the locale's short
+// forms in English (month first, a twelve-hour clock).
+TEST_F(Language, DaysAndTimesAreWrittenAsTheLanguageWritesThem) {
+    const struct {
+        const char* language;
+        QDate day;
+        QTime time;
+        const char* dayText;
+        const char* clock;  // how the time begins
+        const char* half;   // and what it holds besides
+    } cases[] = {
+        {"cs", QDate(2026, 3, 5), QTime(9, 7), "5. 3. 2026", "9:07", ""},
+        {"cs", QDate(2026, 12, 24), QTime(21, 30), "24. 12. 2026", "21:30", ""},
+        {"en", QDate(2026, 3, 5), QTime(9, 7), "3/5/26", "9:07", "AM"},
+        {"en", QDate(2026, 12, 24), QTime(21, 30), "12/24/26", "9:30", "PM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dayText);
+        ASSERT_TRUE(i18n::use(c.language, kProgramDir));
+        EXPECT_EQ(i18n::dayText(c.day), c.dayText);
+        const std::string time = i18n::timeText(c.time);
+        EXPECT_TRUE(time.starts_with(c.clock)) << time;
+        EXPECT_NE(time.find(c.half), std::string::npos) << time;
+        if (std::string_view(c.language) == "cs") {
+            EXPECT_EQ(time, c.clock);
+        }
+    }
+}
+
+// Why a kept game cannot be continued, and what the system's errors mean,
+// in the language spoken.
+TEST_F(Language, TheJournalsReasonsAreInTheLanguageSpoken) {
+    script::JournalText unreadable;
+    unreadable.verdict = script::JournalText::Verdict::Unreadable;
+    unreadable.readError = EACCES;
+    const struct {
+        const char* language;
+        const char* full;
+        const char* unknown;
+        const char* refusal;
+    } cases[] = {
+        {"cs", "na disku není dost místa", "chyba systému č. 1234",
+         "Záznam rozehrané hry nelze přečíst (chyba systému č. 13), pokračovat v ní nelze."},
+        {"en", "there is not enough room on the disk", "system error no. 1234",
+         "The journal of the unfinished game cannot be read (system error no. 13); the game "
+         "cannot be continued."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(i18n::use(c.language, kProgramDir));
+        EXPECT_EQ(script::systemReason(ENOSPC), c.full);
+        EXPECT_EQ(script::systemReason(1234), c.unknown);
+        EXPECT_EQ(script::refusal(unreadable), c.refusal);
     }
 }
 
