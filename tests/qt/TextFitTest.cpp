@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@
 #include "combat/BattleScreen.h"
 #include "i18n/Language.h"
 #include "qt/Look.h"
+#include "qt/QtPlatform.h"
 
 namespace {
 
@@ -361,9 +363,24 @@ TEST(TextFit, EveryTextOfEveryWindowHasItsRoom) {
             for (const std::string& fault : qttest::textsCut(session.game, *screen))
                 if (faults.insert(fault).second) ADD_FAILURE() << what << ": " << fault;
         };
+        // The boxes the walk raised, shown as the program shows them.
+        std::vector<script::BoxRecord> boxes;
+        session.platform.setOnBox([&boxes](const script::BoxRecord& box) { boxes.push_back(box); });
         for (const Step& step : steps) {
             step.act(session, check);
             check(step.what);
+        }
+        EXPECT_FALSE(boxes.empty());
+        front::QtPlatform platform(std::string("--language ") + c.language);
+        for (const script::BoxRecord& box : boxes) {
+            QTimer::singleShot(0, [&] {
+                QWidget* shown = QApplication::activeModalWidget();
+                ASSERT_NE(shown, nullptr);
+                for (const std::string& fault : qttest::textsCut(*shown))
+                    if (faults.insert(fault).second) ADD_FAILURE() << "a box: " << fault;
+                shown->close();
+            });
+            platform.messageBox(box.text, box.title);
         }
     }
 }
