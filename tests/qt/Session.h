@@ -23,8 +23,10 @@ namespace qttest {
 
 struct Session {
     // `bound`: with the windows on the screen; without, the headless game.
-    explicit Session(std::filesystem::path programDir = {}, bool bound = true)
-        : platform(clock, std::move(programDir), ""), game(platform, clock) {
+    // `commandLine`: the game's (`--language en` for a game in English).
+    explicit Session(std::filesystem::path programDir = {}, bool bound = true,
+                     std::string commandLine = {})
+        : platform(clock, std::move(programDir), std::move(commandLine)), game(platform, clock) {
         if (bound) binder = std::make_unique<front::Binder>(game);
         game.start();
         settle();
