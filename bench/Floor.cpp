@@ -76,6 +76,7 @@ std::vector<bench::Record> actionAt(const std::vector<bench::Record>& records, s
 // action from the press of the plain button to its answer painted.
 int play(const std::vector<bench::Record>& records) {
     bench::FloorScreen screen(front::programFolder());
+    screen.setTrace(&records);
     // The plain button every action presses, in a window of its own.
     QWidget pad;
     auto* button = new QPushButton(QStringLiteral("OK"), &pad);

@@ -236,10 +236,47 @@ void FloorScreen::build(const Record& record) {
     const int owner = whole(record, 3);
     if (owner) window->setAccent(front::accentOf(owner));
     front::wearAccent(*window, owner);
-    // A window the game built ahead, between two actions, it readied for
-    // showing there too (FormWindow::prepare): so does the floor.
-    if (record.fields[4] == "between") window->prepare();
     windows_[form] = Built{std::move(window), view, {}};
+    // A window the game built ahead, between two actions, it bound to its
+    // window and readied for showing there (FormWindow::prepare): the floor
+    // fills it in with what it will first show, its answer known in
+    // advance, and readies it too.
+    if (record.fields[4] == "between") {
+        fillAhead(form, record.number);
+        windows_[form].window->prepare();
+    }
+}
+
+// The controls of `form` as the first screen after the line `after` that
+// shows it lists them, set on its widgets; what is set counts as shown.
+void FloorScreen::fillAhead(const std::string& form, int after) {
+    if (!trace_) return;
+    Built* const was = current_;
+    const std::string wasForm = currentForm_;
+    current_ = &windows_.at(form);
+    currentForm_ = form;
+    bool listed = false;
+    for (const Record& record : *trace_) {
+        if (record.number <= after) continue;
+        const std::string& kind = record.fields[0];
+        if (kind == "view" && record.fields[2] == form) break;  // built anew first
+        if (kind == "window") {
+            if (listed) break;
+            listed = record.fields[1] == form;
+            continue;
+        }
+        if (kind == "before" || kind == "action" || kind == "end") {
+            if (listed) break;
+            continue;
+        }
+        if (!listed || kind == "focus" || kind == "view") continue;
+        std::vector<std::string>& last = shown_[{form, record.fields[1]}];
+        if (last == record.fields) continue;
+        control({&record, last});
+        last = record.fields;
+    }
+    current_ = was;
+    currentForm_ = wasForm;
 }
 
 void FloorScreen::onScreen(const Change& change) {

@@ -73,6 +73,10 @@ class FloorScreen {
     // of a control that says what its last record said is left out.
     std::vector<Change> changes(const std::vector<Record>& records);
 
+    // The whole trace: a window built between two actions is filled in
+    // ahead with what it will show when it is first shown.
+    void setTrace(const std::vector<Record>* records) { trace_ = records; }
+
     // A record outside an action: a view built between two actions, or the
     // screen before the next action.
     void between(const Change& change);
@@ -98,6 +102,7 @@ class FloorScreen {
         QString title;
     };
     void build(const Record& record);
+    void fillAhead(const std::string& form, int after);
     void onScreen(const Change& change);
     void window(const Record& record);
     QWidget& widget(const Record& record);
@@ -116,6 +121,7 @@ class FloorScreen {
     // window's focus: only what changes is set.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> shown_;
     std::vector<std::string> retired_;
+    const std::vector<Record>* trace_ = nullptr;
 };
 
 }  // namespace bench
