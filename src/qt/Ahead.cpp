@@ -72,6 +72,8 @@ std::vector<std::string> Ahead::likelyNext(const game::Game& game) {
         add(game::playerKey(1));
         add(game::playerKey(2));
     }
+    // A game's message window comes up at its start and at every news.
+    if (!next.empty()) add("frmMsg");
     // The menu of a game in progress (one that can be kept) leads to the
     // pause as well.
     if (shown(game, "frmMain")) {

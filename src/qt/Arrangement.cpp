@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -446,16 +447,38 @@ std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, con
                              {p.left(), p.bottom() + 1 + kGap},
                              {p.left() - kGap - size.width(), p.top()},
                              {p.left(), p.top() - kGap - size.height()}};
+    // Sorted by side, distance, y and x, each spot one number made of the
+    // four, so that thousands of spots sort fast: a side in 2 bits, a
+    // distance in 18, y and x in 16 each (a screen's coordinates lie within
+    // ±32767; one that does not is sorted by the four apart).
+    constexpr int kReach = 32767;
+    const bool packs = area.left() >= -kReach && area.top() >= -kReach && area.right() <= kReach &&
+                       area.bottom() <= kReach;
     std::vector<std::tuple<int, int, int, int>> order;  // side, distance, y, x
+    std::vector<std::uint64_t> packed;
     for (int x : xs)
         for (int y : ys) {
             const QRect r(QPoint(x, y), size);
             if (!area.contains(r) || r.intersects(p)) continue;
             const int s = side(r.topLeft());
-            order.emplace_back(s, (r.topLeft() - starts[s]).manhattanLength(), y, x);
+            const int distance = (r.topLeft() - starts[s]).manhattanLength();
+            if (packs)
+                packed.push_back(std::uint64_t(s) << 50 | std::uint64_t(distance) << 32 |
+                                 std::uint64_t(y + kReach + 1) << 16 |
+                                 std::uint64_t(x + kReach + 1));
+            else
+                order.emplace_back(s, distance, y, x);
         }
-    std::sort(order.begin(), order.end());
     std::vector<QPoint> spots;
+    if (packs) {
+        std::sort(packed.begin(), packed.end());
+        spots.reserve(packed.size());
+        for (const std::uint64_t spot : packed)
+            spots.emplace_back(int(spot & 0xffff) - kReach - 1,
+                               int(spot >> 16 & 0xffff) - kReach - 1);
+        return spots;
+    }
+    std::sort(order.begin(), order.end());
     spots.reserve(order.size());
     for (const auto& [s, distance, y, x] : order)
         spots.emplace_back(x, y);
