@@ -177,12 +177,18 @@ std::vector<Change> FloorScreen::changes(const std::vector<Record>& records) {
             continue;
         }
         const std::string name = kind == "focus" ? "focus\t" : record.fields[1];
-        std::vector<std::string>& last = shown_[{form, name}];
-        if (last == record.fields) continue;
-        out.push_back({&record, last});
-        last = record.fields;
+        if (std::optional<Change> change = changeOf(form, name, record)) out.push_back(*change);
     }
     return out;
+}
+
+std::optional<Change> FloorScreen::changeOf(const std::string& form, const std::string& name,
+                                            const Record& record) {
+    std::vector<std::string>& last = shown_[{form, name}];
+    if (last == record.fields) return std::nullopt;
+    Change change{&record, last};
+    last = record.fields;
+    return change;
 }
 
 void FloorScreen::between(const Change& change) {
@@ -270,10 +276,8 @@ void FloorScreen::fillAhead(const std::string& form, int after) {
             continue;
         }
         if (!listed || kind == "focus" || kind == "view") continue;
-        std::vector<std::string>& last = shown_[{form, record.fields[1]}];
-        if (last == record.fields) continue;
-        control({&record, last});
-        last = record.fields;
+        if (std::optional<Change> change = changeOf(form, record.fields[1], record))
+            control(*change);
     }
     current_ = was;
     currentForm_ = wasForm;

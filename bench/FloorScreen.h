@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -103,6 +104,10 @@ class FloorScreen {
     };
     void build(const Record& record);
     void fillAhead(const std::string& form, int after);
+    // What `record` changes of the control `name` of `form`, now counted as
+    // shown; nothing when it says what was shown last.
+    std::optional<Change> changeOf(const std::string& form, const std::string& name,
+                                   const Record& record);
     void onScreen(const Change& change);
     void window(const Record& record);
     QWidget& widget(const Record& record);

@@ -29,10 +29,6 @@ namespace game {
 class Game;
 }
 
-namespace forms {
-class Form;
-}
-
 namespace front {
 
 class Binder;

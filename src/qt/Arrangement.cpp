@@ -69,6 +69,13 @@ constexpr OwnWindow kOwnWindows[] = {
     {"General", 449, 316}, {"Special", 496, 305}, {"Budovy", 716, 284},  {"Units", 629, 354},
 };
 
+// A player's window belongs to his panel: above it, and not listed among
+// the desktop's windows by itself.
+void belongTo(FormWindow& window, FormWindow& panel) {
+    if (window.parentWidget() != &panel)
+        window.setParent(&panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 // The part of the screen a window may take, with a plain screen's where
 // there is none.
 QRect areaOf(const QWidget& widget) {
@@ -308,8 +315,7 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
         return;
     }
     FormWindow* panel = panelWindowOf(form);
-    if (panel && window.parentWidget() != panel && !window.isVisible())
-        window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (panel && !window.isVisible()) belongTo(window, *panel);
     const bool shared = !panel && game::Game::ownerOf(form.name()) == 0 && !window.covers() &&
                         !standsForTheGame(form.name()) && !topmost_.count(&form);
     if (shared) panel = visiblePanel();
@@ -328,8 +334,7 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
 void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
     FormWindow* panel = panelWindowOf(form);
     if (!panel || window.placed()) return;
-    if (window.parentWidget() != panel)
-        window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    belongTo(window, *panel);
     if (panel->isVisible()) (void)besidePanel(*panel, form, window);
 }
 
@@ -339,8 +344,7 @@ bool Arrangement::placeRemembered(const forms::Form& form, FormWindow& window) {
     if (window.placed() || window.covers() || isOneOf(kQuestions, form.name())) return false;
     const auto it = remembered_.find(form.name());
     if (it == remembered_.end()) return false;
-    if (FormWindow* panel = panelWindowOf(form); panel && window.parentWidget() != panel)
-        window.setParent(panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (FormWindow* panel = panelWindowOf(form)) belongTo(window, *panel);
     const QSize frame = window.frameGeometry().size() - window.size();
     window.place(pulledOnto(it->second, window.size() + frame, areaOf(window)));
     if (game::Game::ownerOf(form.name()) == 0) besidePanel_.insert(&form);
