@@ -7,11 +7,12 @@
 // up by their generated setupUi, in the same top-level windows, with the
 // game's look, its font warm-up and the same pictures; each view built when
 // the game built it (outside a click if the game built it outside one);
-// then, for each action, a click on a plain button whose answer is what the
-// game's answer was: the windows shown and hidden, placed and sized as the
-// game's, and on each widget the caption, state, picture, list and focus the
-// game's showed, set only where they changed. What the game costs beyond
-// this is its own work.
+// then, for each action, the person's input (the same mouse and keys on the
+// floor's own widgets) and as its answer what the game's answer was: the
+// windows shown and hidden, placed and sized as the game's, and on each
+// widget the caption, state, picture, list and focus the game's showed, set
+// only where they changed, and the keyboard given to the window that had
+// it. What the game costs beyond this is its own work.
 //
 // Every action is measured as the game's bench measures the game's (Frames.h):
 // "frame-us US LINE" and, under callgrind, a dump named LINE. At the end,
@@ -19,7 +20,6 @@
 // know, a window whose view was never built, a control its view lacks) ends
 // it with "zarvokan-floor: TRACE:LINE: what" and status 1.
 #include <QApplication>
-#include <QPushButton>
 #include <QStyleHints>
 #include <cstdio>
 #include <fstream>
@@ -31,6 +31,7 @@
 #include "FloorScreen.h"
 #include "Frames.h"
 #include "Trace.h"
+#include "qt/Hands.h"
 #include "qt/Look.h"
 #include "qt/QtPlatform.h"
 
@@ -73,18 +74,12 @@ std::vector<bench::Record> actionAt(const std::vector<bench::Record>& records, s
 }
 
 // Plays the trace: what happens between actions outside the count, each
-// action from the press of the plain button to its answer painted.
+// action from the person's input to its answer painted.
 int play(const std::vector<bench::Record>& records) {
     bench::FloorScreen screen(front::programFolder());
     screen.setTrace(&records);
-    // The plain button every action presses, in a window of its own.
-    QWidget pad;
-    auto* button = new QPushButton(QStringLiteral("OK"), &pad);
-    button->resize(80, 30);
-    pad.resize(100, 50);
-    bool pressed = false;
-    QObject::connect(button, &QPushButton::clicked, &pad, [&pressed] { pressed = true; });
-    pad.show();
+    // The person's mouse and keys, on the floor's own widgets.
+    front::Hands hands;
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     bench::Frames frames(offscreen ? 0 : kWindowSystemQuietMs);
     frames.settle();
@@ -107,12 +102,14 @@ int play(const std::vector<bench::Record>& records) {
         // is painted, before a person clicks; so does the floor's.
         if (actions == 0) bench::settle(kFontsReadyMs);
         const std::string& line = record.fields[1];
-        const std::vector<bench::Record> inside = actionAt(records, at);
+        std::vector<bench::Record> inside = actionAt(records, at);
+        if (inside.empty() || inside.front().fields[0] != "input")
+            throw bench::TraceError(record.number, "an action without its input");
+        const bench::Record input = inside.front();
+        inside.erase(inside.begin());
         const std::vector<bench::Change> answer = screen.changes(inside);
-        pressed = false;
         frames.measure(line, [&] {
-            bench::click(*button);
-            if (!pressed) throw bench::TraceError(record.number, "the button took no click");
+            screen.press(input, hands);
             screen.answer(answer);
         });
         screen.letGo();

@@ -10,6 +10,7 @@
 # fields joined by tabs), the line the floor must name and what it must say.
 set(menu "view\tMainMenu\tfrmMain\t0\tbetween\n")
 set(shown "before\tx\nwindow\tfrmMain\tMainMenu\t0\t0\t300\t400\tZarvokan\n")
+set(press "input\tclick\tfrmMain\tCommand1\t\t\t\n")
 set(cases
     "unknown|curtain\tup\n|1|an unknown record \"curtain\""
     "short|${menu}window\tfrmMain\n|2|the record \"window\" has 2 fields"
@@ -18,15 +19,20 @@ set(cases
     "unbuilt|${shown}action\tx\nend\n|2|the window frmMain before its view was built"
     "other_view|${menu}before\tx\nwindow\tfrmMain\tNewGame\t0\t0\t9\t9\tT\n|3|the window frmMain has the view MainMenu, not NewGame"
     "no_view|view\tNoSuchView\tfrmMain\t0\tbetween\n|1|no view NoSuchView"
-    "twice|${menu}before\tx\naction\tx\nwindow\tfrmMain\tMainMenu\t0\t0\t300\t400\tZarvokan\nend\n${menu}|6|a second view for the window frmMain, shown"
+    "twice|${menu}${shown}action\tx\n${press}window\tfrmMain\tMainMenu\t0\t0\t300\t400\tZarvokan\nend\n${menu}|8|a second view for the window frmMain, shown"
     "no_widget|${menu}${shown}label\tNoSuch\t1\t1\tx\n|4|the window frmMain has no widget NoSuch"
     "wrong_kind|${menu}${shown}list\tCommand1\t1\t1\t-1\n|4|Command1 is a QPushButton, no list"
-    "not_flag|${menu}${shown}button\tCommand1\tyes\t1\tx\n|4|not a flag: \"yes\""
+    "not_flag|${menu}${shown}button\tCommand1\tyes\t1\t0\tx\n|4|not a flag: \"yes\""
     "not_number|${menu}before\tx\nwindow\tfrmMain\tMainMenu\tleft\t0\t9\t9\tT\n|3|not a whole number: \"left\""
     "outside|${menu}label\tCommand1\t1\t1\tx\n|2|a label outside a screen"
     "no_window|${menu}before\tx\nlabel\tCommand1\t1\t1\tx\n|3|a label outside a window"
     "inside_between|view\tMainMenu\tfrmMain\t0\tinside\n|1|a view built inside no action"
-    "between_inside|before\tx\naction\tx\n${menu}end\n|3|a view built between actions inside one"
+    "between_inside|${menu}${shown}action\tx\n${press}${menu}end\n|6|a view built between actions inside one"
+    "no_input|${menu}${shown}action\tx\nend\n|4|an action without its input"
+    "input_unshown|${menu}before\tx\naction\tx\n${press}end\n|4|an input in the window frmMain, not shown"
+    "input_kind|${menu}${shown}action\tx\ninput\tpaint\tfrmMain\tCommand1\t\t\t\nend\n|5|no paint on Command1"
+    "input_widget|${menu}${shown}action\tx\ninput\tclick\tfrmMain\tNoSuch\t\t\t\nend\n|5|the window frmMain has no widget NoSuch"
+    "input_outside|${menu}${shown}${press}|4|an input outside the start of an action"
     "unended|${menu}${shown}action\tx\n|4|an action without its end"
     "nested|${menu}${shown}action\tx\naction\ty\nend\n|5|an action inside an action"
     "stray_end|end\n|1|the end of no action"

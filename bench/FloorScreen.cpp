@@ -4,18 +4,20 @@
 #include "FloorScreen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <charconv>
 
 #include "qt/FormWindow.h"
+#include "qt/Hands.h"
 #include "qt/Look.h"
 #include "qt/Views.h"
 #include "qt/WidgetDisplay.h"
@@ -32,9 +34,9 @@ struct Arity {
 
 constexpr Arity kArities[] = {
     {"view", 5, false},   {"before", 2, false}, {"action", 2, false}, {"end", 1, false},
-    {"window", 8, false}, {"label", 5, false},  {"button", 5, false}, {"edit", 5, false},
+    {"window", 8, false}, {"label", 5, false},  {"button", 6, false}, {"edit", 5, false},
     {"frame", 5, false},  {"check", 6, false},  {"image", 9, false},  {"list", 5, true},
-    {"shape", 4, false},  {"focus", 2, false},
+    {"shape", 4, false},  {"focus", 2, false},  {"input", 7, false},  {"active", 1, false},
 };
 
 QString qs(const std::string& text) {
@@ -85,7 +87,10 @@ void showList(QListWidget& list, const std::vector<std::string>& before, const R
         list.addItems(items);
     }
     const int row = whole(record, 4);
-    if (!sameItems || changed(before, record, 4)) {
+    // Chosen by the person's click already, or chosen now.
+    const bool chosen =
+        row >= 0 && row < list.count() && list.currentRow() == row && list.item(row)->isSelected();
+    if ((!sameItems || changed(before, record, 4)) && !chosen) {
         if (row < 0 || row >= list.count()) {
             list.clearSelection();
             list.setCurrentRow(-1);
@@ -171,7 +176,8 @@ std::vector<Change> FloorScreen::changes(const std::vector<Record>& records) {
         const std::string& kind = record.fields[0];
         if (kind == "window") form = record.fields[1];
         if (kind == "before") form.clear();
-        const bool shows = kind != "view" && kind != "before" && kind != "window" && kind != "end";
+        const bool shows = kind != "view" && kind != "before" && kind != "window" &&
+                           kind != "end" && kind != "active" && kind != "input";
         if (!shows) {
             out.push_back({&record, {}});
             continue;
@@ -275,7 +281,8 @@ void FloorScreen::fillAhead(const std::string& form, int after) {
             if (listed) break;
             continue;
         }
-        if (!listed || kind == "focus" || kind == "view") continue;
+        if (!listed || kind == "focus" || kind == "active" || kind == "input" || kind == "view")
+            continue;
         if (std::optional<Change> change = changeOf(form, record.fields[1], record))
             control(*change);
     }
@@ -291,6 +298,10 @@ void FloorScreen::onScreen(const Change& change) {
         window(record);
     else if (kind == "focus")
         focus(record);
+    else if (kind == "active")
+        active_ = current_ ? current_->window.get() : nullptr;
+    else if (kind == "input")
+        throw TraceError(record.number, "an input outside the start of an action");
     else
         control(change);
 }
@@ -313,12 +324,44 @@ void FloorScreen::window(const Record& record) {
 // finds the widget of each control once.
 QWidget& FloorScreen::widget(const Record& record) {
     if (!current_) throw TraceError(record.number, "a " + record.fields[0] + " outside a window");
-    QWidget*& w = current_->widgets[record.fields[1]];
-    if (!w) w = current_->window->view()->findChild<QWidget*>(qs(record.fields[1]));
-    if (!w)
-        throw TraceError(record.number,
-                         "the window " + currentForm_ + " has no widget " + record.fields[1]);
+    return widgetOf(*current_, currentForm_, record.fields[1], record.number);
+}
+
+QWidget& FloorScreen::widgetOf(Built& built, const std::string& form, const std::string& name,
+                               int line) {
+    QWidget*& w = built.widgets[name];
+    if (!w) w = built.window->view()->findChild<QWidget*>(qs(name));
+    if (!w) throw TraceError(line, "the window " + form + " has no widget " + name);
     return *w;
+}
+
+// A widget of a window on the screen, where a person can reach it.
+QWidget& FloorScreen::shownWidget(const std::string& form, const std::string& name, int line) {
+    auto it = windows_.find(form);
+    if (it == windows_.end() || !it->second.window->isVisible())
+        throw TraceError(line, "an input in the window " + form + ", not shown");
+    return widgetOf(it->second, form, name, line);
+}
+
+void FloorScreen::press(const Record& input, front::Hands& hands) {
+    const std::string& kind = input.fields[1];
+    QWidget& w = shownWidget(input.fields[2], input.fields[3], input.number);
+    auto* list = qobject_cast<QListWidget*>(&w);
+    if (kind == "click" && list) {
+        hands.clickRow(*list, whole(input, 4));
+    } else if (kind == "click") {
+        hands.click(w);
+    } else if (kind == "type") {
+        hands.type(w, qs(input.fields[4]));
+    } else if (kind == "select" && list) {
+        hands.clickRow(*list, whole(input, 4));
+    } else if (kind == "drag") {
+        hands.drag(w, shownWidget(input.fields[5], input.fields[6], input.number));
+    } else if (kind == "hover") {
+        hands.hover(w);
+    } else {
+        throw TraceError(input.number, "no " + kind + " on " + input.fields[3]);
+    }
 }
 
 // A control as the game's window shows it, where it changed.
@@ -340,10 +383,15 @@ void FloorScreen::control(const Change& change) {
     const bool text = changed(before, record, record.fields.size() - 1);
     if (kind == "label" && text) {
         as<QLabel>(w, record).setText(qs(record.fields[4]));
-    } else if (kind == "button" && text) {
-        as<QAbstractButton>(w, record).setText(qs(record.fields[4]));
+    } else if (kind == "button") {
+        auto& button = as<QAbstractButton>(w, record);
+        if (auto* push = qobject_cast<QPushButton*>(&button); push && changed(before, record, 4))
+            push->setDefault(flag(record, 4));
+        if (text) button.setText(qs(record.fields[5]));
     } else if (kind == "edit" && text) {
-        as<QLineEdit>(w, record).setText(qs(record.fields[4]));
+        // Typed into by the person's input already, or set now.
+        auto& edit = as<QLineEdit>(w, record);
+        if (const QString shown = qs(record.fields[4]); edit.text() != shown) edit.setText(shown);
     } else if (kind == "frame" && text) {
         as<QGroupBox>(w, record).setTitle(qs(record.fields[4]));
     } else if (kind == "check") {
@@ -387,6 +435,8 @@ void FloorScreen::endScreen() {
     for (const Wanted& wanted : listed_)
         show(wanted);
     listed_.clear();
+    if (active_ && QApplication::activeWindow() != active_) active_->activateWindow();
+    active_ = nullptr;
     current_ = nullptr;
     currentForm_.clear();
 }

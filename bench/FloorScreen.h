@@ -22,7 +22,8 @@ class QWidget;
 
 namespace front {
 class FormWindow;
-}
+class Hands;
+}  // namespace front
 
 namespace bench {
 
@@ -88,6 +89,9 @@ class FloorScreen {
     void answer(const std::vector<Change>& changes);
     // The windows shown once and hidden since are deleted.
     void letGo();
+    // The person's input of an action (an "input" record) made with `hands`
+    // on the floor's own widgets, as the game's got it.
+    void press(const Record& input, front::Hands& hands);
 
   private:
     struct Built {
@@ -111,6 +115,9 @@ class FloorScreen {
     void onScreen(const Change& change);
     void window(const Record& record);
     QWidget& widget(const Record& record);
+    static QWidget& widgetOf(Built& built, const std::string& form, const std::string& name,
+                             int line);
+    QWidget& shownWidget(const std::string& form, const std::string& name, int line);
     void control(const Change& change);
     void focus(const Record& record);
     static void show(const Wanted& wanted);
@@ -122,6 +129,8 @@ class FloorScreen {
     std::vector<Wanted> listed_;
     Built* current_ = nullptr;
     std::string currentForm_;
+    // The window of the screen listed that has the keyboard.
+    front::FormWindow* active_ = nullptr;
     // The last record of each control (by window and name) and of each
     // window's focus: only what changes is set.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> shown_;

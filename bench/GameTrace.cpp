@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <vector>
 
 #include "Trace.h"
 #include "app/Game.h"
 #include "forms/Form.h"
+#include "forms/Person.h"
 #include "qt/Binder.h"
 #include "qt/Look.h"
 #include "qt/Views.h"
@@ -57,10 +59,13 @@ std::vector<std::string> controlFields(const forms::Control& control, const QWid
             kind = "label";
             tail = {str(static_cast<const QLabel&>(w).text())};
             break;
-        case Kind::Button:
+        case Kind::Button: {
             kind = "button";
-            tail = {str(static_cast<const QAbstractButton&>(w).text())};
+            const auto* push = qobject_cast<const QPushButton*>(&w);
+            tail = {flag(push && push->isDefault()),
+                    str(static_cast<const QAbstractButton&>(w).text())};
             break;
+        }
         case Kind::CheckBox:
             kind = "check";
             tail = {flag(static_cast<const QCheckBox&>(w).isChecked()),
@@ -118,11 +123,52 @@ void GameTrace::write(const std::initializer_list<std::string>& fields) {
     out_ << trace::line(fields) << '\n';
 }
 
-void GameTrace::before(const std::string& line) {
+void GameTrace::before(const std::string& line, const forms::Action& action) {
     write({"before", line});
     screen();
     write({"action", line});
+    input(action);
     inside_ = true;
+}
+
+// The person's input: what he did, on which control of which window.
+void GameTrace::input(const forms::Action& action) {
+    using Act = forms::Action::Kind;
+    const forms::Control& control = *action.control;
+    std::string kind, value;
+    switch (action.kind) {
+        case Act::Click:
+            kind = "click";
+            // A click on a list lands on its chosen item.
+            if (control.kind() == forms::Kind::ListBox)
+                value = number(static_cast<const forms::ListBox&>(control).selected());
+            break;
+        case Act::Type:
+            kind = "type";
+            value = action.text;
+            break;
+        case Act::Choose:
+            kind = "select";
+            value = number(action.index);
+            break;
+        case Act::Drag:
+            kind = "drag";
+            break;
+        case Act::Hover:
+            kind = "hover";
+            break;
+        case Act::DragOver:
+        case Act::Quit:
+        case Act::Help:
+        case Act::Focus:
+        case Act::Key:
+            kind = "other";  // no scenario line is one of these
+            break;
+    }
+    const forms::Control* target = action.kind == Act::Drag ? action.target : nullptr;
+    write({"input", kind, control.form().name(), control.name(), value,
+           target ? target->form().name() : std::string(),
+           target ? target->name() : std::string()});
 }
 
 void GameTrace::answered() {
@@ -153,6 +199,7 @@ void GameTrace::screen() {
         // The window itself has the focus where no control has it.
         if (const QWidget* focus = window->focusWidget())
             write({"focus", focus == window ? std::string() : str(focus->objectName())});
+        if (window->isActiveWindow()) write({"active"});
     }
 }
 

@@ -9,6 +9,9 @@
 #include <ostream>
 #include <string>
 
+namespace forms {
+struct Action;
+}
 namespace game {
 class Game;
 }
@@ -26,14 +29,16 @@ class GameTrace {
     // The game whose windows are written down (nullptr: none now).
     void attach(game::Game* game) { game_ = game; }
 
-    // The screen before the action `line`, then the action's start: the
-    // views built until answered() are built inside it.
-    void before(const std::string& line);
+    // The screen before the action `line`, then the action's start and
+    // the person's input it is: the views built until answered() are built
+    // inside it.
+    void before(const std::string& line, const forms::Action& action);
     // The action has been answered: the screen as it shows its answer.
     void answered();
 
   private:
     void screen();
+    void input(const forms::Action& action);
     void write(const std::initializer_list<std::string>& fields);
 
     std::ostream& out_;

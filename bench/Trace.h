@@ -18,16 +18,27 @@
 //                               action or "between" two
 //   before LINE                 the screen just before the action LINE
 //                               (the scenario's line, as its dump is named)
-//   action LINE                 the action LINE: its views built, then the
-//                               screen once it has been answered, up to
+//   action LINE                 the action LINE: the person's input, its
+//                               views built, then the screen once it has
+//                               been answered, up to
 //   end                         the end of the action
+//   input KIND FORM CONTROL VALUE TARGET-FORM TARGET-CONTROL
+//                               the person's input, first in an action:
+//                               KIND is click, type, select, drag or hover,
+//                               on the control CONTROL of the window FORM;
+//                               VALUE the text typed, the row chosen, or the
+//                               row a click on a list lands on (-1: its
+//                               empty part); where a drag is released
 //   window FORM VIEW X Y W H TITLE
 //                               a window on the screen: its frame's top
 //                               left corner, the size of its inside, its
 //                               title; the controls after it are its own
-//   label|button|edit|frame NAME ENABLED VISIBLE TEXT
-//                               a label, a button, a text box, a frame and
-//                               its caption or text as shown
+//   label|edit|frame NAME ENABLED VISIBLE TEXT
+//                               a label, a text box, a frame and its
+//                               caption or text as shown
+//   button NAME ENABLED VISIBLE DEFAULT TEXT
+//                               a button, whether Return presses it (drawn
+//                               with a double line), its caption
 //   check NAME ENABLED VISIBLE CHECKED TEXT
 //   image NAME ENABLED VISIBLE FILE W H DRAGGABLE BADGE
 //                               a picture: its icon file (relative to the
@@ -39,6 +50,8 @@
 //   shape NAME ENABLED VISIBLE  a shape or a line
 //   focus NAME                  the control of the window the keyboard's
 //                               focus is on
+//   active                      the window has the keyboard: it is the
+//                               active window
 //
 // A screen (after "before" or "action") lists every window shown; any other
 // is hidden.

@@ -44,7 +44,7 @@ class Measuring : public script::Driver {
         const std::string line = script::lineOf(action).value_or("an action");
         if (trace_) {
             frames_.settle();
-            trace_->before(line);
+            trace_->before(line, action);
         }
         frames_.measure(line, [&] { inner_.act(person, action); });
         if (trace_) trace_->answered();

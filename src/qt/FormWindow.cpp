@@ -99,11 +99,19 @@ void FormWindow::prepare() {
 }
 
 void FormWindow::setOnTop(bool onTop) {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-    // New window flags take the window off the screen; it comes back as it was.
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) show();
+    const Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    const Qt::WindowFlags wanted =
+        onTop ? flags | Qt::WindowStaysOnTopHint : flags & ~Qt::WindowStaysOnTopHint;
+    if (QWindow* handle = windowHandle()) {
+        // A window the window system has: told of its new place in the
+        // stack, it stays on the screen as it is, and nothing is painted
+        // again for it.
+        overrideWindowFlags(wanted);
+        handle->setFlags(wanted);
+        return;
+    }
+    setWindowFlags(wanted);
 }
 
 void FormWindow::fit() {

@@ -4,17 +4,11 @@
 #include "qt/ScriptDriver.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QWindow>
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -25,41 +19,6 @@
 namespace front {
 
 using forms::Kind;
-
-namespace {
-
-QWindow& handleOf(QWidget& widget) {
-    QWindow* handle = widget.window()->windowHandle();
-    if (!handle) throw std::logic_error("the window of a control is not on the screen");
-    return *handle;
-}
-
-// A point of `widget` in the coordinates of its window.
-QPoint inWindow(QWidget& widget, QPoint local) {
-    return widget.mapTo(widget.window(), local);
-}
-
-// Where a person clicks a control to click it.
-QPoint clickPoint(const forms::Control& control, QWidget& widget) {
-    if (control.kind() == Kind::CheckBox) {
-        QStyleOptionButton option;
-        option.initFrom(&widget);
-        return widget.style()
-            ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &widget)
-            .center();
-    }
-    if (control.kind() == Kind::Frame) return {4, widget.height() / 2};  // its border, not a child
-    return widget.rect().center();
-}
-
-void sendKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(&widget, &release);
-}
-
-}  // namespace
 
 ScriptDriver::ScriptDriver(std::optional<std::filesystem::path> shotsDir)
     : shotsDir_(std::move(shotsDir)) {}
@@ -82,33 +41,6 @@ QWidget& ScriptDriver::widgetOf(const forms::Control& control) const {
     if (!w)
         throw std::logic_error("no widget shows " + control.form().name() + "." + control.name());
     return *w;
-}
-
-// The mouse as the window system reports it to a window: the window finds
-// the widget under the point, or the one holding the mouse, gives focus on a
-// press and tells widgets that the mouse entered or left them, as it does
-// for a player's mouse. Like a real mouse, it moves to where it presses or
-// releases, and a move to where it already is is no move.
-void ScriptDriver::mouse(QWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const QPointF local(at);
-    const QPointF global = window.mapToGlobal(local);
-    if (global == pointer_) {
-        if (type == QEvent::MouseMove) return;
-    } else if (type != QEvent::MouseMove) {
-        mouse(window, QEvent::MouseMove, at, Qt::NoButton);
-    }
-    pointer_ = global;
-    if (type != QEvent::MouseMove) held_.setFlag(button, type == QEvent::MouseButtonPress);
-    QMouseEvent event(type, local, local, global, button, held_, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-    QCoreApplication::processEvents();
-}
-
-void ScriptDriver::clickAt(QWidget& widget, QPoint local) {
-    QWindow& window = handleOf(widget);
-    const QPoint at = inWindow(widget, local);
-    mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    mouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 
 // The person's action as the mouse and the keys do it; the binder passes
@@ -178,68 +110,29 @@ void ScriptDriver::key(forms::Person&, forms::Form& form, forms::Person::Key key
 
 void ScriptDriver::click(forms::Control& control) {
     QWidget& w = widgetOf(control);
-    if (control.kind() == Kind::ListBox) {
-        // A click on a list lands on its chosen item, else on its empty part.
-        auto& view = static_cast<QListWidget&>(w);
-        const int row = static_cast<forms::ListBox&>(control).selected();
-        QWidget& area = *view.viewport();
-        if (row >= 0 && view.item(row)) {
-            view.scrollToItem(view.item(row));
-            clickAt(area, view.visualItemRect(view.item(row)).center());
-        } else {
-            clickAt(area, {area.width() - 2, area.height() - 2});
-        }
-        return;
-    }
-    clickAt(w, clickPoint(control, w));
+    // A click on a list lands on its chosen item, else on its empty part.
+    if (control.kind() == Kind::ListBox)
+        hands_.clickRow(static_cast<QListWidget&>(w),
+                        static_cast<forms::ListBox&>(control).selected());
+    else
+        hands_.click(w);
 }
 
-// A person selects the whole text and types the new one over it.
 void ScriptDriver::type(forms::TextBox& box, const std::string& text) {
-    QWidget& w = widgetOf(box);
-    w.setFocus(Qt::MouseFocusReason);
-    sendKey(w, Qt::Key_A, Qt::ControlModifier, {});
-    const QString typed = QString::fromStdString(text);
-    if (typed.isEmpty()) sendKey(w, Qt::Key_Delete, Qt::NoModifier, {});
-    for (const char32_t c : typed.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        sendKey(w, static_cast<int>(one.toUpper().toUcs4().value(0)), Qt::NoModifier, one);
-    }
+    hands_.type(widgetOf(box), QString::fromStdString(text));
 }
 
 void ScriptDriver::select(forms::ListBox& list, int index) {
     auto& view = static_cast<QListWidget&>(widgetOf(list));
-    QListWidgetItem* item = view.item(index);
-    if (!item) return;
-    view.scrollToItem(item);
-    clickAt(*view.viewport(), view.visualItemRect(item).center());
+    if (view.item(index)) hands_.clickRow(view, index);
 }
 
-// Press on the source, move past the start distance, on to the target and
-// release there.
 void ScriptDriver::drag(forms::Control& source, forms::Control& target) {
-    QWidget& from = widgetOf(source);
-    QWidget& to = widgetOf(target);
-    QWindow& window = handleOf(from);
-    const QPoint start = inWindow(from, from.rect().center());
-    const QPoint end = from.window()->mapFromGlobal(to.mapToGlobal(to.rect().center()));
-    QPoint step = end - start;
-    const int length = std::max(1, step.manhattanLength());
-    const int distance = QApplication::startDragDistance() + 2;
-    step = QPoint(step.x() * distance / length, step.y() * distance / length);
-    if (step.manhattanLength() < distance) step = QPoint(distance, 0);
-    mouse(window, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    mouse(window, QEvent::MouseMove, start + step, Qt::NoButton);
-    mouse(window, QEvent::MouseMove, end, Qt::NoButton);
-    mouse(window, QEvent::MouseButtonRelease, end, Qt::LeftButton);
+    hands_.drag(widgetOf(source), widgetOf(target));
 }
 
 void ScriptDriver::hover(forms::Control& control) {
-    QWidget& w = widgetOf(control);
-    QWindow& window = handleOf(w);
-    // From the window's margin, where no control is, so the move is a move.
-    mouse(window, QEvent::MouseMove, QPoint(1, 1), Qt::NoButton);
-    mouse(window, QEvent::MouseMove, inWindow(w, w.rect().center()), Qt::NoButton);
+    hands_.hover(widgetOf(control));
 }
 
 void ScriptDriver::settle() {

@@ -7,18 +7,15 @@
 // window.
 #pragma once
 
-#include <QEvent>
-#include <QPoint>
-#include <QPointF>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "qt/Hands.h"
 #include "scenario/Scenario.h"
 
 class QWidget;
-class QWindow;
 
 namespace front {
 
@@ -39,8 +36,6 @@ class ScriptDriver : public script::Driver {
 
   private:
     QWidget& widgetOf(const forms::Control& control) const;
-    void mouse(QWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button);
-    void clickAt(QWidget& widget, QPoint local);
     void click(forms::Control& control);
     void type(forms::TextBox& box, const std::string& text);
     void select(forms::ListBox& list, int index);
@@ -51,9 +46,7 @@ class ScriptDriver : public script::Driver {
     std::optional<std::filesystem::path> shotsDir_;
     game::Game* game_ = nullptr;
     std::unique_ptr<Binder> binder_;
-    // Where the mouse is on the screen, and its buttons held down.
-    std::optional<QPointF> pointer_;
-    Qt::MouseButtons held_;
+    Hands hands_;
 };
 
 }  // namespace front
