@@ -369,14 +369,8 @@ void FloorScreen::control(const Change& change) {
     const Record& record = *change.record;
     const std::vector<std::string>& before = change.before;
     QWidget& w = widget(record);
-    if (before.empty()) {
-        // As the game shows every control: a hidden one leaves its place
-        // empty, and a label's text is plain.
-        QSizePolicy policy = w.sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w.setSizePolicy(policy);
-        if (auto* label = qobject_cast<QLabel*>(&w)) label->setTextFormat(Qt::PlainText);
-    }
+    // Readied as the game readies the widget of every control.
+    if (before.empty()) front::prepareControlWidget(w);
     if (changed(before, record, 2)) w.setEnabled(flag(record, 2));
     if (changed(before, record, 3)) w.setHidden(!flag(record, 3));
     const std::string& kind = record.fields[0];

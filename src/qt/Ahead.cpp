@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/Game.h"
 #include "app/Names.h"
 #include "qt/Binder.h"
@@ -32,12 +36,27 @@ bool shown(const game::Game& game, std::string_view name) {
     return form && form->visible();
 }
 
+// The C library keeps small blocks freed (a window let go, a turn's
+// reckoning) in quick lists, and merges them all into free space at the
+// first larger request that follows: the next click would pay for what the
+// last one freed. Once the windows are built, the merging is done in the
+// quiet moment instead, and the pages that came free go back to the system.
+void tidyHeap() {
+#ifdef __GLIBC__
+    constexpr std::size_t kWorthIt = 64 * 1024;  // bytes in the quick lists
+    if (mallinfo2().fsmblks >= kWorthIt) malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Ahead::Ahead(game::Game& game, Binder& binder) : game_(game), binder_(binder) {
     quiet_.setSingleShot(true);
     connect(&quiet_, &QTimer::timeout, this, [this] {
-        if (buildOne()) quiet_.start(kBetweenMs);
+        if (buildOne())
+            quiet_.start(kBetweenMs);
+        else
+            tidyHeap();
     });
 }
 
@@ -49,6 +68,7 @@ void Ahead::whenQuiet() {
 void Ahead::buildAll() {
     while (buildOne()) {
     }
+    tidyHeap();
 }
 
 // The menu leads to a new game (and in a game to the pause), the new game

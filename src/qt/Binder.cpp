@@ -239,17 +239,8 @@ void Binder::letGoUnshown(std::string_view name) {
 
 // Hooks up the widget of a control: how it looks and what it reports.
 void Binder::prepare(Control& control, QWidget& widget) {
-    // Like the game's windows, a hidden control leaves its place empty.
-    QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget.setSizePolicy(policy);
-    widget.setMouseTracking(true);
-    // The mouse does not move the focus by itself: the click it makes does
-    // (forms::Form::focus).
-    if (widget.focusPolicy() != Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
+    prepareControlWidget(widget);
     widget.installEventFilter(this);
-    if (control.kind() == Kind::Label || control.kind() == Kind::Image)
-        static_cast<QLabel&>(widget).setTextFormat(Qt::PlainText);
     connectInput(control, widget);
 }
 
@@ -261,9 +252,7 @@ void Binder::connectInput(Control& control, QWidget& widget) {
         case Kind::Button: {
             auto* button = static_cast<QPushButton*>(&widget);
             // The window's default button, which Return presses, is marked
-            // as such. (Not "auto default": outside dialogs the focus would
-            // move the mark from button to button.)
-            button->setAutoDefault(false);
+            // as such.
             button->setDefault(control.form().defaultButton() == &control);
             connect(button, &QPushButton::clicked, this,
                     [&person, &control] { person.click(control); });
@@ -290,7 +279,6 @@ void Binder::connectInput(Control& control, QWidget& widget) {
         case Kind::ListBox: {
             auto& list = static_cast<forms::ListBox&>(control);
             auto* view = static_cast<QListWidget*>(&widget);
-            view->viewport()->setMouseTracking(true);
             view->viewport()->installEventFilter(this);
             inputs_[view->viewport()] = &control;
             connect(view, &QListWidget::itemClicked, this,
@@ -387,8 +375,8 @@ void Binder::shownChanged(forms::Form& form) {
         if (shown) bind(form);
         return;
     }
-    showTitle(form, *it->second);
     if (shown) {
+        showTitle(form, *it->second);
         present(form);
     } else if (it->second->isVisible() || !form.visible()) {
         keys_.forget(form);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -101,13 +102,25 @@ QColor accentOf(int player) {
     }
 }
 
+// Measured once for each title: a window's title is set each time it shows.
 int widthForTitle(const QString& title) {
-    QFont font = QApplication::font();
+    static QFont measuredIn;
+    static QHash<QString, int> widths;
+    const QFont appFont = QApplication::font();
+    if (appFont != measuredIn) {
+        widths.clear();
+        measuredIn = appFont;
+    }
+    if (auto known = widths.constFind(title); known != widths.constEnd()) return *known;
+    QFont font = appFont;
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
     constexpr int kBarButtons = 160;
     constexpr int kNarrowest = 280;
-    return std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
+    const int width =
+        std::max(kNarrowest, QFontMetrics(font).horizontalAdvance(title) + kBarButtons);
+    widths.insert(title, width);
+    return width;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <new>
 
@@ -21,6 +22,22 @@ namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QLabel* badgeOf(QWidget& widget) {
+    return widget.findChild<QLabel*>(QStringLiteral("_badge"), Qt::FindDirectChildrenOnly);
+}
+
+// The badge of a picture whose view gives it one, made hidden.
+QLabel& makeBadge(QWidget& widget) {
+    if (QLabel* badge = badgeOf(widget)) return *badge;
+    auto* badge = new QLabel(&widget);
+    badge->setObjectName(QStringLiteral("_badge"));
+    dressBadge(*badge);
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->hide();
+    return *badge;
 }
 
 }  // namespace
@@ -73,30 +90,36 @@ void showDraggable(const forms::Control& control, QWidget& w) {
     }
 }
 
+void prepareControlWidget(QWidget& widget) {
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
+    widget.setMouseTracking(true);
+    if (widget.focusPolicy() != Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
+    if (auto* label = qobject_cast<QLabel*>(&widget)) label->setTextFormat(Qt::PlainText);
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) button->setAutoDefault(false);
+    if (auto* list = qobject_cast<QListWidget*>(&widget)) list->viewport()->setMouseTracking(true);
+    // Made with the picture, the badge only shows its count when it has one.
+    if (viewProperty(widget, "countBadge").toBool()) makeBadge(widget);
+}
+
 // A count on a badge at the corner of its picture, rounded to a whole
 // number; the exact count stays in the tooltip. Nothing for no count.
 void showBadge(QWidget& widget, const std::string& count) {
-    auto* badge = widget.findChild<QLabel*>(QStringLiteral("_badge"), Qt::FindDirectChildrenOnly);
     const auto value = game::parseNumber(count);
     if (!value || !(*value > 0)) {
-        if (badge) badge->hide();
+        if (auto* badge = badgeOf(widget)) badge->hide();
         return;
     }
-    if (!badge) {
-        badge = new QLabel(&widget);
-        badge->setObjectName(QStringLiteral("_badge"));
-        dressBadge(*badge);
-        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-        badge->setAlignment(Qt::AlignCenter);
-    }
+    QLabel& badge = makeBadge(widget);
     const double rounded = game::roundHalfEven(*value);
-    badge->setText(rounded < 1 ? QStringLiteral("<1") : qs(game::text(rounded)));
-    badge->adjustSize();
+    badge.setText(rounded < 1 ? QStringLiteral("<1") : qs(game::text(rounded)));
+    badge.adjustSize();
     const QSize box = imageBox(widget);
-    const QSize size = badge->size().boundedTo(box);
-    badge->setGeometry(box.width() - size.width(), box.height() - size.height(), size.width(),
-                       size.height());
-    badge->show();
+    const QSize size = badge.size().boundedTo(box);
+    badge.setGeometry(box.width() - size.width(), box.height() - size.height(), size.width(),
+                      size.height());
+    badge.show();
 }
 
 // A line whose view gives it the property "slant" ("down": from the top left

@@ -20,6 +20,12 @@ class ListBox;
 
 namespace front {
 
+// A control's widget readied to show it: a hidden one leaves its place
+// empty, a label's text is plain, the mouse is followed over it (a list's
+// items too) and never moves the keyboard's focus by itself (the click it
+// makes does, as the game says); a button is no "auto default", which
+// outside dialogs would move the mark of the default button with the focus.
+void prepareControlWidget(QWidget& widget);
 void showPicture(const forms::Image& image, QLabel& label);
 void showSelection(const forms::ListBox& list, QListWidget& view);
 void showItems(const forms::ListBox& list, QListWidget& view);
