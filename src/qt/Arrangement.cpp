@@ -10,10 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <cstdint>
+#include <numeric>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -451,41 +450,37 @@ std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, con
                              {p.left(), p.bottom() + 1 + kGap},
                              {p.left() - kGap - size.width(), p.top()},
                              {p.left(), p.top() - kGap - size.height()}};
-    // Sorted by side, distance, y and x, each spot one number made of the
-    // four, so that thousands of spots sort fast: a side in 2 bits, a
-    // distance in 18, y and x in 16 each (a screen's coordinates lie within
-    // ±32767; one that does not is sorted by the four apart).
-    constexpr int kReach = 32767;
-    const bool packs = area.left() >= -kReach && area.top() >= -kReach && area.right() <= kReach &&
-                       area.bottom() <= kReach;
-    std::vector<std::tuple<int, int, int, int>> order;  // side, distance, y, x
-    std::vector<std::uint64_t> packed;
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect r(QPoint(x, y), size);
-            if (!area.contains(r) || r.intersects(p)) continue;
-            const int s = side(r.topLeft());
-            const int distance = (r.topLeft() - starts[s]).manhattanLength();
-            if (packs)
-                packed.push_back(std::uint64_t(s) << 50 | std::uint64_t(distance) << 32 |
-                                 std::uint64_t(y + kReach + 1) << 16 |
-                                 std::uint64_t(x + kReach + 1));
-            else
-                order.emplace_back(s, distance, y, x);
+    // Sorted by side, distance, y and x: made in the order of y and x, then
+    // counted into their side and distance, which keeps that order within
+    // each. Every column and row kept lies on the screen; a spot over the
+    // panel is left out.
+    struct Found {
+        int side;
+        int distance;
+        QPoint at;
+    };
+    std::vector<Found> found;
+    found.reserve(xs.size() * ys.size());
+    int farthest = 0;
+    for (int y : ys)
+        for (int x : xs) {
+            const bool overPanel = x <= p.right() && x + size.width() > p.left() &&
+                                   y <= p.bottom() && y + size.height() > p.top();
+            if (overPanel) continue;
+            const QPoint at(x, y);
+            const int s = side(at);
+            const int distance = (at - starts[s]).manhattanLength();
+            farthest = std::max(farthest, distance);
+            found.push_back({s, distance, at});
         }
-    std::vector<QPoint> spots;
-    if (packs) {
-        std::sort(packed.begin(), packed.end());
-        spots.reserve(packed.size());
-        for (const std::uint64_t spot : packed)
-            spots.emplace_back(int(spot & 0xffff) - kReach - 1,
-                               int(spot >> 16 & 0xffff) - kReach - 1);
-        return spots;
-    }
-    std::sort(order.begin(), order.end());
-    spots.reserve(order.size());
-    for (const auto& [s, distance, y, x] : order)
-        spots.emplace_back(x, y);
+    const std::size_t perSide = std::size_t(farthest) + 1;
+    std::vector<std::size_t> first(4 * perSide + 1, 0);
+    for (const Found& f : found)
+        ++first[std::size_t(f.side) * perSide + std::size_t(f.distance) + 1];
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<QPoint> spots(found.size());
+    for (const Found& f : found)
+        spots[first[std::size_t(f.side) * perSide + std::size_t(f.distance)]++] = f.at;
     return spots;
 }
 
