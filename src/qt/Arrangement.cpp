@@ -77,6 +77,14 @@ void belongTo(FormWindow& window, FormWindow& panel) {
 
 // The part of the screen a window may take, with a plain screen's where
 // there is none.
+// Whether a window of `size` at `at` would overlap `r`: QRect::intersects
+// without making the rectangle, for the thousands of spots tried beside a
+// panel.
+bool overlaps(const QRect& r, QPoint at, QSize size) {
+    return at.x() <= r.right() && at.x() + size.width() > r.left() && at.y() <= r.bottom() &&
+           at.y() + size.height() > r.top();
+}
+
 QRect areaOf(const QWidget& widget) {
     return widget.screen() ? widget.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
 }
@@ -464,10 +472,8 @@ std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, con
     int farthest = 0;
     for (int y : ys)
         for (int x : xs) {
-            const bool overPanel = x <= p.right() && x + size.width() > p.left() &&
-                                   y <= p.bottom() && y + size.height() > p.top();
-            if (overPanel) continue;
             const QPoint at(x, y);
+            if (overlaps(p, at, size)) continue;
             const int s = side(at);
             const int distance = (at - starts[s]).manhattanLength();
             farthest = std::max(farthest, distance);
@@ -504,10 +510,10 @@ std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& 
         }
         const QSize size = (built ? it->second->size() : QSize(own.width, own.height)) + frame;
         for (QPoint spot : spotsBeside(p, size, area)) {
-            const QRect r(spot, size);
-            if (std::none_of(plan.begin(), plan.end(),
-                             [&](const auto& planned) { return planned.second.intersects(r); })) {
-                plan.emplace_back(name, r);
+            if (std::none_of(plan.begin(), plan.end(), [&](const auto& planned) {
+                    return overlaps(planned.second, spot, size);
+                })) {
+                plan.emplace_back(name, QRect(spot, size));
                 break;
             }
         }
@@ -544,7 +550,7 @@ QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
     }
     auto freeOf = [&](const std::vector<QRect>& rects, QPoint spot) {
         return std::none_of(rects.begin(), rects.end(),
-                            [&](const QRect& r) { return r.intersects(QRect(spot, size)); });
+                            [&](const QRect& r) { return overlaps(r, spot, size); });
     };
     if (own && freeOf(open, *own)) return *own;
     const std::vector<QPoint>& spots = spotsBeside(p, size, area);
