@@ -144,4 +144,29 @@ TEST(Ahead, WindowsNoLongerLikelyAndNeverShownAreLetGo) {
     EXPECT_TRUE(s.binder->window(*mines)->isVisible());
 }
 
+// The battle built ahead has the badges of its stacks made, hidden; the
+// attack that opens it only fills in and shows those with a count.
+TEST(Ahead, TheBattleBuiltAheadHasItsStacksBadgesReady) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.click("frmMsg", "Command1");
+    s.click("p1", "Command1");
+    s.wait(1000);
+    s.click("p2", "Command1");
+    s.wait(1000);
+    s.binder->buildAheadNow();
+    QWidget* battle = s.binder->window(*s.game.inspect("Form1"));
+    ASSERT_NE(battle, nullptr);
+    const QList<QLabel*> badges = battle->findChildren<QLabel*>(QStringLiteral("_badge"));
+    ASSERT_FALSE(badges.isEmpty());
+    EXPECT_TRUE(std::all_of(badges.begin(), badges.end(), [](QLabel* b) { return b->isHidden(); }));
+
+    s.click("p1", "Command3");
+    ASSERT_TRUE(s.game.form("Form1").visible());
+    EXPECT_EQ(battle->findChildren<QLabel*>(QStringLiteral("_badge")), badges);
+    EXPECT_TRUE(std::any_of(badges.begin(), badges.end(),
+                            [](QLabel* b) { return b->isVisible() && !b->text().isEmpty(); }));
+}
+
 }  // namespace

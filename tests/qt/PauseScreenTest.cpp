@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include "Session.h"
 #include "qt/QtPlatform.h"
@@ -56,9 +58,14 @@ TEST(PauseScreen, CoversTheGameWithTheMessageWindowAndAfterTheLogoTheMenuAboveIt
     EXPECT_FALSE(onTop(menu));
     EXPECT_TRUE(onTop(message));
 
-    // The logo: the menu comes above the screen, visible.
+    // The logo: the menu comes above the screen, visible. It stays the
+    // window the window system has: lifted and put back without being taken
+    // off the screen and painted anew.
+    const QPointer<QWindow> menuOnScreen = menu->windowHandle();
+    ASSERT_FALSE(menuOnScreen.isNull());
     clickAt(s.widget("frmBack", "Image1"), s.widget("frmBack", "Image1").rect().center());
     s.settle();
+    EXPECT_EQ(menu->windowHandle(), menuOnScreen.data());
     EXPECT_FALSE(s.game.form("frmBack").label("lblP").visible());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(onTop(menu));
@@ -71,6 +78,8 @@ TEST(PauseScreen, CoversTheGameWithTheMessageWindowAndAfterTheLogoTheMenuAboveIt
     EXPECT_FALSE(pause->isVisible());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(onTop(menu));
+    EXPECT_FALSE(menuOnScreen.isNull());
+    EXPECT_EQ(menu->windowHandle(), menuOnScreen.data());
     EXPECT_TRUE(message->isVisible());
     EXPECT_TRUE(onTop(message));
 }
