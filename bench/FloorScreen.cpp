@@ -372,7 +372,7 @@ void FloorScreen::control(const Change& change) {
     // Readied as the game readies the widget of every control.
     if (before.empty()) front::prepareControlWidget(w);
     if (changed(before, record, 2)) w.setEnabled(flag(record, 2));
-    if (changed(before, record, 3)) w.setHidden(!flag(record, 3));
+    if (changed(before, record, 3)) front::showVisible(w, flag(record, 3));
     const std::string& kind = record.fields[0];
     const bool text = changed(before, record, record.fields.size() - 1);
     if (kind == "label" && text) {

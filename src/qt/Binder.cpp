@@ -303,7 +303,7 @@ void Binder::display(const Control& control, Prop prop) {
     if (!w) return;
     switch (prop) {
         case Prop::Visible:
-            w->setHidden(!control.visible());
+            showVisible(*w, control.visible());
             break;
         case Prop::Enabled:
             w->setEnabled(control.enabled());

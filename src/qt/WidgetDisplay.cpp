@@ -42,6 +42,15 @@ QLabel& makeBadge(QWidget& widget) {
 
 }  // namespace
 
+// Shown before its window is up, a widget would lay out what it holds for
+// nothing: the window lays it out again as it shows it.
+void showVisible(QWidget& widget, bool visible) {
+    const bool showsWithWindow =
+        !widget.testAttribute(Qt::WA_WState_ExplicitShowHide) && !widget.window()->isVisible();
+    if (visible && showsWithWindow) return;
+    widget.setHidden(!visible);
+}
+
 // A picture whose image cannot be decoded (no memory for it) shows nothing,
 // like a missing one; the game goes on.
 void showPicture(const forms::Image& image, QLabel& label) {

@@ -26,6 +26,9 @@ namespace front {
 // makes does, as the game says); a button is no "auto default", which
 // outside dialogs would move the mark of the default button with the focus.
 void prepareControlWidget(QWidget& widget);
+// A control shown or hidden; a widget never hidden, in a window not up yet,
+// is left to show with its window.
+void showVisible(QWidget& widget, bool visible);
 void showPicture(const forms::Image& image, QLabel& label);
 void showSelection(const forms::ListBox& list, QListWidget& view);
 void showItems(const forms::ListBox& list, QListWidget& view);
