@@ -34,7 +34,7 @@ struct Arity {
 
 constexpr Arity kArities[] = {
     {"view", 5, false},   {"before", 2, false}, {"action", 2, false}, {"end", 1, false},
-    {"window", 8, false}, {"label", 5, false},  {"button", 6, false}, {"edit", 5, false},
+    {"window", 8, false}, {"label", 5, false},  {"button", 6, false}, {"edit", 7, false},
     {"frame", 5, false},  {"check", 6, false},  {"image", 9, false},  {"list", 5, true},
     {"shape", 4, false},  {"focus", 2, false},  {"input", 7, false},  {"active", 1, false},
 };
@@ -382,10 +382,20 @@ void FloorScreen::control(const Change& change) {
         if (auto* push = qobject_cast<QPushButton*>(&button); push && changed(before, record, 4))
             push->setDefault(flag(record, 4));
         if (text) button.setText(qs(record.fields[5]));
-    } else if (kind == "edit" && text) {
-        // Typed into by the person's input already, or set now.
+    } else if (kind == "edit") {
+        // Typed into by the person's input already, or set now; then the
+        // part of it selected.
         auto& edit = as<QLineEdit>(w, record);
-        if (const QString shown = qs(record.fields[4]); edit.text() != shown) edit.setText(shown);
+        if (const QString shown = qs(record.fields[6]); text && edit.text() != shown)
+            edit.setText(shown);
+        const int start = whole(record, 4);
+        const int length = whole(record, 5);
+        if (edit.selectionStart() != start || edit.selectionLength() != length) {
+            if (length > 0)
+                edit.setSelection(start, length);
+            else
+                edit.deselect();
+        }
     } else if (kind == "frame" && text) {
         as<QGroupBox>(w, record).setTitle(qs(record.fields[4]));
     } else if (kind == "check") {

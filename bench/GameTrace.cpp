@@ -71,10 +71,13 @@ std::vector<std::string> controlFields(const forms::Control& control, const QWid
             tail = {flag(static_cast<const QCheckBox&>(w).isChecked()),
                     str(static_cast<const QCheckBox&>(w).text())};
             break;
-        case Kind::TextBox:
+        case Kind::TextBox: {
             kind = "edit";
-            tail = {str(static_cast<const QLineEdit&>(w).text())};
+            const auto& edit = static_cast<const QLineEdit&>(w);
+            tail = {number(edit.selectionStart()), number(edit.selectionLength()),
+                    str(edit.text())};
             break;
+        }
         case Kind::Frame:
             kind = "frame";
             tail = {str(static_cast<const QGroupBox&>(w).title())};

@@ -33,9 +33,11 @@
 //                               a window on the screen: its frame's top
 //                               left corner, the size of its inside, its
 //                               title; the controls after it are its own
-//   label|edit|frame NAME ENABLED VISIBLE TEXT
-//                               a label, a text box, a frame and its
-//                               caption or text as shown
+//   label|frame NAME ENABLED VISIBLE TEXT
+//                               a label, a frame and its caption as shown
+//   edit NAME ENABLED VISIBLE START LENGTH TEXT
+//                               a text box, its selection (START -1: none)
+//                               and its text
 //   button NAME ENABLED VISIBLE DEFAULT TEXT
 //                               a button, whether Return presses it (drawn
 //                               with a double line), its caption
