@@ -41,7 +41,8 @@ inline void startCounting() {
 }
 
 // A person's click on `widget`, as the window system reports it: the pointer
-// moves there, presses and releases. The empty app's and the floor's clicks.
+// moves there, presses and releases. The empty app's clicks (it links none of
+// the game; the game's bench and the floor click with front::Hands).
 inline void click(QWidget& widget) {
     QWindow* window = widget.window()->windowHandle();
     const QPointF at = widget.mapTo(widget.window(), widget.rect().center());
