@@ -149,12 +149,7 @@ TEST(Ahead, WindowsNoLongerLikelyAndNeverShownAreLetGo) {
 TEST(Ahead, TheBattleBuiltAheadHasItsStacksBadgesReady) {
     Session s;
     s.newGame("animalite", "alieni");
-    s.wait(1000);
-    s.click("frmMsg", "Command1");
-    s.click("p1", "Command1");
-    s.wait(1000);
-    s.click("p2", "Command1");
-    s.wait(1000);
+    s.bothEndATurn();
     s.binder->buildAheadNow();
     QWidget* battle = s.binder->window(*s.game.inspect("Form1"));
     ASSERT_NE(battle, nullptr);

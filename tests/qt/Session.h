@@ -71,11 +71,15 @@ struct Session {
         startNewGame(game, raceIndex(race1), raceIndex(race2));
         settle();
     }
-    // Both players end a turn, then player 1 attacks: his stacks are on turn.
-    void battle() {
+    // Both players end a turn: player 1's stacks are on turn.
+    void bothEndATurn() {
         click("p1", "Command1");
         click("p2", "Command1");
         wait(1000);
+    }
+    // Then player 1 attacks.
+    void battle() {
+        bothEndATurn();
         click("p1", "Command3");
         wait(600);
     }
