@@ -77,7 +77,6 @@ std::vector<bench::Record> actionAt(const std::vector<bench::Record>& records, s
 // action from the person's input to its answer painted.
 int play(const std::vector<bench::Record>& records) {
     bench::FloorScreen screen(front::programFolder());
-    screen.setTrace(&records);
     // The person's mouse and keys, on the floor's own widgets.
     front::Hands hands;
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");

@@ -17,6 +17,8 @@ set(cases
     "long|end\tnow\n|1|the record \"end\" has 2 fields"
     "escape|before\tx\\q\n|1|a backslash that escapes nothing"
     "unbuilt|${shown}action\tx\nend\n|2|the window frmMain before its view was built"
+    "hidden_unbuilt|before\tx\nhidden\tfrmMain\tMainMenu\n|2|the window frmMain before its view was built"
+    "hidden_view|${menu}before\tx\nhidden\tfrmMain\tNewGame\n|3|the window frmMain has the view MainMenu, not NewGame"
     "other_view|${menu}before\tx\nwindow\tfrmMain\tNewGame\t0\t0\t9\t9\tT\n|3|the window frmMain has the view MainMenu, not NewGame"
     "no_view|view\tNoSuchView\tfrmMain\t0\tbetween\n|1|no view NoSuchView"
     "twice|${menu}${shown}action\tx\n${press}window\tfrmMain\tMainMenu\t0\t0\t300\t400\tZarvokan\nend\n${menu}|8|a second view for the window frmMain, shown"

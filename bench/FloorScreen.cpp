@@ -37,6 +37,7 @@ constexpr Arity kArities[] = {
     {"window", 8, false}, {"label", 5, false},  {"button", 6, false}, {"edit", 7, false},
     {"frame", 5, false},  {"check", 6, false},  {"image", 9, false},  {"list", 5, true},
     {"shape", 4, false},  {"focus", 2, false},  {"input", 7, false},  {"active", 1, false},
+    {"hidden", 3, false},
 };
 
 QString qs(const std::string& text) {
@@ -174,10 +175,12 @@ std::vector<Change> FloorScreen::changes(const std::vector<Record>& records) {
     std::string form;
     for (const Record& record : records) {
         const std::string& kind = record.fields[0];
-        if (kind == "window") form = record.fields[1];
+        if (kind == "window" || kind == "hidden") form = record.fields[1];
         if (kind == "before") form.clear();
+        // A view built anew has widgets that show nothing yet.
+        if (kind == "view") forget(builtName(record));
         const bool shows = kind != "view" && kind != "before" && kind != "window" &&
-                           kind != "end" && kind != "active" && kind != "input";
+                           kind != "hidden" && kind != "end" && kind != "active" && kind != "input";
         if (!shows) {
             out.push_back({&record, {}});
             continue;
@@ -231,9 +234,17 @@ void FloorScreen::answer(const std::vector<Change>& changes) {
 
 // A view built for a window, as the game builds a window: the view in a
 // window of the game's, in the colour of its player.
+std::string FloorScreen::builtName(const Record& record) {
+    return record.fields[2].empty() ? "(" + record.fields[1] + ")" : record.fields[2];
+}
+
+void FloorScreen::forget(const std::string& form) {
+    std::erase_if(shown_, [&form](const auto& entry) { return entry.first.first == form; });
+}
+
 void FloorScreen::build(const Record& record) {
     const std::string& view = record.fields[1];
-    const std::string form = record.fields[2].empty() ? "(" + view + ")" : record.fields[2];
+    const std::string form = builtName(record);
     // The game lets a window built ahead go when it is no longer likely to
     // be opened, and builds it again when it is: the first goes here too.
     if (auto built = windows_.find(form); built != windows_.end()) {
@@ -250,51 +261,17 @@ void FloorScreen::build(const Record& record) {
     front::wearAccent(*window, owner);
     windows_[form] = Built{std::move(window), view, {}};
     // A window the game built ahead, between two actions, it bound to its
-    // window and readied for showing there (FormWindow::prepare): the floor
-    // fills it in with what it will first show, its answer known in
-    // advance, and readies it too.
-    if (record.fields[4] == "between") {
-        fillAhead(form, record.number);
-        windows_[form].window->prepare();
-    }
-}
-
-// The controls of `form` as the first screen after the line `after` that
-// shows it lists them, set on its widgets; what is set counts as shown.
-void FloorScreen::fillAhead(const std::string& form, int after) {
-    if (!trace_) return;
-    Built* const was = current_;
-    const std::string wasForm = currentForm_;
-    current_ = &windows_.at(form);
-    currentForm_ = form;
-    bool listed = false;
-    for (const Record& record : *trace_) {
-        if (record.number <= after) continue;
-        const std::string& kind = record.fields[0];
-        if (kind == "view" && record.fields[2] == form) break;  // built anew first
-        if (kind == "window") {
-            if (listed) break;
-            listed = record.fields[1] == form;
-            continue;
-        }
-        if (kind == "before" || kind == "action" || kind == "end") {
-            if (listed) break;
-            continue;
-        }
-        if (!listed || kind == "focus" || kind == "active" || kind == "input" || kind == "view")
-            continue;
-        if (std::optional<Change> change = changeOf(form, record.fields[1], record))
-            control(*change);
-    }
-    current_ = was;
-    currentForm_ = wasForm;
+    // window and readied for showing there (FormWindow::prepare). The floor
+    // readies it too, once it holds what the game's held: the next screen
+    // lists it hidden.
+    if (record.fields[4] == "between") ahead_.insert(form);
 }
 
 void FloorScreen::onScreen(const Change& change) {
     const Record& record = *change.record;
     if (!inScreen_) throw TraceError(record.number, "a " + record.fields[0] + " outside a screen");
     const std::string& kind = record.fields[0];
-    if (kind == "window")
+    if (kind == "window" || kind == "hidden")
         window(record);
     else if (kind == "focus")
         focus(record);
@@ -316,6 +293,13 @@ void FloorScreen::window(const Record& record) {
                                             ", not " + record.fields[2]);
     current_ = &it->second;
     currentForm_ = form;
+    // Built ahead, it is readied once it holds what the game's held, unless
+    // it is shown first.
+    const bool ahead = ahead_.erase(form) > 0;
+    if (record.fields[0] == "hidden") {
+        if (ahead) filledAhead_.push_back(form);
+        return;
+    }
     listed_.push_back({current_->window.get(), QPoint(whole(record, 3), whole(record, 4)),
                        QSize(whole(record, 5), whole(record, 6)), qs(record.fields[7])});
 }
@@ -436,6 +420,10 @@ void FloorScreen::endScreen() {
     }
     for (const std::string& form : hidden)
         retire(form);
+    for (const std::string& form : filledAhead_)
+        if (auto it = windows_.find(form); it != windows_.end() && !it->second.window->isVisible())
+            it->second.window->prepare();
+    filledAhead_.clear();
     for (const Wanted& wanted : listed_)
         show(wanted);
     listed_.clear();
@@ -471,7 +459,7 @@ void FloorScreen::retire(const std::string& form) {
 void FloorScreen::letGo() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const std::string& form : retired_)
-        std::erase_if(shown_, [&form](const auto& entry) { return entry.first.first == form; });
+        forget(form);
     retired_.clear();
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -75,10 +76,6 @@ class FloorScreen {
     // of a control that says what its last record said is left out.
     std::vector<Change> changes(const std::vector<Record>& records);
 
-    // The whole trace: a window built between two actions is filled in
-    // ahead with what it will show when it is first shown.
-    void setTrace(const std::vector<Record>* records) { trace_ = records; }
-
     // A record outside an action: a view built between two actions, or the
     // screen before the next action.
     void between(const Change& change);
@@ -106,8 +103,12 @@ class FloorScreen {
         QSize size;
         QString title;
     };
+    // The window a view record builds: its form, or the view's name in
+    // brackets for a window of the front end's own.
+    static std::string builtName(const Record& record);
     void build(const Record& record);
-    void fillAhead(const std::string& form, int after);
+    // What was shown of `form`'s controls is forgotten: its widgets are new.
+    void forget(const std::string& form);
     // What `record` changes of the control `name` of `form`, now counted as
     // shown; nothing when it says what was shown last.
     std::optional<Change> changeOf(const std::string& form, const std::string& name,
@@ -135,7 +136,10 @@ class FloorScreen {
     // window's focus: only what changes is set.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> shown_;
     std::vector<std::string> retired_;
-    const std::vector<Record>* trace_ = nullptr;
+    // Windows built ahead not yet filled in, and those filled in by the
+    // screen being listed, readied when it ends.
+    std::set<std::string> ahead_;
+    std::vector<std::string> filledAhead_;
 };
 
 }  // namespace bench

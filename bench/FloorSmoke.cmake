@@ -4,7 +4,9 @@
 # The floor follows a game's trace to its end: zarvokan-bench plays the
 # scenario through the widgets and writes its trace, zarvokan-floor plays
 # the trace, and the floor must have answered every action the game did, in
-# the same order, with the status 0.
+# the same order, with the status 0. The trace shows a window the game built
+# ahead (player 1's panel, once a new game is up) hidden, with what it
+# holds, before the screen that first shows it.
 #
 #   cmake -DBIN=DIR -DSCENARIO=FILE -DWORK=DIR -P FloorSmoke.cmake
 file(MAKE_DIRECTORY ${WORK})
@@ -13,6 +15,13 @@ execute_process(COMMAND ${BIN}/zarvokan-bench --play ${SCENARIO} --trace ${trace
     OUTPUT_VARIABLE game ERROR_VARIABLE gameErr RESULT_VARIABLE gameRc TIMEOUT 120)
 if(NOT gameRc STREQUAL "0")
     message(FATAL_ERROR "zarvokan-bench failed (${gameRc}):\n${gameErr}")
+endif()
+file(READ ${trace} written)
+string(FIND "${written}" "\nhidden\tp1\tPlayerPanel\n" hiddenAt)
+string(FIND "${written}" "\nwindow\tp1\tPlayerPanel\t" shownAt)
+if(hiddenAt EQUAL -1 OR shownAt EQUAL -1 OR NOT hiddenAt LESS shownAt)
+    message(FATAL_ERROR "the trace does not show player 1's panel built ahead before it is shown "
+        "(hidden at ${hiddenAt}, shown at ${shownAt})")
 endif()
 execute_process(COMMAND ${BIN}/zarvokan-floor ${trace}
     OUTPUT_VARIABLE floor ERROR_VARIABLE floorErr RESULT_VARIABLE floorRc TIMEOUT 120)

@@ -181,28 +181,37 @@ void GameTrace::answered() {
 }
 
 // Every window on the screen, in the game's order of windows, with every
-// control's widget and the focus.
+// control's widget and the focus; then every window built and hidden, with
+// what its widgets hold.
 void GameTrace::screen() {
     if (!game_) return;
-    for (const std::string& name : game::Game::formNames()) {
-        const forms::Form* form = game_->existing(name);
-        const front::Binder* binder = form ? front::Binder::of(*form) : nullptr;
-        const QWidget* window = binder ? binder->window(*form) : nullptr;
-        if (!window || !window->isVisible()) continue;
-        const QPoint at = window->frameGeometry().topLeft();
-        write({"window", name, std::string(game::Game::viewOf(name)), number(at.x()),
-               number(at.y()), number(window->width()), number(window->height()),
-               str(window->windowTitle())});
-        for (const forms::Control* control : form->controls()) {
-            const QWidget* w = binder->widget(*control);
-            if (!w) continue;
-            const std::vector<std::string> fields = controlFields(*control, *w);
-            if (!fields.empty()) out_ << trace::line(fields) << '\n';
+    for (const bool shown : {true, false}) {
+        for (const std::string& name : game::Game::formNames()) {
+            const forms::Form* form = game_->made(name);
+            const front::Binder* binder = form ? front::Binder::of(*form) : nullptr;
+            const QWidget* window = binder ? binder->window(*form) : nullptr;
+            if (!window || window->isVisible() != shown) continue;
+            const std::string view(game::Game::viewOf(name));
+            if (shown) {
+                const QPoint at = window->frameGeometry().topLeft();
+                write({"window", name, view, number(at.x()), number(at.y()),
+                       number(window->width()), number(window->height()),
+                       str(window->windowTitle())});
+            } else {
+                write({"hidden", name, view});
+            }
+            for (const forms::Control* control : form->controls()) {
+                const QWidget* w = binder->widget(*control);
+                if (!w) continue;
+                const std::vector<std::string> fields = controlFields(*control, *w);
+                if (!fields.empty()) out_ << trace::line(fields) << '\n';
+            }
+            if (!shown) continue;
+            // The window itself has the focus where no control has it.
+            if (const QWidget* focus = window->focusWidget())
+                write({"focus", focus == window ? std::string() : str(focus->objectName())});
+            if (window->isActiveWindow()) write({"active"});
         }
-        // The window itself has the focus where no control has it.
-        if (const QWidget* focus = window->focusWidget())
-            write({"focus", focus == window ? std::string() : str(focus->objectName())});
-        if (window->isActiveWindow()) write({"active"});
     }
 }
 

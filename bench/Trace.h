@@ -33,6 +33,9 @@
 //                               a window on the screen: its frame's top
 //                               left corner, the size of its inside, its
 //                               title; the controls after it are its own
+//   hidden FORM VIEW            a window built and not on the screen (built
+//                               ahead, or closed): what its widgets hold,
+//                               as the controls after it say
 //   label|frame NAME ENABLED VISIBLE TEXT
 //                               a label, a frame and its caption as shown
 //   edit NAME ENABLED VISIBLE START LENGTH TEXT
@@ -55,8 +58,12 @@
 //   active                      the window has the keyboard: it is the
 //                               active window
 //
-// A screen (after "before" or "action") lists every window shown; any other
-// is hidden.
+// A screen (after "before" or "action") lists every window shown, then
+// every window built and hidden; any other window is hidden and was never
+// built, or was let go. A window built ahead holds, until it is shown,
+// what its controls held when it was built, and what the game changed on
+// it since: its widgets learn the answer of the click that shows it in
+// that click, as the game's do.
 #pragma once
 
 #include <string>

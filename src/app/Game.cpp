@@ -240,6 +240,11 @@ forms::Form* Game::existingAt(std::size_t place) const {
     return forms_[place]->loaded() ? forms_[place].get() : nullptr;
 }
 
+forms::Form* Game::made(std::string_view name) const {
+    const std::size_t at = placeOf(name);
+    return at < forms_.size() ? forms_[at].get() : nullptr;
+}
+
 forms::Form* Game::inspect(std::string_view name) {
     const std::size_t at = placeOf(name);
     return at == kNone ? nullptr : &construct(at);

@@ -96,6 +96,8 @@ class Game {
     // The window as it stands, without bringing it into existence; nullptr
     // for an unknown name.
     forms::Form* inspect(std::string_view name);
+    // The window if it was made, loaded or only inspected, else nullptr.
+    forms::Form* made(std::string_view name) const;
 
     // While an Inspection lives, touching a window that does not exist yet
     // shows its design-time state instead of creating it.
