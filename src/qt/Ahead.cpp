@@ -43,7 +43,7 @@ bool shown(const game::Game& game, std::string_view name) {
 // quiet moment instead, and the pages that came free go back to the system.
 void tidyHeap() {
 #ifdef __GLIBC__
-    constexpr std::size_t kWorthIt = std::size_t{64} * 1024;  // bytes in the quick lists
+    constexpr std::size_t kWorthIt = std::size_t{4} * 1024;  // bytes in the quick lists
     if (mallinfo2().fsmblks >= kWorthIt) malloc_trim(0);
 #endif
 }

@@ -339,6 +339,22 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
 }
 
 void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
+    // A panel made ready: where it will first stand, the spots beside it
+    // for its player's windows are found now, which the click that shows it
+    // asks for as it places the message window beside it (spotsBeside keeps
+    // them).
+    if (game::Game::isPanel(form.name())) {
+        if (!window.placed()) {
+            // Its frame as the window system frames the windows on the
+            // screen: it has none of its own before it shows.
+            QSize frame;
+            for (const auto& [other, built] : windows_)
+                if (built->isVisible()) frame = built->frameGeometry().size() - built->size();
+            const QRect at(panelPlace(form, window), window.size() + frame);
+            (void)planBeside(at, frame, areaOf(window), game::Game::ownerOf(form.name()));
+        }
+        return;
+    }
     FormWindow* panel = panelWindowOf(form);
     if (!panel || window.placed()) return;
     belongTo(window, *panel);

@@ -66,9 +66,10 @@ class Arrangement : public QObject {
 
     // The window of `form` in front, opened where it belongs the first time.
     void present(const forms::Form& form);
-    // Readies the hidden window of `form`, built ahead, for where it will
-    // first open: a player's window belongs to his panel, and the spots
-    // beside the panel are worked out.
+    // Readies the hidden window of `form`, built ahead and sized, for where
+    // it will first open: a player's window belongs to his panel, and the
+    // spots beside the panel are worked out; for a panel, the spots beside
+    // where it will stand.
     void prepare(const forms::Form& form, FormWindow& window) const;
     // The window of `form` off the screen.
     void withdraw(const forms::Form& form);

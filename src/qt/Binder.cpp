@@ -225,8 +225,9 @@ bool Binder::buildAhead(std::string_view name) {
         return false;
     bind(*form);
     FormWindow& window = *windows_.at(form);
-    arrangement_.prepare(*form, window);
+    // Sized first: where it will open depends on its size.
     window.prepare();
+    arrangement_.prepare(*form, window);
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 namespace front {
@@ -27,9 +30,43 @@ QSize imageBox(const QWidget& widget) {
     return fixed.isEmpty() ? widget.size() : fixed;
 }
 
+namespace {
+
+// A picture made for the screen at a size and scale, kept: a window shows
+// the same few pictures again and again (a battle's stacks each time it is
+// set up, a stack under the pointer as it is dragged), and decoding an icon
+// and converting it for the screen costs more than drawing it. The same
+// pixmap shown again is also no change to a label. A picture let go by the
+// game is not taken for another made where it was.
+struct Made {
+    std::weak_ptr<const forms::Picture> picture;
+    QPixmap pixmap;
+};
+using MadeKey = std::tuple<const forms::Picture*, int, int, qreal>;
+constexpr std::size_t kKeptPictures = 512;
+
+QPixmap makePixmap(const forms::PicturePtr& picture, QSize box, qreal ratio);
+
+}  // namespace
+
 QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio) {
     if (!picture || box.isEmpty()) return {};
     if (ratio <= 0) ratio = 1;
+    static std::map<MadeKey, Made> made;
+    const MadeKey key{picture.get(), box.width(), box.height(), ratio};
+    if (auto it = made.find(key); it != made.end()) {
+        if (it->second.picture.lock() == picture) return it->second.pixmap;
+        made.erase(it);
+    }
+    QPixmap pixmap = makePixmap(picture, box, ratio);
+    if (made.size() >= kKeptPictures) made.clear();
+    made.emplace(key, Made{picture, pixmap});
+    return pixmap;
+}
+
+namespace {
+
+QPixmap makePixmap(const forms::PicturePtr& picture, QSize box, qreal ratio) {
     // The size it is shown at: that of the image a plain screen shows, in
     // the box; then drawn from the best image for the real screen, the only
     // one decoded.
@@ -46,5 +83,7 @@ QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio) {
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
+
+}  // namespace
 
 }  // namespace front

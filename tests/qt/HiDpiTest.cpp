@@ -69,6 +69,29 @@ TEST(HiDpi, AnIconIsDrawnFromTheLargestImageThatFitsTheDevicePixels) {
     }
 }
 
+// A picture made for the screen is kept while the game keeps the picture:
+// asked for again it is the same pixmap, which a label takes for no change.
+// A picture let go is never taken for one made later at its address.
+TEST(HiDpi, APictureMadeForTheScreenIsKeptWhileThePictureLives) {
+    auto plain = [](std::uint32_t colour) {
+        forms::IconImage image;
+        image.width = image.height = 32;
+        image.argb.assign(32 * 32, colour);
+        return forms::Picture::fromBytes(forms::encodeIcon({image}), "x.ico");
+    };
+    auto kept = plain(0xff102030u);
+    const QPixmap made = front::pixmapFor(kept, QSize(32, 32), 1);
+    EXPECT_EQ(front::pixmapFor(kept, QSize(32, 32), 1).cacheKey(), made.cacheKey());
+    EXPECT_NE(front::pixmapFor(kept, QSize(32, 32), 2).cacheKey(), made.cacheKey());
+    EXPECT_NE(front::pixmapFor(kept, QSize(16, 16), 1).cacheKey(), made.cacheKey());
+    kept.reset();
+    for (std::uint32_t n = 1; n <= 8; ++n) {
+        const std::uint32_t colour = 0xff000000u | n << 16;
+        const auto other = plain(colour);
+        EXPECT_EQ(centre(front::pixmapFor(other, QSize(32, 32), 1)), colour);
+    }
+}
+
 void writeIcons(const std::filesystem::path& dir) {
     const auto bytes = forms::encodeIcon(icon({16, 32, 48}));
     for (int race = 0; race < 4; ++race)
