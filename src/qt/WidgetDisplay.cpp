@@ -76,12 +76,26 @@ void showSelection(const forms::ListBox& list, QListWidget& view) {
     }
 }
 
+// The items the view shows already stay as long as they come first in the
+// list: a list that only grew (a battle's log, an attack at a time) gets
+// its new items, and one set again as it was is left as it is, without
+// the view laying out and painting every item anew.
 void showItems(const forms::ListBox& list, QListWidget& view) {
     {
         const QSignalBlocker quiet(view);
-        view.clear();
-        for (const std::string& item : list.items())
-            view.addItem(qs(item));
+        const std::vector<std::string>& items = list.items();
+        int kept = 0;
+        while (kept < view.count() && std::size_t(kept) < items.size() &&
+               view.item(kept)->text() == qs(items[std::size_t(kept)]))
+            ++kept;
+        if (kept == 0) {
+            view.clear();
+        } else {
+            while (view.count() > kept)
+                delete view.takeItem(view.count() - 1);
+        }
+        for (std::size_t i = std::size_t(kept); i < items.size(); ++i)
+            view.addItem(qs(items[i]));
     }
     showSelection(list, view);
 }

@@ -10,6 +10,7 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "Session.h"
 #include "app/Messages.h"
 #include "app/Winner.h"
+#include "combat/BattleScreen.h"
 #include "qt/QtPlatform.h"
 #include "qt/ScriptDriver.h"
 #include "scenario/Scenario.h"
@@ -222,6 +224,43 @@ TEST(PlayersWindows, BelongToHisPanelOpenBesideItAndLeaveAndComeBackWithHisTurn)
 // A window that cannot change its size offers no maximise button, nor tells
 // the window system it has one: the menu, the panel, a player's windows
 // (made his panel's on their first showing) and the shared ones.
+// A list shows what its control holds, in order, however it changed; the
+// items it showed first stay its own as it grows.
+TEST(GameWindow, AListShowsItsItemsAndKeepsThoseItShowedAsItGrows) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.battle();
+    forms::ListBox& log = s.game.window<game::BattleScreen>().lstLog();
+    auto* view = qobject_cast<QListWidget*>(&s.widget("Form1", "lstLog"));
+    ASSERT_NE(view, nullptr);
+    auto shown = [view] {
+        std::vector<std::string> items;
+        for (int row = 0; row < view->count(); ++row)
+            items.push_back(view->item(row)->text().toStdString());
+        return items;
+    };
+    using Items = std::vector<std::string>;
+    log.clear();
+    for (const char* item : {"první", "druhý"})
+        log.addItem(item);
+    s.settle();
+    ASSERT_EQ(shown(), (Items{"první", "druhý"}));
+    QListWidgetItem* first = view->item(0);
+
+    log.addItem("třetí");
+    EXPECT_EQ(shown(), (Items{"první", "druhý", "třetí"}));
+    EXPECT_EQ(view->item(0), first);
+    // Changed in the middle, then emptied, then filled with others.
+    log.clear();
+    for (const char* item : {"první", "jiný"})
+        log.addItem(item);
+    EXPECT_EQ(shown(), (Items{"první", "jiný"}));
+    log.clear();
+    EXPECT_EQ(view->count(), 0);
+    log.addItem("nový");
+    EXPECT_EQ(shown(), (Items{"nový"}));
+}
+
 TEST(GameWindow, AWindowOfFixedSizeOffersNoMaximiseButton) {
     Session s;
     s.wait(3000);
