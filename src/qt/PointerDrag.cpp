@@ -17,8 +17,18 @@ namespace front {
 using forms::Control;
 using forms::Kind;
 
+// The icon under the pointer is a window of its own, made once and shown
+// for each drag: making a window costs more than moving one.
 PointerDrag::PointerDrag(forms::Person& person, const Binder& screen)
-    : person_(person), screen_(screen) {}
+    : person_(person),
+      screen_(screen),
+      image_(std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
+                                                   Qt::WindowTransparentForInput |
+                                                   Qt::WindowDoesNotAcceptFocus)) {
+    image_->setObjectName(QStringLiteral("_dragImage"));
+    image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    image_->setAttribute(Qt::WA_ShowWithoutActivating);
+}
 
 PointerDrag::~PointerDrag() {
     cancel();
@@ -80,13 +90,8 @@ void PointerDrag::start(QPoint global) {
     } else {
         icon = widget_->grab();
     }
-    if (!icon.isNull()) {
-        image_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
-                                                       Qt::WindowTransparentForInput |
-                                                       Qt::WindowDoesNotAcceptFocus);
-        image_->setObjectName(QStringLiteral("_dragImage"));
-        image_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        image_->setAttribute(Qt::WA_ShowWithoutActivating);
+    showsIcon_ = !icon.isNull();
+    if (showsIcon_) {
         image_->setPixmap(icon);
         image_->resize(icon.size());
     }
@@ -94,7 +99,7 @@ void PointerDrag::start(QPoint global) {
 }
 
 void PointerDrag::move(QPoint global) {
-    if (image_) {
+    if (showsIcon_) {
         image_->move(global - QPoint(image_->width() / 2, image_->height() / 2));
         image_->show();
     }
@@ -113,7 +118,8 @@ void PointerDrag::end(QPoint global, bool drop) {
     widget_ = nullptr;
     origin_ = {};
     active_ = false;
-    image_.reset();
+    showsIcon_ = false;
+    image_->hide();
     if (!drop) return;
     forms::Image* target = imageAt(source->form(), global);
     if (!target) return;

@@ -54,6 +54,7 @@ class PointerDrag {
     QPoint origin_;                     // where the button went down
     bool active_ = false;               // moved far enough to be a drag
     std::unique_ptr<QLabel> image_;     // the floating icon
+    bool showsIcon_ = false;            // the drag under way has one
 };
 
 }  // namespace front
