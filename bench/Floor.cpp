@@ -21,6 +21,7 @@
 // it with "zarvokan-floor: TRACE:LINE: what" and status 1.
 #include <QApplication>
 #include <QStyleHints>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -73,6 +74,22 @@ std::vector<bench::Record> actionAt(const std::vector<bench::Record>& records, s
     throw bench::TraceError(start, "an action without its end");
 }
 
+// The screen of a drag over its target ("over" up to "released"), taken
+// out of the action's records.
+std::vector<bench::Record> overTarget(std::vector<bench::Record>& inside) {
+    auto kind = [](const char* k) {
+        return [k](const bench::Record& record) { return record.fields[0] == k; };
+    };
+    const auto over = std::find_if(inside.begin(), inside.end(), kind("over"));
+    if (over == inside.end()) return {};
+    const auto released = std::find_if(over, inside.end(), kind("released"));
+    if (released == inside.end())
+        throw bench::TraceError(over->number, "a drag over its target without its release");
+    std::vector<bench::Record> screen(over + 1, released);
+    inside.erase(over, released + 1);
+    return screen;
+}
+
 // Plays the trace: what happens between actions outside the count, each
 // action from the person's input to its answer painted.
 int play(const std::vector<bench::Record>& records) {
@@ -106,9 +123,11 @@ int play(const std::vector<bench::Record>& records) {
             throw bench::TraceError(record.number, "an action without its input");
         const bench::Record input = inside.front();
         inside.erase(inside.begin());
+        const std::vector<bench::Record> over = overTarget(inside);
+        const std::vector<bench::Change> whileOver = screen.changes(over);
         const std::vector<bench::Change> answer = screen.changes(inside);
         frames.measure(line, [&] {
-            screen.press(input, hands);
+            screen.press(input, hands, whileOver);
             screen.answer(answer);
         });
         screen.letGo();

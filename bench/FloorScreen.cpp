@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "qt/AttackShow.h"
 #include "qt/FormWindow.h"
 #include "qt/Hands.h"
 #include "qt/Look.h"
@@ -33,11 +34,12 @@ struct Arity {
 };
 
 constexpr Arity kArities[] = {
-    {"view", 5, false},   {"before", 2, false}, {"action", 2, false}, {"end", 1, false},
-    {"window", 8, false}, {"label", 5, false},  {"button", 6, false}, {"edit", 7, false},
-    {"frame", 5, false},  {"check", 6, false},  {"image", 9, false},  {"list", 5, true},
-    {"shape", 4, false},  {"focus", 2, false},  {"input", 7, false},  {"active", 1, false},
-    {"hidden", 3, false},
+    {"view", 5, false},   {"before", 2, false}, {"action", 2, false},   {"end", 1, false},
+    {"window", 8, false}, {"label", 5, false},  {"button", 6, false},   {"edit", 7, false},
+    {"frame", 5, false},  {"check", 6, false},  {"image", 9, false},    {"list", 5, true},
+    {"shape", 4, false},  {"focus", 2, false},  {"input", 7, false},    {"active", 1, false},
+    {"hidden", 3, false}, {"over", 1, false},   {"released", 1, false}, {"icon", 6, false},
+    {"attack", 4, false},
 };
 
 QString qs(const std::string& text) {
@@ -166,7 +168,16 @@ QPixmap PictureFiles::pixmap(const std::string& file, QSize size) {
     return read_[key] = QPixmap::fromImage(image);
 }
 
-FloorScreen::FloorScreen(std::filesystem::path programDir) : pictures_(std::move(programDir)) {}
+// The icon under the pointer in a drag is a window of its own, as the
+// game's is, made once.
+FloorScreen::FloorScreen(std::filesystem::path programDir)
+    : pictures_(std::move(programDir)),
+      icon_(std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
+                                                  Qt::WindowTransparentForInput |
+                                                  Qt::WindowDoesNotAcceptFocus)) {
+    icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon_->setAttribute(Qt::WA_ShowWithoutActivating);
+}
 
 FloorScreen::~FloorScreen() = default;
 
@@ -180,7 +191,8 @@ std::vector<Change> FloorScreen::changes(const std::vector<Record>& records) {
         // A view built anew has widgets that show nothing yet.
         if (kind == "view") forget(builtName(record));
         const bool shows = kind != "view" && kind != "before" && kind != "window" &&
-                           kind != "hidden" && kind != "end" && kind != "active" && kind != "input";
+                           kind != "hidden" && kind != "end" && kind != "active" &&
+                           kind != "input" && kind != "icon" && kind != "attack";
         if (!shows) {
             out.push_back({&record, {}});
             continue;
@@ -221,7 +233,9 @@ void FloorScreen::answer(const std::vector<Change>& changes) {
     inScreen_ = true;
     for (const Change& change : changes) {
         const Record& record = *change.record;
-        if (record.fields[0] != "view") {
+        if (record.fields[0] == "attack") {
+            attack(record);
+        } else if (record.fields[0] != "view") {
             onScreen(change);
         } else if (record.fields[4] != "inside") {
             throw TraceError(record.number, "a view built between actions inside one");
@@ -279,6 +293,10 @@ void FloorScreen::onScreen(const Change& change) {
         active_ = current_ ? current_->window.get() : nullptr;
     else if (kind == "input")
         throw TraceError(record.number, "an input outside the start of an action");
+    else if (kind == "icon" || kind == "over" || kind == "released")
+        throw TraceError(record.number, "a record \"" + kind + "\" outside a drag");
+    else if (kind == "attack")
+        throw TraceError(record.number, "an attack outside an answer");
     else
         control(change);
 }
@@ -327,8 +345,10 @@ QWidget& FloorScreen::shownWidget(const std::string& form, const std::string& na
     return widgetOf(it->second, form, name, line);
 }
 
-void FloorScreen::press(const Record& input, front::Hands& hands) {
+void FloorScreen::press(const Record& input, front::Hands& hands, const std::vector<Change>& over) {
     const std::string& kind = input.fields[1];
+    if (!over.empty() && kind != "drag")
+        throw TraceError(input.number, "the screen of a drag over its target, in a " + kind);
     QWidget& w = shownWidget(input.fields[2], input.fields[3], input.number);
     auto* list = qobject_cast<QListWidget*>(&w);
     if (kind == "click" && list) {
@@ -340,12 +360,40 @@ void FloorScreen::press(const Record& input, front::Hands& hands) {
     } else if (kind == "select" && list) {
         hands.clickRow(*list, whole(input, 4));
     } else if (kind == "drag") {
-        hands.drag(w, shownWidget(input.fields[5], input.fields[6], input.number));
+        hands.drag(w, shownWidget(input.fields[5], input.fields[6], input.number),
+                   [&] { overTarget(over); });
+        icon_->hide();
     } else if (kind == "hover") {
         hands.hover(w);
     } else {
         throw TraceError(input.number, "no " + kind + " on " + input.fields[3]);
     }
+}
+
+// The screen while a drag's pointer is over its target: what the game's
+// showed then, and the icon under the pointer.
+void FloorScreen::overTarget(const std::vector<Change>& changes) {
+    inScreen_ = true;
+    for (const Change& change : changes) {
+        const Record& record = *change.record;
+        if (record.fields[0] != "icon") {
+            onScreen(change);
+            continue;
+        }
+        const QSize size(whole(record, 2), whole(record, 3));
+        icon_->setPixmap(pictures_.pixmap(record.fields[1], size));
+        icon_->resize(size);
+        icon_->move(whole(record, 4), whole(record, 5));
+        icon_->show();
+    }
+    endScreen();
+}
+
+// A stack's attack on another as the game shows it.
+void FloorScreen::attack(const Record& record) {
+    QWidget& from = shownWidget(record.fields[1], record.fields[2], record.number);
+    QWidget& to = shownWidget(record.fields[1], record.fields[3], record.number);
+    front::showAttack(from, to);
 }
 
 // A control as the game's window shows it, where it changed.

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace front {
@@ -87,8 +88,9 @@ class FloorScreen {
     // The windows shown once and hidden since are deleted.
     void letGo();
     // The person's input of an action (an "input" record) made with `hands`
-    // on the floor's own widgets, as the game's got it.
-    void press(const Record& input, front::Hands& hands);
+    // on the floor's own widgets, as the game's got it; in a drag, `over`
+    // is what the screen shows while the pointer is over the target.
+    void press(const Record& input, front::Hands& hands, const std::vector<Change>& over);
 
   private:
     struct Built {
@@ -121,6 +123,8 @@ class FloorScreen {
     QWidget& shownWidget(const std::string& form, const std::string& name, int line);
     void control(const Change& change);
     void focus(const Record& record);
+    void overTarget(const std::vector<Change>& changes);
+    void attack(const Record& record);
     static void show(const Wanted& wanted);
     void retire(const std::string& form);
 
@@ -140,6 +144,7 @@ class FloorScreen {
     // screen being listed, readied when it ends.
     std::set<std::string> ahead_;
     std::vector<std::string> filledAhead_;
+    std::unique_ptr<QLabel> icon_;
 };
 
 }  // namespace bench

@@ -6,7 +6,8 @@
 # the trace, and the floor must have answered every action the game did, in
 # the same order, with the status 0. The trace shows a window the game built
 # ahead (player 1's panel, once a new game is up) hidden, with what it
-# holds, before the screen that first shows it.
+# holds, before the screen that first shows it; and a drop on the enemy's
+# stack with the screen while the icon is over it and the attack shown.
 #
 #   cmake -DBIN=DIR -DSCENARIO=FILE -DWORK=DIR -P FloorSmoke.cmake
 file(MAKE_DIRECTORY ${WORK})
@@ -23,6 +24,12 @@ if(hiddenAt EQUAL -1 OR shownAt EQUAL -1 OR NOT hiddenAt LESS shownAt)
     message(FATAL_ERROR "the trace does not show player 1's panel built ahead before it is shown "
         "(hidden at ${hiddenAt}, shown at ${shownAt})")
 endif()
+foreach(record "\nover\n" "\nicon\tPictures/" "\nreleased\nattack\tForm1\t")
+    string(FIND "${written}" "${record}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the trace of the drop lacks \"${record}\"")
+    endif()
+endforeach()
 execute_process(COMMAND ${BIN}/zarvokan-floor ${trace}
     OUTPUT_VARIABLE floor ERROR_VARIABLE floorErr RESULT_VARIABLE floorRc TIMEOUT 120)
 if(NOT floorRc STREQUAL "0")

@@ -124,7 +124,10 @@ class Frames : public QObject {
                 inputAt_ = clock_.nsecsElapsed();
                 break;
             case QEvent::Paint:
-                if (getenv("ZDBG") && watched->isWidgetType()) fprintf(stderr, "PAINT %s/%s %s\n", qPrintable(static_cast<QWidget*>(watched)->window()->objectName()), qPrintable(watched->objectName()), watched->metaObject()->className());
+                if (getenv("ZDBG") && watched->isWidgetType())
+                    fprintf(stderr, "PAINT %s/%s %s\n",
+                            qPrintable(static_cast<QWidget*>(watched)->window()->objectName()),
+                            qPrintable(watched->objectName()), watched->metaObject()->className());
                 if (watched->isWidgetType()) painted_ = true;
                 break;
             case QEvent::ToolTip:

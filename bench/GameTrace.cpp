@@ -4,6 +4,7 @@
 #include "GameTrace.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,6 +133,28 @@ void GameTrace::before(const std::string& line, const forms::Action& action) {
     write({"action", line});
     input(action);
     inside_ = true;
+    dragged_ = action.kind == forms::Action::Kind::Drag ? action.control : nullptr;
+}
+
+void GameTrace::over() {
+    write({"over"});
+    screen();
+    // The icon under the pointer: the dragged image's drag picture, else its
+    // picture.
+    const auto* image = dynamic_cast<const forms::Image*>(dragged_);
+    const forms::PicturePtr picture =
+        image ? (image->dragIcon() ? image->dragIcon() : image->picture()) : nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* icon = qobject_cast<const QLabel*>(top);
+        if (!picture || !icon || !icon->isVisible() ||
+            icon->objectName() != QLatin1String("_dragImage"))
+            continue;
+        const QSize size = icon->pixmap().deviceIndependentSize().toSize();
+        const QPoint at = icon->frameGeometry().topLeft();
+        write({"icon", picture->path, number(size.width()), number(size.height()), number(at.x()),
+               number(at.y())});
+    }
+    write({"released"});
 }
 
 // The person's input: what he did, on which control of which window.
@@ -176,6 +199,19 @@ void GameTrace::input(const forms::Action& action) {
 
 void GameTrace::answered() {
     inside_ = false;
+    dragged_ = nullptr;
+    // A stack's attack on another, shown moving there and back.
+    if (game_) {
+        for (const std::string& name : game::Game::formNames()) {
+            const forms::Form* form = game_->existing(name);
+            const front::Binder* binder = form ? front::Binder::of(*form) : nullptr;
+            const QWidget* window = binder ? binder->window(*form) : nullptr;
+            if (!window || !window->isVisible()) continue;
+            for (const QObject* attack : window->findChildren<QObject*>(QStringLiteral("_attack")))
+                write({"attack", name, str(attack->property("attacker").toString()),
+                       str(attack->property("target").toString())});
+        }
+    }
     screen();
     write({"end"});
 }

@@ -11,7 +11,8 @@
 
 namespace forms {
 struct Action;
-}
+class Control;
+}  // namespace forms
 namespace game {
 class Game;
 }
@@ -33,7 +34,11 @@ class GameTrace {
     // the person's input it is: the views built until answered() are built
     // inside it.
     void before(const std::string& line, const forms::Action& action);
-    // The action has been answered: the screen as it shows its answer.
+    // A drag's pointer is over the drop's target, its button not yet
+    // released: the screen then, with the icon under the pointer.
+    void over();
+    // The action has been answered: the attack it shows, the screen as it
+    // shows its answer.
     void answered();
 
   private:
@@ -44,6 +49,7 @@ class GameTrace {
     std::ostream& out_;
     game::Game* game_ = nullptr;
     bool inside_ = false;
+    const forms::Control* dragged_ = nullptr;  // the control the action drags
 };
 
 }  // namespace bench

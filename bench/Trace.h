@@ -29,6 +29,17 @@
 //                               VALUE the text typed, the row chosen, or the
 //                               row a click on a list lands on (-1: its
 //                               empty part); where a drag is released
+//   over                        in a drag, next: the screen while the
+//                               pointer is over the drop's target, its
+//                               button not yet released, up to
+//   released                    the end of that screen
+//   icon FILE W H X Y           in that screen, the icon under the pointer:
+//                               the picture FILE at W × H pixels in a
+//                               window of its own, its top left corner at
+//                               X, Y
+//   attack FORM FROM TO         in an answer, first: the stack FROM of the
+//                               window FORM shown attacking the stack TO,
+//                               its picture moving there and back
 //   window FORM VIEW X Y W H TITLE
 //                               a window on the screen: its frame's top
 //                               left corner, the size of its inside, its

@@ -34,7 +34,9 @@ constexpr int kWindowSystemQuietMs = 100;
 // too, outside what is measured.
 class Measuring : public script::Driver {
   public:
-    Measuring(int quietMs, GameTrace* trace) : frames_(quietMs), trace_(trace) {}
+    Measuring(int quietMs, GameTrace* trace) : frames_(quietMs), trace_(trace) {
+        if (trace_) inner_.setOnDragOver([this] { trace_->over(); });
+    }
 
     void attach(game::Game& game, script::RecordingPlatform& platform) override {
         inner_.attach(game, platform);

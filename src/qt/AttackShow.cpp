@@ -22,6 +22,9 @@ void showAttack(QWidget& attacker, QWidget& target) {
         QPoint(target.width() - attacker.width(), target.height() - attacker.height()) / 2;
     auto* picture = new QLabel(window);
     picture->setObjectName(QStringLiteral("_attack"));
+    // Which stack attacks which, for whoever looks at the screen.
+    picture->setProperty("attacker", attacker.objectName());
+    picture->setProperty("target", target.objectName());
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     picture->setPixmap(attacker.grab());
     picture->setGeometry(QRect(from, attacker.size()));

@@ -97,7 +97,7 @@ void Hands::type(QWidget& box, const QString& text) {
     }
 }
 
-void Hands::drag(QWidget& from, QWidget& to) {
+void Hands::drag(QWidget& from, QWidget& to, const std::function<void()>& over) {
     QWindow& window = handleOf(from);
     const QPoint start = inWindow(from, from.rect().center());
     const QPoint end = from.window()->mapFromGlobal(to.mapToGlobal(to.rect().center()));
@@ -109,6 +109,7 @@ void Hands::drag(QWidget& from, QWidget& to) {
     mouse(window, QEvent::MouseButtonPress, start, Qt::LeftButton);
     mouse(window, QEvent::MouseMove, start + step, Qt::NoButton);
     mouse(window, QEvent::MouseMove, end, Qt::NoButton);
+    if (over) over();
     mouse(window, QEvent::MouseButtonRelease, end, Qt::LeftButton);
 }
 

@@ -9,6 +9,8 @@
 // own widgets the same way.
 #pragma once
 
+#include <functional>
+
 #include <QEvent>
 #include <QPoint>
 #include <QPointF>
@@ -32,8 +34,10 @@ class Hands {
     void clickAt(QWidget& widget, QPoint local);
     // The whole text of the box selected and `text` typed over it.
     void type(QWidget& box, const QString& text);
-    // Press on `from`, move past the start distance, on to `to`, release.
-    void drag(QWidget& from, QWidget& to);
+    // Press on `from`, move past the start distance, on to `to`, release;
+    // `over`, if any, is called once the pointer is over `to`, before the
+    // release.
+    void drag(QWidget& from, QWidget& to, const std::function<void()>& over = {});
     // The pointer moves onto the widget from its window's margin.
     void hover(QWidget& widget);
 

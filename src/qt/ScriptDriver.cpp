@@ -128,7 +128,7 @@ void ScriptDriver::select(forms::ListBox& list, int index) {
 }
 
 void ScriptDriver::drag(forms::Control& source, forms::Control& target) {
-    hands_.drag(widgetOf(source), widgetOf(target));
+    hands_.drag(widgetOf(source), widgetOf(target), onDragOver_);
 }
 
 void ScriptDriver::hover(forms::Control& control) {

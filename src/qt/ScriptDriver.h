@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,10 @@ class ScriptDriver : public script::Driver {
     void settle() override;
     void detach() override;
 
+    // Called in each drag once the pointer is over the drop's target, its
+    // button not yet released (a tool's look at the screen at that moment).
+    void setOnDragOver(std::function<void()> over) { onDragOver_ = std::move(over); }
+
   private:
     QWidget& widgetOf(const forms::Control& control) const;
     void click(forms::Control& control);
@@ -47,6 +52,7 @@ class ScriptDriver : public script::Driver {
     game::Game* game_ = nullptr;
     std::unique_ptr<Binder> binder_;
     Hands hands_;
+    std::function<void()> onDragOver_;
 };
 
 }  // namespace front
