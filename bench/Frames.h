@@ -98,7 +98,6 @@ class Frames : public QObject {
         inputAt_ = -1;
         paintedAt_ = -1;
         startCounting();
-        if (getenv("ZDBG")) fprintf(stderr, "MEASURE %s\n", name.c_str());
         act();
         settle();
 #if ZARVOKAN_CALLGRIND
@@ -124,10 +123,6 @@ class Frames : public QObject {
                 inputAt_ = clock_.nsecsElapsed();
                 break;
             case QEvent::Paint:
-                if (getenv("ZDBG") && watched->isWidgetType())
-                    fprintf(stderr, "PAINT %s/%s %s\n",
-                            qPrintable(static_cast<QWidget*>(watched)->window()->objectName()),
-                            qPrintable(watched->objectName()), watched->metaObject()->className());
                 if (watched->isWidgetType()) painted_ = true;
                 break;
             case QEvent::ToolTip:
