@@ -89,7 +89,7 @@ void showItems(const forms::ListBox& list, QListWidget& view) {
                view.item(kept)->text() == qs(items[std::size_t(kept)]))
             ++kept;
         if (kept == 0) {
-            view.clear();
+            if (view.count() > 0) view.clear();
         } else {
             while (view.count() > kept)
                 delete view.takeItem(view.count() - 1);
