@@ -602,9 +602,10 @@ QPoint Arrangement::overPanel(const FormWindow& panel, QSize size, const QRect& 
     std::vector<QRect> buttons;
     if (const int bar = panel.geometry().top() - p.top(); bar > 0)
         buttons.emplace_back(p.topLeft(), QSize(p.width(), bar));
+    const QPoint inside = panel.geometry().topLeft();  // on the screen
     for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
         if (button->isVisible())
-            buttons.emplace_back(button->mapToGlobal(QPoint()), button->size());
+            buttons.emplace_back(inside + button->mapTo(&panel, QPoint()), button->size());
     auto hidden = [&](QPoint spot) {
         const QRect r(spot, size);
         const auto covered = std::count_if(buttons.begin(), buttons.end(),
