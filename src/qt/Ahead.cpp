@@ -112,7 +112,7 @@ bool Ahead::buildOne() {
             built_.push_back(name);
             return true;
         }
-    return false;
+    return binder_.readyAgain(likely);
 }
 
 void Ahead::letGoUnlikely(const std::vector<std::string>& likely) {

@@ -50,8 +50,8 @@ class Ahead : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Builds the first window likely next not built yet; false when there
-    // is none.
+    // Builds the first window likely next not built yet, else readies again
+    // one built that the game has changed since; false when there is none.
     bool buildOne();
 
     // Lets go of the windows built ahead that the person is no longer

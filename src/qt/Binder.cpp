@@ -228,7 +228,20 @@ bool Binder::buildAhead(std::string_view name) {
     // Sized first: where it will open depends on its size.
     window.prepare();
     arrangement_.prepare(*form, window);
+    readied_.insert(form);
     return true;
+}
+
+bool Binder::readyAgain(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const forms::Form* form = game_.made(name);
+        if (!form || !changedSinceReadied_.erase(form)) continue;
+        auto it = windows_.find(form);
+        if (it == windows_.end() || it->second->isVisible()) continue;
+        it->second->prepare();
+        return true;
+    }
+    return false;
 }
 
 void Binder::letGoUnshown(std::string_view name) {
@@ -362,6 +375,7 @@ void Binder::fitLater(const forms::Form& form) {
 
 void Binder::controlChanged(Control& control, Prop prop) {
     display(control, prop);
+    if (readied_.count(&control.form())) changedSinceReadied_.insert(&control.form());
 }
 
 void Binder::formVisibilityChanged(forms::Form& form) {
@@ -377,6 +391,8 @@ void Binder::shownChanged(forms::Form& form) {
         return;
     }
     if (shown) {
+        readied_.erase(&form);
+        changedSinceReadied_.erase(&form);
         showTitle(form, *it->second);
         present(form);
     } else if (it->second->isVisible() || !form.visible()) {
@@ -406,6 +422,8 @@ void Binder::unbind(const forms::Form& form) {
         widgets_.erase(control);
     std::erase_if(inputs_, [&form](const auto& input) { return &input.second->form() == &form; });
     unfitted_.erase(&form);
+    readied_.erase(&form);
+    changedSinceReadied_.erase(&form);
     FormWindow* window = it->second.release();
     windows_.erase(it);
     windowForms_.erase(window);

@@ -64,6 +64,12 @@ class Binder : public QObject, public forms::FormObserver {
     bool buildAhead(std::string_view name);
     // Lets go of the window of `name` if it was built ahead and never shown.
     void letGoUnshown(std::string_view name);
+    // Readies again the first of the windows `names` built ahead and not
+    // shown yet whose controls the game changed since it was readied (a
+    // player's panel, set up as a game starts): laid out and painted off the
+    // screen anew, so that the click that shows it lays out and draws only
+    // what it changes itself. False when there is none.
+    bool readyAgain(const std::vector<std::string>& names);
     // Builds ahead, from now on, whenever the program is quiet a moment.
     void buildAheadWhenQuiet() { ahead_.whenQuiet(); }
     // Builds ahead every window likely next, now.
@@ -140,6 +146,10 @@ class Binder : public QObject, public forms::FormObserver {
     // Every window by its form.
     std::unordered_map<const QObject*, forms::Form*> windowForms_;
     std::set<const forms::Form*> unfitted_;
+    // Windows built ahead and not shown yet, and those of them the game
+    // changed since they were readied.
+    std::set<const forms::Form*> readied_;
+    std::set<const forms::Form*> changedSinceReadied_;
     // The windows let go, until Qt has deleted them.
     std::vector<QPointer<FormWindow>> letGo_;
     QPointer<QObject> pressed_;               // where the left button went down

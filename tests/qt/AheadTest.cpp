@@ -164,4 +164,40 @@ TEST(Ahead, TheBattleBuiltAheadHasItsStacksBadgesReady) {
                             [](QLabel* b) { return b->isVisible() && !b->text().isEmpty(); }));
 }
 
+// Counts the paints of a widget.
+struct Paints : QObject {
+    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// A window built ahead that the game changes before it shows (player 2's
+// panel during player 1's turn) is readied again while the person waits:
+// laid out and painted off the screen with what it holds now, once for each
+// change, so that the click that shows it does not do it.
+TEST(Ahead, AWindowBuiltAheadAndChangedSinceIsReadiedAgain) {
+    Session s;
+    s.newGame("animalite", "alieni");
+    s.binder->buildAheadNow();
+    QWidget* panel = s.binder->window(s.game.form("p2"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->isVisible());
+    QWidget& money = s.widget("p2", "lblpenez");
+    Paints paints(money);
+
+    s.binder->buildAheadNow();
+    EXPECT_EQ(paints.count, 0) << "readied again with nothing changed";
+    s.control("p2", "lblpenez").setText("123456789");
+    s.binder->buildAheadNow();
+    EXPECT_GE(paints.count, 1) << "not readied again after a change";
+    EXPECT_GE(money.width(), money.sizeHint().width());
+    const int readied = paints.count;
+    s.binder->buildAheadNow();
+    EXPECT_EQ(paints.count, readied);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 }  // namespace
