@@ -20,6 +20,7 @@
 #include "qt/FormWindow.h"
 #include "qt/Hands.h"
 #include "qt/Look.h"
+#include "qt/PointerDrag.h"
 #include "qt/Views.h"
 #include "qt/WidgetDisplay.h"
 
@@ -171,13 +172,7 @@ QPixmap PictureFiles::pixmap(const std::string& file, QSize size) {
 // The icon under the pointer in a drag is a window of its own, as the
 // game's is, made once.
 FloorScreen::FloorScreen(std::filesystem::path programDir)
-    : pictures_(std::move(programDir)),
-      icon_(std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
-                                                  Qt::WindowTransparentForInput |
-                                                  Qt::WindowDoesNotAcceptFocus)) {
-    icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon_->setAttribute(Qt::WA_ShowWithoutActivating);
-}
+    : pictures_(std::move(programDir)), icon_(front::makeDragIcon()) {}
 
 FloorScreen::~FloorScreen() = default;
 

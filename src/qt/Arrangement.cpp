@@ -75,8 +75,6 @@ void belongTo(FormWindow& window, FormWindow& panel) {
         window.setParent(&panel, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
-// The part of the screen a window may take, with a plain screen's where
-// there is none.
 // Whether a window of `size` at `at` would overlap `r`: QRect::intersects
 // without making the rectangle, for the thousands of spots tried beside a
 // panel.
@@ -85,6 +83,8 @@ bool overlaps(const QRect& r, QPoint at, QSize size) {
            at.y() + size.height() > r.top();
 }
 
+// The part of the screen a window may take, with a plain screen's where
+// there is none.
 QRect areaOf(const QWidget& widget) {
     return widget.screen() ? widget.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
 }

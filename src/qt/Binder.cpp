@@ -228,7 +228,6 @@ bool Binder::buildAhead(std::string_view name) {
     // Sized first: where it will open depends on its size.
     window.prepare();
     arrangement_.prepare(*form, window);
-    readied_.insert(form);
     return true;
 }
 
@@ -375,7 +374,10 @@ void Binder::fitLater(const forms::Form& form) {
 
 void Binder::controlChanged(Control& control, Prop prop) {
     display(control, prop);
-    if (readied_.count(&control.form())) changedSinceReadied_.insert(&control.form());
+    // A window built ahead, never shown, is readied again once the game has
+    // changed it.
+    auto it = windows_.find(&control.form());
+    if (it != windows_.end() && !it->second->placed()) changedSinceReadied_.insert(it->first);
 }
 
 void Binder::formVisibilityChanged(forms::Form& form) {
@@ -391,7 +393,6 @@ void Binder::shownChanged(forms::Form& form) {
         return;
     }
     if (shown) {
-        readied_.erase(&form);
         changedSinceReadied_.erase(&form);
         showTitle(form, *it->second);
         present(form);
@@ -422,7 +423,6 @@ void Binder::unbind(const forms::Form& form) {
         widgets_.erase(control);
     std::erase_if(inputs_, [&form](const auto& input) { return &input.second->form() == &form; });
     unfitted_.erase(&form);
-    readied_.erase(&form);
     changedSinceReadied_.erase(&form);
     FormWindow* window = it->second.release();
     windows_.erase(it);

@@ -146,9 +146,8 @@ class Binder : public QObject, public forms::FormObserver {
     // Every window by its form.
     std::unordered_map<const QObject*, forms::Form*> windowForms_;
     std::set<const forms::Form*> unfitted_;
-    // Windows built ahead and not shown yet, and those of them the game
-    // changed since they were readied.
-    std::set<const forms::Form*> readied_;
+    // Windows never shown (built ahead) the game changed since they were
+    // readied.
     std::set<const forms::Form*> changedSinceReadied_;
     // The windows let go, until Qt has deleted them.
     std::vector<QPointer<FormWindow>> letGo_;

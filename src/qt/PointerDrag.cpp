@@ -17,18 +17,18 @@ namespace front {
 using forms::Control;
 using forms::Kind;
 
-// The icon under the pointer is a window of its own, made once and shown
-// for each drag: making a window costs more than moving one.
-PointerDrag::PointerDrag(forms::Person& person, const Binder& screen)
-    : person_(person),
-      screen_(screen),
-      image_(std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
-                                                   Qt::WindowTransparentForInput |
-                                                   Qt::WindowDoesNotAcceptFocus)) {
-    image_->setObjectName(QStringLiteral("_dragImage"));
-    image_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    image_->setAttribute(Qt::WA_ShowWithoutActivating);
+std::unique_ptr<QLabel> makeDragIcon() {
+    auto icon = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
+                                                      Qt::WindowTransparentForInput |
+                                                      Qt::WindowDoesNotAcceptFocus);
+    icon->setObjectName(QStringLiteral("_dragImage"));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setAttribute(Qt::WA_ShowWithoutActivating);
+    return icon;
 }
+
+PointerDrag::PointerDrag(forms::Person& person, const Binder& screen)
+    : person_(person), screen_(screen), image_(makeDragIcon()) {}
 
 PointerDrag::~PointerDrag() {
     cancel();
@@ -90,8 +90,9 @@ void PointerDrag::start(QPoint global) {
     } else {
         icon = widget_->grab();
     }
-    showsIcon_ = !icon.isNull();
-    if (showsIcon_) {
+    if (icon.isNull()) {
+        image_->clear();
+    } else {
         image_->setPixmap(icon);
         image_->resize(icon.size());
     }
@@ -99,7 +100,7 @@ void PointerDrag::start(QPoint global) {
 }
 
 void PointerDrag::move(QPoint global) {
-    if (showsIcon_) {
+    if (!image_->pixmap().isNull()) {
         image_->move(global - QPoint(image_->width() / 2, image_->height() / 2));
         image_->show();
     }
@@ -118,7 +119,6 @@ void PointerDrag::end(QPoint global, bool drop) {
     widget_ = nullptr;
     origin_ = {};
     active_ = false;
-    showsIcon_ = false;
     image_->hide();
     if (!drop) return;
     forms::Image* target = imageAt(source->form(), global);

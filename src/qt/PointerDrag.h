@@ -27,6 +27,11 @@ namespace front {
 
 class Binder;
 
+// The window of the icon that follows the pointer in a drag: a picture of
+// its own above every window, that takes no input and no keyboard. Made
+// once and shown for each drag: making a window costs more than moving one.
+std::unique_ptr<QLabel> makeDragIcon();
+
 class PointerDrag {
   public:
     // `screen` finds the widgets of the controls.
@@ -53,8 +58,7 @@ class PointerDrag {
     QPointer<QWidget> widget_;          // its widget, which holds the mouse while dragging
     QPoint origin_;                     // where the button went down
     bool active_ = false;               // moved far enough to be a drag
-    std::unique_ptr<QLabel> image_;     // the floating icon
-    bool showsIcon_ = false;            // the drag under way has one
+    std::unique_ptr<QLabel> image_;     // the floating icon; none while it holds no picture
 };
 
 }  // namespace front
