@@ -14,12 +14,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "qt/Arrangement.h"
 #include "qt/Look.h"
+#include "qt/Pictures.h"
 
 namespace front {
 
@@ -153,13 +153,8 @@ void FormWindow::renderDrawings() {
         if (!shown.isNull() && shown.devicePixelRatio() == ratio &&
             shown.size() == (QSizeF(box) * ratio).toSize())
             continue;
-        QSvgRenderer renderer(drawing);
-        if (!renderer.isValid()) continue;  // the view's own picture stays
-        QImage image((QSizeF(box) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
+        QImage image = readDrawing(drawing, (QSizeF(box) * ratio).toSize());
+        if (image.isNull()) continue;  // the view's own picture stays
         image.setDevicePixelRatio(ratio);
         label->setPixmap(QPixmap::fromImage(image));
     }

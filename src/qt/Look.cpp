@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -25,6 +26,7 @@
 
 #include "i18n/Language.h"
 #include "qt/LookStyle.h"
+#include "qt/Pictures.h"
 
 // The resources live in a static library: they are registered by hand.
 // Texts the views set in Courier New (the pause screen's) keep a typewriter
@@ -289,7 +291,10 @@ namespace {
 
 // Every font of the game's family the look gives a text, the application's
 // own among them, plain and bold (a label may be made bold by its view); not
-// the pause screen's typewriter, whose large letters wait for the pause.
+// the pause screen's typewriter, a font of another family: the pause's
+// window, built ahead while the menu waits for a click (Ahead.h), seeks it
+// among the system's fonts and draws its letters, and a game that never
+// pauses never loads it.
 QList<QFont> fontsOfTheLook() {
     QList<QFont> fonts;
     const auto add = [&fonts](const QFont& font) {
@@ -328,11 +333,6 @@ void warmFonts() {
         for (const qreal x : {0.0, 0.25, 0.5, 0.75})
             painter.drawText(QPointF(x, 4), letters);
     }
-    // A font of another family (the typewriter's) is only sought among the
-    // system's fonts, the longest part of its first use.
-    for (const Role& role : kRoles) {
-        if (role.font && role.font->family) (void)QFontMetrics(fontOf(*role.font)).height();
-    }
 }
 
 }  // namespace
@@ -369,6 +369,13 @@ void installLook(QApplication& app) {
         palette.setColor(QPalette::Disabled, role, dim);
     app.setPalette(palette);
     app.setWindowIcon(windowIcon());
+    // Qt lends threads of a pool of its own to the scaling of a large
+    // picture (the splash's title), a few times as the game starts and
+    // seldom after. Each holds a stack and memory of its own while it
+    // waits for more; they go a second after their work instead of half a
+    // minute.
+    constexpr int kLentThreadsWaitMs = 1000;
+    QThreadPool::globalInstance()->setExpiryTimeout(kLentThreadsWaitMs);
 }
 
 // The window system gets the icon with every window it shows, converted at
@@ -378,7 +385,7 @@ QIcon windowIcon() {
     QIcon icon;
     const QDir sizes(QStringLiteral(":/ui/window-icon"));
     for (const QString& file : sizes.entryList(QDir::Files))
-        icon.addFile(sizes.filePath(file));
+        icon.addPixmap(QPixmap::fromImage(readPng(sizes.filePath(file))));
     return icon;
 }
 

@@ -3,6 +3,7 @@
 
 #include "qt/Pictures.h"
 
+#include <QImageReader>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -23,6 +24,26 @@ QImage toImage(const forms::IconImage& image) {
         std::memcpy(out.scanLine(y), image.argb.data() + static_cast<std::size_t>(y) * width,
                     width * sizeof(std::uint32_t));
     return out;
+}
+
+// Qt asked for a picture by its file name offers the file to every image
+// format plugin it finds (JPEG, GIF, icons, …), loading each of them into
+// memory, for all the game's life, only to hear that none of them reads a
+// PNG; named and not guessed, the format goes straight to Qt's own reader.
+QImage readPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Drawn by Qt's plugin for the format, which brings in Qt's SVG library the
+// first time a drawing is drawn: on a plain screen the views show their
+// pictures, and the game never loads it.
+QImage readDrawing(const QString& file, QSize size) {
+    QImageReader reader(file, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
 }
 
 QSize imageBox(const QWidget& widget) {

@@ -23,6 +23,14 @@ QImage toImage(const forms::IconImage& image);
 // device pixels, so it stays sharp at any scale. Null for no picture.
 QPixmap pixmapFor(const forms::PicturePtr& picture, QSize box, qreal ratio = 1);
 
+// A PNG picture of the program's own (its resources), read as that and
+// nothing else; null where it is not one.
+QImage readPng(const QString& file);
+
+// A drawing of the program's own (an SVG among its resources) drawn at
+// `size` pixels on a clear ground; null where it does not draw.
+QImage readDrawing(const QString& file, QSize size);
+
 // The box an image control's widget shows its picture in: its fixed size
 // where the view gives one, else its size.
 QSize imageBox(const QWidget& widget);

@@ -20,6 +20,7 @@
 #include "app/Winner.h"
 #include "qt/HistoryChart.h"
 #include "qt/Look.h"
+#include "qt/Pictures.h"
 
 namespace front {
 
@@ -42,12 +43,23 @@ void scaleOnce(QWidget& view) {
     }
 }
 
-// The widgets of a view file, with the look their view names.
+// A label whose view names a picture of the program's own ("picture", a
+// PNG among its resources) shows it.
+void showPictures(QWidget& view) {
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        const QString picture = viewProperty(*label, "picture").toString();
+        if (!picture.isEmpty()) label->setPixmap(QPixmap::fromImage(readPng(picture)));
+    }
+}
+
+// The widgets of a view file, with the pictures and the look their view
+// names.
 template <class Ui>
 std::unique_ptr<QWidget> setUp() {
     auto view = std::make_unique<QWidget>();
     Ui ui;
     ui.setupUi(view.get());
+    showPictures(*view);
     applyLook(*view);
     return view;
 }
@@ -68,10 +80,9 @@ void fixElidedWidths(QWidget& view) {
     }
 }
 
-// The pictures a view file names are read through Qt's pixmap cache, which
-// would keep each of them all game (the splash's title picture long after
-// the splash): the view's widgets keep the copies they show, and the cache
-// lets them go.
+// Qt's pixmap cache keeps whatever it is given for all the game, up to
+// megabytes (the style's drawings of buttons and frames among it): a view
+// built empties it, and the windows keep the pixmaps they show.
 template <class Ui>
 std::unique_ptr<QWidget> build() {
     std::unique_ptr<QWidget> view = setUp<Ui>();
