@@ -429,12 +429,12 @@ FormWindow* Arrangement::visiblePanel() const {
 // The spots beside a panel are the same as long as the panel, the window's
 // size and the screen are: a player's windows, planned each time one opens,
 // ask for the same few again and again. The last few answers are kept.
-const std::vector<QPoint>& Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
+const Arrangement::Spots& Arrangement::spotsBeside(const QRect& p, QSize size, const QRect& area) {
     struct Asked {
         QRect panel;
         QSize size;
         QRect area;
-        std::vector<QPoint> spots;
+        Spots spots;
     };
     static std::vector<Asked> kept;
     constexpr std::size_t kKept = 24;
@@ -445,7 +445,7 @@ const std::vector<QPoint>& Arrangement::spotsBeside(const QRect& p, QSize size, 
     return kept.back().spots;
 }
 
-std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, const QRect& area) {
+Arrangement::Spots Arrangement::findSpotsBeside(const QRect& p, QSize size, const QRect& area) {
     // Only the columns and rows where the window fits on the screen, each
     // once: the grid's other points could never be a spot.
     std::vector<int> xs;
@@ -464,6 +464,9 @@ std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, con
     };
     keepWithin(xs, area.left(), area.right() + 1 - size.width());
     keepWithin(ys, area.top(), area.bottom() + 1 - size.height());
+    // Kept with the spots: no room for the columns and rows left out.
+    xs.shrink_to_fit();
+    ys.shrink_to_fit();
     auto side = [&](QPoint s) {
         if (s.x() > p.right()) return 0;
         if (s.y() > p.bottom()) return 1;
@@ -481,28 +484,31 @@ std::vector<QPoint> Arrangement::findSpotsBeside(const QRect& p, QSize size, con
     struct Found {
         int side;
         int distance;
-        QPoint at;
+        std::uint32_t cell;
     };
     std::vector<Found> found;
     found.reserve(xs.size() * ys.size());
     int farthest = 0;
+    std::uint32_t cell = 0;
     for (int y : ys)
         for (int x : xs) {
             const QPoint at(x, y);
-            if (overlaps(p, at, size)) continue;
-            const int s = side(at);
-            const int distance = (at - starts[s]).manhattanLength();
-            farthest = std::max(farthest, distance);
-            found.push_back({s, distance, at});
+            if (!overlaps(p, at, size)) {
+                const int s = side(at);
+                const int distance = (at - starts[s]).manhattanLength();
+                farthest = std::max(farthest, distance);
+                found.push_back({s, distance, cell});
+            }
+            ++cell;
         }
     const std::size_t perSide = std::size_t(farthest) + 1;
     std::vector<std::size_t> first(4 * perSide + 1, 0);
     for (const Found& f : found)
         ++first[std::size_t(f.side) * perSide + std::size_t(f.distance) + 1];
     std::partial_sum(first.begin(), first.end(), first.begin());
-    std::vector<QPoint> spots(found.size());
+    Spots spots{std::move(xs), std::move(ys), std::vector<std::uint32_t>(found.size())};
     for (const Found& f : found)
-        spots[first[std::size_t(f.side) * perSide + std::size_t(f.distance)]++] = f.at;
+        spots.cells[first[std::size_t(f.side) * perSide + std::size_t(f.distance)]++] = f.cell;
     return spots;
 }
 
@@ -525,7 +531,9 @@ std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& 
             continue;
         }
         const QSize size = (built ? it->second->size() : QSize(own.width, own.height)) + frame;
-        for (QPoint spot : spotsBeside(p, size, area)) {
+        const Spots& spots = spotsBeside(p, size, area);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            const QPoint spot = spots[i];
             if (std::none_of(plan.begin(), plan.end(), [&](const auto& planned) {
                     return overlaps(planned.second, spot, size);
                 })) {
@@ -569,16 +577,21 @@ QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
                             [&](const QRect& r) { return overlaps(r, spot, size); });
     };
     if (own && freeOf(open, *own)) return *own;
-    const std::vector<QPoint>& spots = spotsBeside(p, size, area);
-    for (QPoint spot : spots)
-        if (freeOf(open, spot) && freeOf(planned, spot)) return spot;
-    for (QPoint spot : spots)
-        if (freeOf(open, spot)) return spot;
-    for (QPoint spot : spots)
-        if (std::none_of(taken.begin(), taken.end(),
-                         [&](QPoint at) { return (at - spot).manhattanLength() < kCascade; }))
-            return spot;
-    if (!spots.empty()) return spots.front();
+    const Spots& spots = spotsBeside(p, size, area);
+    auto first = [&spots](auto&& wanted) -> std::optional<QPoint> {
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            if (wanted(spots[i])) return spots[i];
+        return std::nullopt;
+    };
+    if (auto spot = first([&](QPoint s) { return freeOf(open, s) && freeOf(planned, s); }))
+        return *spot;
+    if (auto spot = first([&](QPoint s) { return freeOf(open, s); })) return *spot;
+    if (auto spot = first([&](QPoint s) {
+            return std::none_of(taken.begin(), taken.end(),
+                                [&](QPoint at) { return (at - s).manhattanLength() < kCascade; });
+        }))
+        return *spot;
+    if (spots.size() > 0) return spots[0];
     return overPanel(panel, size, area);
 }
 

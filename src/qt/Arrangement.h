@@ -21,6 +21,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,9 +106,19 @@ class Arrangement : public QObject {
     void placeNearAsker(FormWindow& window, const QWindow* hadKeys) const;
     FormWindow* visiblePanel() const;
     FormWindow* visibleMenu() const;
-    static const std::vector<QPoint>& spotsBeside(const QRect& panel, QSize size,
-                                                  const QRect& area);
-    static std::vector<QPoint> findSpotsBeside(const QRect& panel, QSize size, const QRect& area);
+    // Spots on a grid of columns and rows, in their order: each kept as the
+    // number of its cell, half the memory of a point.
+    struct Spots {
+        std::vector<int> xs;
+        std::vector<int> ys;
+        std::vector<std::uint32_t> cells;  // row × columns + column
+        std::size_t size() const { return cells.size(); }
+        QPoint operator[](std::size_t i) const {
+            return {xs[cells[i] % xs.size()], ys[cells[i] / xs.size()]};
+        }
+    };
+    static const Spots& spotsBeside(const QRect& panel, QSize size, const QRect& area);
+    static Spots findSpotsBeside(const QRect& panel, QSize size, const QRect& area);
     std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
                                                           const QRect& area, int owner) const;
     QPoint besidePanel(FormWindow& panel, const forms::Form& form, const FormWindow& window) const;
