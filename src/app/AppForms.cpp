@@ -80,7 +80,7 @@ MainMenuForm::MainMenuForm(Game& game)
 
 // Escape goes back to the game the menu was opened from; a fresh menu stays.
 forms::Control* MainMenuForm::escapeControl() const {
-    return Command1.tag() == "resume" ? &Command1 : nullptr;
+    return resumes() ? &Command1 : nullptr;
 }
 
 void MainMenuForm::Form_Load() {
@@ -89,9 +89,9 @@ void MainMenuForm::Form_Load() {
 
 // "New Game" starts the one game of the program run; "Resume" returns to it.
 void MainMenuForm::Command1_Click() {
-    if (Command1.tag() != "resume") {
+    if (!resumes()) {
         game().window<NewGameForm>().show();
-        Command1.setTag("resume");
+        Command1.setTag(kResume);
         Command1.setText(i18n::translate("MainMenu", "Resume"));
         hide();
         Command8.disable();
@@ -103,7 +103,7 @@ void MainMenuForm::Command1_Click() {
 }
 
 void MainMenuForm::Command8_Click() {
-    Command1.setTag("resume");
+    Command1.setTag(kResume);
     Command1.setText(i18n::translate("MainMenu", "Resume"));
     game().window<IntroForm>().show();
     hide();

@@ -55,8 +55,12 @@ class MainMenuForm : public GameForm {
 
     // Back to the fresh menu, as the end of the tutorial does.
     void resetToNewGame();
+    // Whether "New Game" has become "Resume": a game (or the tutorial) is in
+    // progress, and the menu leads back to it, not to a new one.
+    bool resumes() const { return Command1.tag() == kResume; }
 
   private:
+    static constexpr const char* kResume = "resume";
     void Form_Load() override;
     forms::Control* escapeControl() const override;
     bool closeBoxQuits() const override { return true; }

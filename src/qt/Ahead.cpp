@@ -12,6 +12,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/AppForms.h"
 #include "app/Game.h"
 #include "app/Names.h"
 #include "qt/Binder.h"
@@ -71,8 +72,8 @@ void Ahead::buildAll() {
     tidyHeap();
 }
 
-// The menu leads to a new game (and in a game to the pause), the new game
-// to the players' panels; a panel to the battle, to the other player's
+// The menu leads to a new game (in a game back to it, and to the pause), the
+// new game to the players' panels; a panel to the battle, to the other player's
 // panel (his turn comes) and to the player's own windows.
 std::vector<std::string> Ahead::likelyNext(const game::Game& game) {
     std::vector<std::string> next;
@@ -94,12 +95,12 @@ std::vector<std::string> Ahead::likelyNext(const game::Game& game) {
     }
     // A game's message window comes up at its start and at every news.
     if (!next.empty()) add("frmMsg");
-    // The menu of a game in progress (one that can be kept) leads to the
-    // pause as well.
+    // The menu leads to a new game; the menu of a game in progress leads
+    // back to it instead, and to the pause when the game can be kept.
     if (shown(game, "frmMain")) {
-        if (game.existing("frmMain")->control(game::names::mainMenu::kKeep).enabled())
-            add("frmBack");
-        add("frmNewGame");
+        const forms::Form& menu = *game.existing("frmMain");
+        if (menu.control(game::names::mainMenu::kKeep).enabled()) add("frmBack");
+        if (!dynamic_cast<const game::MainMenuForm&>(menu).resumes()) add("frmNewGame");
     }
     return next;
 }
@@ -108,19 +109,19 @@ bool Ahead::buildOne() {
     const std::vector<std::string> likely = likelyNext(game_);
     letGoUnlikely(likely);
     for (const std::string& name : likely)
-        if (binder_.buildAhead(name)) {
-            built_.push_back(name);
-            return true;
-        }
+        if (binder_.buildAhead(name)) return true;
     return binder_.readyAgain(likely);
 }
 
 void Ahead::letGoUnlikely(const std::vector<std::string>& likely) {
-    std::erase_if(built_, [&](const std::string& name) {
+    std::erase_if(wasLikely_, [&](const std::string& name) {
         if (std::find(likely.begin(), likely.end(), name) != likely.end()) return false;
-        binder_.letGoUnshown(name);
+        binder_.letGoHidden(name);
         return true;
     });
+    for (const std::string& name : likely)
+        if (std::find(wasLikely_.begin(), wasLikely_.end(), name) == wasLikely_.end())
+            wasLikely_.push_back(name);
 }
 
 bool Ahead::eventFilter(QObject*, QEvent* event) {

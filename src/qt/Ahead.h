@@ -54,14 +54,17 @@ class Ahead : public QObject {
     // one built that the game has changed since; false when there is none.
     bool buildOne();
 
-    // Lets go of the windows built ahead that the person is no longer
-    // likely to open (the other player's, once his turn is over).
+    // Lets go of the windows that were likely next and no longer are (the
+    // other player's, once his turn is over; the new game's, once the game
+    // has begun), as far as Binder::letGoHidden lets them go.
     void letGoUnlikely(const std::vector<std::string>& likely);
 
     game::Game& game_;
     Binder& binder_;
     QTimer quiet_;
-    std::vector<std::string> built_;  // built ahead, not yet shown or let go
+    // The windows likely next as the program last looked, built ahead or
+    // opened by a click before they were.
+    std::vector<std::string> wasLikely_;
 };
 
 }  // namespace front

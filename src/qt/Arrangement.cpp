@@ -386,6 +386,11 @@ WindowPlaces Arrangement::places() const {
     return places;
 }
 
+void Arrangement::rememberPlace(const forms::Form& form, const FormWindow& window) {
+    if (window.placed() && !window.covers())
+        remembered_[form.name()] = window.frameGeometry().topLeft();
+}
+
 void Arrangement::watchMoves(FormWindow& window) {
     if (!watched_.insert(&window).second) return;
     window.installEventFilter(this);

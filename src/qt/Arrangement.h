@@ -85,6 +85,9 @@ class Arrangement : public QObject {
     // Where the windows stood (a continued game's): each opens there the
     // first time instead, pulled onto the screen should it be off it.
     void remember(WindowPlaces places) { remembered_ = std::move(places); }
+    // The place of a window the screen lets go of while it is hidden: made
+    // again, it opens there.
+    void rememberPlace(const forms::Form& form, const FormWindow& window);
     // Told, a moment after the windows stop moving, that a window was
     // placed or moved.
     void setOnMoved(std::function<void()> told) { onMoved_ = std::move(told); }

@@ -243,10 +243,14 @@ bool Binder::readyAgain(const std::vector<std::string>& names) {
     return false;
 }
 
-void Binder::letGoUnshown(std::string_view name) {
+void Binder::letGoHidden(std::string_view name) {
     forms::Form* form = game_.inspect(name);
     auto it = form ? windows_.find(form) : windows_.end();
-    if (it == windows_.end() || form->visible() || it->second->placed()) return;
+    if (it == windows_.end() || form->visible()) return;
+    if (it->second->placed()) {
+        if (game::Game::ownerOf(form->name()) != 0) return;
+        arrangement_.rememberPlace(*form, *it->second);
+    }
     unbind(*form);
 }
 

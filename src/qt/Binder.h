@@ -62,8 +62,12 @@ class Binder : public QObject, public forms::FormObserver {
     // made, bound, polished and sized. False when there is nothing to do:
     // it is built already, or the person may not see it.
     bool buildAhead(std::string_view name);
-    // Lets go of the window of `name` if it was built ahead and never shown.
-    void letGoUnshown(std::string_view name);
+    // Lets go of the window of `name`, built ahead and no longer likely to
+    // open, if it is hidden: one never shown; or, shown before, one of the
+    // windows the players share, which opens where it stood when it is made
+    // again. A player's own window he has seen stays: it comes back with his
+    // turn.
+    void letGoHidden(std::string_view name);
     // Readies again the first of the windows `names` built ahead and not
     // shown yet whose controls the game changed since it was readied (a
     // player's panel, set up as a game starts): laid out and painted off the

@@ -299,7 +299,7 @@ void Play::openKeptGame() {
                        game::kAppTitle);
         return;
     }
-    const bool inProgress = game().window<game::MainMenuForm>().Command1.tag() == "resume";
+    const bool inProgress = game().window<game::MainMenuForm>().resumes();
     if (const auto file = kept_->open(inProgress)) {
         reopen_ = file;
         platform_.exitProgram();

@@ -4,17 +4,21 @@
 // Windows built ahead: while the person waits, the windows he is likely to
 // open next are built hidden; the click that opens one builds nothing, and
 // the window shows what the game has in it, as a window built in the click
-// would; those no longer likely and never shown are let go.
+// would; those no longer likely and never shown are let go, and so are the
+// shared ones seen before, which keep their place.
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Session.h"
+#include "app/AppForms.h"
 #include "qt/Ahead.h"
+#include "qt/Arrangement.h"
 #include "qt/Views.h"
 
 namespace {
@@ -51,9 +55,11 @@ TEST(Ahead, TheWindowsLikelyNextFollowTheWindowsOnTheScreen) {
         EXPECT_TRUE(contains(onHisTurn, name)) << name;
     EXPECT_FALSE(contains(onHisTurn, "p2Units")) << "the other player's windows wait for his turn";
 
-    // The menu of a game in progress leads to the pause.
+    // The menu of a game in progress leads to the pause, and back to the
+    // game, not to a new one.
     s.click("p1", "lblNazevZeme");
     EXPECT_TRUE(contains(front::Ahead::likelyNext(s.game), "frmBack"));
+    EXPECT_FALSE(contains(front::Ahead::likelyNext(s.game), "frmNewGame"));
 }
 
 // Built between two steps, a window costs its click no view; opened, it
@@ -142,6 +148,46 @@ TEST(Ahead, WindowsNoLongerLikelyAndNeverShownAreLetGo) {
     ASSERT_NE(s.binder->window(*mines), nullptr);
     s.click("p2", "Command4");
     EXPECT_TRUE(s.binder->window(*mines)->isVisible());
+}
+
+// A window the players share, seen and no longer likely (the new game's,
+// once the game has begun), is let go; its place is kept, among the places
+// a kept game keeps too, and made again it opens there.
+TEST(Ahead, ASharedWindowNoLongerLikelyIsLetGoAndOpensAgainWhereItStood) {
+    Session s;
+    s.wait(3000);
+    s.binder->buildAheadNow();
+    s.click("frmMain", "Command1");
+    forms::Form* newGame = s.game.inspect("frmNewGame");
+    QWidget* shown = s.binder->window(*newGame);
+    ASSERT_TRUE(shown && shown->isVisible());
+    const QPoint moved = shown->frameGeometry().topLeft() + QPoint(37, 23);
+    shown->move(moved);
+    s.settle();
+
+    s.newGame("animalite", "alieni");
+    s.wait(1000);
+    s.binder->buildAheadNow();
+    s.settle();
+    EXPECT_EQ(s.binder->window(*newGame), nullptr) << "hidden, and the menu leads back to the game";
+    EXPECT_EQ(s.binder->arrangement().places().at("frmNewGame"), moved);
+
+    // The menu fresh again (as after the tutorial): built ahead anew, it
+    // opens where the player left it.
+    s.game.window<game::MainMenuForm>().resetToNewGame();
+    s.game.form("frmMain").show();
+    s.wait(1000);
+    s.binder->buildAheadNow();
+    ASSERT_NE(s.binder->window(*newGame), nullptr);
+    s.click("frmMain", "Command1");
+    QWidget* again = s.binder->window(*newGame);
+    ASSERT_TRUE(again && again->isVisible());
+    // On the screen as a place kept always is: this screen is narrower
+    // than the window.
+    EXPECT_EQ(again->frameGeometry().topLeft(),
+              front::pulledOnto(moved, again->frameGeometry().size(),
+                                again->screen()->availableGeometry()));
+    EXPECT_EQ(again->frameGeometry().top(), moved.y());
 }
 
 // The battle built ahead has the badges of its stacks made, hidden; the
