@@ -30,7 +30,8 @@ constexpr int kQuietMs = 150;
 constexpr int kBetweenMs = 20;
 
 // A player's windows from his panel, the ones opened most first.
-constexpr std::string_view kPlayersWindows[] = {"Units", "Budovy", "Uzemi", "Doly"};
+constexpr std::string_view kPlayersWindows[] = {"Units",   "Budovy",  "Uzemi",      "Doly",
+                                                "Special", "Spionaz", "Diplomacie", "General"};
 
 bool shown(const game::Game& game, std::string_view name) {
     const forms::Form* form = game.existing(name);

@@ -51,7 +51,8 @@ TEST(Ahead, TheWindowsLikelyNextFollowTheWindowsOnTheScreen) {
     s.newGame("animalite", "alieni");
     s.wait(1000);
     const std::vector<std::string> onHisTurn = front::Ahead::likelyNext(s.game);
-    for (const char* name : {"Form1", "p2", "p1Units", "p1Budovy", "p1Uzemi", "p1Doly"})
+    for (const char* name : {"Form1", "p2", "p1Units", "p1Budovy", "p1Uzemi", "p1Doly", "p1Special",
+                             "p1Spionaz", "p1Diplomacie", "p1General"})
         EXPECT_TRUE(contains(onHisTurn, name)) << name;
     EXPECT_FALSE(contains(onHisTurn, "p2Units")) << "the other player's windows wait for his turn";
 
