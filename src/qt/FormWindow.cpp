@@ -75,6 +75,14 @@ void FormWindow::prepare() {
     const QList<QWidget*> children = findChildren<QWidget*>();
     for (QWidget* child : children)
         child->ensurePolished();
+    // The first time a window shows, Qt shows each of its widgets that was
+    // never shown by itself, one by one, the costliest part of that showing;
+    // after, showing the window only shows them again. The widgets that will
+    // show with the window are shown now: their window hidden, they stay off
+    // the screen.
+    for (QWidget* child : children)
+        if (!child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
     fit();
     // A hidden widget hears where its layout put it only when it is first
     // shown; the window's widgets hear it now, as showing would tell them.

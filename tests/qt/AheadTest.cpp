@@ -80,9 +80,12 @@ TEST(Ahead, AWindowBuiltAheadIsOpenedWithoutBuildingAndShowsTheGamesState) {
     EXPECT_TRUE(views.made.empty()) << "a view was built in the click: " << views.made.front();
     QWidget* window = s.binder->window(units);
     ASSERT_TRUE(window && window->isVisible());
-    // Its captions and numbers, set by the game as the window opened.
+    // Its captions and numbers, set by the game as the window opened; the
+    // controls the game shows on the screen, and only those.
     for (const forms::Control* control : units.controls()) {
         QWidget* widget = s.binder->widget(*control);
+        if (!widget) continue;
+        EXPECT_EQ(widget->isVisible(), control->visible()) << control->name();
         QString shown;
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
             shown = button->text();
@@ -94,6 +97,20 @@ TEST(Ahead, AWindowBuiltAheadIsOpenedWithoutBuildingAndShowsTheGamesState) {
         EXPECT_EQ(shown.toStdString(), control->text()) << control->name();
         EXPECT_EQ(widget->isEnabled(), control->enabled()) << control->name();
     }
+    s.click("p1Units", "Command6");
+
+    // The diplomacy window has controls the game keeps hidden.
+    s.binder->buildAheadNow();
+    s.click("p1", "Command7");
+    const forms::Form& diplomacy = s.game.form("p1Diplomacie");
+    ASSERT_TRUE(diplomacy.visible());
+    int hidden = 0;
+    for (const forms::Control* control : diplomacy.controls())
+        if (QWidget* widget = s.binder->widget(*control)) {
+            EXPECT_EQ(widget->isVisible(), control->visible()) << control->name();
+            hidden += control->visible() ? 0 : 1;
+        }
+    EXPECT_GT(hidden, 0);
 }
 
 // A window the game has not opened yet is built for the window as the game
