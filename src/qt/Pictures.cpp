@@ -26,24 +26,31 @@ QImage toImage(const forms::IconImage& image) {
     return out;
 }
 
-// Qt asked for a picture by its file name offers the file to every image
-// format plugin it finds (JPEG, GIF, icons, …), loading each of them into
-// memory, for all the game's life, only to hear that none of them reads a
-// PNG; named and not guessed, the format goes straight to Qt's own reader.
-QImage readPng(const QString& file) {
-    QImageReader reader(file, "png");
+namespace {
+
+// The program's own picture in a known format, at `size` where one is
+// given. Qt asked for a picture by its file name offers the file to every
+// image format plugin it finds (JPEG, GIF, icons, …), loading each of them
+// into memory, for all the game's life, only to hear which one reads it;
+// named and not guessed, the format goes straight to its reader: Qt's own
+// for a PNG, and for a drawing Qt's SVG plugin, which brings in Qt's SVG
+// library the first time a drawing is drawn (on a plain screen the views
+// show their pictures, and the game never loads it).
+QImage readAs(const QString& file, const char* format, QSize size = {}) {
+    QImageReader reader(file, format);
     reader.setAutoDetectImageFormat(false);
+    if (size.isValid()) reader.setScaledSize(size);
     return reader.read();
 }
 
-// Drawn by Qt's plugin for the format, which brings in Qt's SVG library the
-// first time a drawing is drawn: on a plain screen the views show their
-// pictures, and the game never loads it.
+}  // namespace
+
+QImage readPng(const QString& file) {
+    return readAs(file, "png");
+}
+
 QImage readDrawing(const QString& file, QSize size) {
-    QImageReader reader(file, "svg");
-    reader.setAutoDetectImageFormat(false);
-    reader.setScaledSize(size);
-    return reader.read();
+    return readAs(file, "svg", size);
 }
 
 QSize imageBox(const QWidget& widget) {
