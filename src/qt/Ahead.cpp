@@ -111,7 +111,7 @@ bool Ahead::buildOne() {
     letGoUnlikely(likely);
     for (const std::string& name : likely)
         if (binder_.buildAhead(name)) return true;
-    return binder_.readyAgain(likely);
+    return binder_.readyAgain(likely) || binder_.foreseePlaces(likely);
 }
 
 void Ahead::letGoUnlikely(const std::vector<std::string>& likely) {

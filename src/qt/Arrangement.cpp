@@ -328,14 +328,14 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
     if (shared) panel = visiblePanel();
     FormWindow* menu = shared && isOneOf(kBesideTheMenu, form.name()) ? visibleMenu() : nullptr;
     if (menu && (!panel || menu->windowHandle() == hadKeys)) {
-        if (!window.placed()) window.place(besidePanel(*menu, form, window));
+        if (!window.placed()) window.place(placeBesidePanel(*menu, form, window));
         return;
     }
     if (!panel) return;
     // A shared window placed where no panel stood (an encyclopedia opened
     // from the main menu) is placed anew the first time a panel opens it.
     const bool firstBesideAPanel = shared && besidePanel_.insert(&form).second;
-    if (!window.placed() || firstBesideAPanel) window.place(besidePanel(*panel, form, window));
+    if (!window.placed() || firstBesideAPanel) window.place(placeBesidePanel(*panel, form, window));
 }
 
 void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
@@ -358,7 +358,39 @@ void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
     FormWindow* panel = panelWindowOf(form);
     if (!panel || window.placed()) return;
     belongTo(window, *panel);
-    if (panel->isVisible()) (void)besidePanel(*panel, form, window);
+    (void)foresee(form, window);
+}
+
+bool Arrangement::foresee(const forms::Form& form, const FormWindow& window) const {
+    const FormWindow* panel = panelWindowOf(form);
+    if (!panel || !panel->isVisible() || window.placed() || window.isVisible()) return false;
+    Surroundings now = surroundings(*panel, window);
+    auto it = foreseen_.find(&form);
+    if (it != foreseen_.end() && it->second.from == now) return false;
+    foreseen_[&form] = {std::move(now), besidePanelFree(*panel, form, window)};
+    return true;
+}
+
+// Where the window opens beside the panel: where it was foreseen to, if
+// nothing it depends on has changed since.
+QPoint Arrangement::placeBesidePanel(const FormWindow& panel, const forms::Form& form,
+                                     const FormWindow& window) {
+    if (auto it = foreseen_.find(&form); it != foreseen_.end()) {
+        const Foreseen foreseen = std::move(it->second);
+        foreseen_.erase(it);
+        if (foreseen.at && foreseen.from == surroundings(panel, window)) return *foreseen.at;
+    }
+    return besidePanel(panel, form, window);
+}
+
+Arrangement::Surroundings Arrangement::surroundings(const FormWindow& panel,
+                                                    const FormWindow& window) const {
+    Surroundings s{panel.frameGeometry(), panel.size(), areaOf(panel), window.size(), {}};
+    s.others.reserve(windows_.size());
+    for (const auto& [other, built] : windows_)
+        s.others.push_back({other, built.get(), built->isVisible(), built->placed(),
+                            built->frameGeometry(), built->size()});
+    return s;
 }
 
 // A window not yet placed where it stood before the game was continued,
@@ -555,8 +587,16 @@ std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& 
 // else where no window stands now; when the screen has no such room, on a
 // free step of a cascade there; when the window is too large to be beside
 // the panel at all, where it hides the least of the panel.
-QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
+QPoint Arrangement::besidePanel(const FormWindow& panel, const forms::Form& form,
                                 const FormWindow& window) const {
+    if (auto spot = besidePanelFree(panel, form, window)) return *spot;
+    const QSize frame = panel.frameGeometry().size() - panel.size();
+    return overPanel(panel, window.size() + frame, areaOf(panel));
+}
+
+// Beside the panel, as above, unless the screen has no spot beside it at all.
+std::optional<QPoint> Arrangement::besidePanelFree(const FormWindow& panel, const forms::Form& form,
+                                                   const FormWindow& window) const {
     const QRect area = areaOf(panel);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();
@@ -597,7 +637,7 @@ QPoint Arrangement::besidePanel(FormWindow& panel, const forms::Form& form,
         }))
         return *spot;
     if (spots.size() > 0) return spots[0];
-    return overPanel(panel, size, area);
+    return std::nullopt;
 }
 
 // Where a window too large to stand beside the panel hides the least of it:

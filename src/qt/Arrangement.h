@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -72,6 +73,12 @@ class Arrangement : public QObject {
     // spots beside the panel are worked out; for a panel, the spots beside
     // where it will stand.
     void prepare(const forms::Form& form, FormWindow& window) const;
+    // Works out anew where the hidden window of `form`, built ahead and
+    // never placed, will first open beside its player's panel on the
+    // screen, should what that place depends on have changed since it was
+    // last worked out (a window opened, closed or moved). False when there
+    // is nothing to work out.
+    bool foresee(const forms::Form& form, const FormWindow& window) const;
     // The window of `form` off the screen.
     void withdraw(const forms::Form& form);
     // Keeps the window of `form` above every other window from now on.
@@ -124,7 +131,33 @@ class Arrangement : public QObject {
     static Spots findSpotsBeside(const QRect& panel, QSize size, const QRect& area);
     std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
                                                           const QRect& area, int owner) const;
-    QPoint besidePanel(FormWindow& panel, const forms::Form& form, const FormWindow& window) const;
+    QPoint besidePanel(const FormWindow& panel, const forms::Form& form,
+                       const FormWindow& window) const;
+    std::optional<QPoint> besidePanelFree(const FormWindow& panel, const forms::Form& form,
+                                          const FormWindow& window) const;
+    QPoint placeBesidePanel(const FormWindow& panel, const forms::Form& form,
+                            const FormWindow& window);
+    // What the place of a window beside a panel is worked out from: the
+    // panel, the screen, the window's size, and where the game's windows
+    // stand, which are shown and which placed.
+    struct Surroundings {
+        struct Other {
+            const forms::Form* form;
+            const FormWindow* window;
+            bool visible;
+            bool placed;
+            QRect frame;
+            QSize size;
+            bool operator==(const Other&) const = default;
+        };
+        QRect panel;
+        QSize panelSize;
+        QRect area;
+        QSize size;
+        std::vector<Other> others;
+        bool operator==(const Surroundings&) const = default;
+    };
+    Surroundings surroundings(const FormWindow& panel, const FormWindow& window) const;
     static QPoint overPanel(const FormWindow& panel, QSize size, const QRect& area);
     int ownerOf(const FormWindow& panel) const;
     QPoint panelPlace(const forms::Form& form, const FormWindow& window) const;
@@ -148,6 +181,14 @@ class Arrangement : public QObject {
     std::vector<const forms::Form*> shown_;
     // The shared windows placed beside a panel.
     std::set<const forms::Form*> besidePanel_;
+    // Where player's windows not yet placed will first open beside their
+    // panel, worked out ahead, with what from; none where no spot beside
+    // the panel is free, which the window's opening works out itself.
+    struct Foreseen {
+        Surroundings from;
+        std::optional<QPoint> at;
+    };
+    mutable std::map<const forms::Form*, Foreseen> foreseen_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
     // The windows' places the game began with, and who is told of moves.

@@ -228,6 +228,8 @@ bool Binder::buildAhead(std::string_view name) {
     // Sized first: where it will open depends on its size.
     window.prepare();
     arrangement_.prepare(*form, window);
+    // Last: placed with its panel, it is made where it belongs.
+    window.prepareOnScreen();
     return true;
 }
 
@@ -239,6 +241,15 @@ bool Binder::readyAgain(const std::vector<std::string>& names) {
         if (it == windows_.end() || it->second->isVisible()) continue;
         it->second->prepare();
         return true;
+    }
+    return false;
+}
+
+bool Binder::foreseePlaces(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const forms::Form* form = game_.made(name);
+        auto it = form ? windows_.find(form) : windows_.end();
+        if (it != windows_.end() && arrangement_.foresee(*form, *it->second)) return true;
     }
     return false;
 }

@@ -74,6 +74,11 @@ class Binder : public QObject, public forms::FormObserver {
     // screen anew, so that the click that shows it lays out and draws only
     // what it changes itself. False when there is none.
     bool readyAgain(const std::vector<std::string>& names);
+    // Works out anew where the first of the windows `names` built ahead and
+    // never placed will open, should the windows on the screen have changed
+    // since it was worked out (Arrangement::foresee). False when there is
+    // none.
+    bool foreseePlaces(const std::vector<std::string>& names);
     // Builds ahead, from now on, whenever the program is quiet a moment.
     void buildAheadWhenQuiet() { ahead_.whenQuiet(); }
     // Builds ahead every window likely next, now.

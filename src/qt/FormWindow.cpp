@@ -106,6 +106,13 @@ void FormWindow::prepare() {
         render(&strip, QPoint(), QRegion(0, y, width(), kStrip));
 }
 
+void FormWindow::prepareOnScreen() {
+    if (testAttribute(Qt::WA_WState_Created)) return;
+    // Made before the window it belongs to, it would make that one too.
+    if (const QWidget* owner = parentWidget(); owner && !owner->windowHandle()) return;
+    create();
+}
+
 void FormWindow::setOnTop(bool onTop) {
     const Qt::WindowFlags flags = windowFlags();
     if (flags.testFlag(Qt::WindowStaysOnTopHint) == onTop) return;

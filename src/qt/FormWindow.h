@@ -50,6 +50,10 @@ class FormWindow : public QWidget {
     // Readies a hidden window for showing: its drawings rendered, its
     // widgets polished, laid out and sized.
     void prepare();
+    // Makes the window's own in the window system, hidden, as its first
+    // showing would. A window that belongs to another (a player's, to his
+    // panel) waits until that one has its own, and is then made as its.
+    void prepareOnScreen();
 
     // The window system's close box was pressed.
     std::function<void()> onCloseBox;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ TEST(Ahead, AWindowBuiltAheadIsOpenedWithoutBuildingAndShowsTheGamesState) {
     s.click("frmMsg", "Command1");
     s.binder->buildAheadNow();
     ASSERT_NE(s.binder->window(*s.game.inspect("p1Units")), nullptr);
+    // Made in the window system too, as a window of the panel's.
+    const QWindow* made = s.binder->window(*s.game.inspect("p1Units"))->windowHandle();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transientParent(), s.binder->window(s.game.form("p1"))->windowHandle());
 
     ViewsMade views;
     s.click("p1", "Command2");

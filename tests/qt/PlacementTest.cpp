@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <map>
+#include <optional>
 
 #include "Session.h"
 
@@ -136,6 +137,39 @@ TEST(Placement, TheBattleLeavesThePanelsButtonsFree) {
     EXPECT_TRUE(area.contains(at));
     for (const QRect& button : buttonsOf(panel))
         EXPECT_FALSE(at.intersects(button)) << "over a button of the panel";
+}
+
+// Where a window built ahead will open is worked out while the player
+// waits, and holds while nothing it depends on changes: a window moved
+// since onto that place moves it, and it is where the click would have
+// found it without building ahead.
+TEST(Placement, AWindowOpensWhereItWasForeseenUnlessAWindowMovedThereSince) {
+    struct Opened {
+        QRect upgrades;
+        QRect mines;
+    };
+    // The mines opened, then the upgrades; the windows built ahead between
+    // the two clicks or not; the mines moved to `minesTo` before the second.
+    auto open = [](bool ahead, std::optional<QPoint> minesTo) -> std::optional<Opened> {
+        Session s;
+        if (!atLeastALaptop(firstPanel(s).screen()->availableGeometry())) return std::nullopt;
+        if (ahead) s.binder->buildAheadNow();
+        s.click("p1", "Command4");
+        if (ahead) s.binder->buildAheadNow();
+        QWidget& mines = *s.binder->window(s.game.form("p1Doly"));
+        if (minesTo) mines.move(*minesTo);
+        s.settle();
+        s.click("p1", "Command10");
+        return Opened{s.binder->window(s.game.form("p1Special"))->frameGeometry(),
+                      mines.frameGeometry()};
+    };
+    const auto foreseen = open(true, std::nullopt);
+    if (!foreseen) GTEST_SKIP() << "a screen at least a laptop's";
+    EXPECT_EQ(foreseen->upgrades, open(false, std::nullopt)->upgrades);
+    const QPoint there = foreseen->upgrades.topLeft();
+    const auto moved = open(true, there);
+    EXPECT_FALSE(moved->upgrades.intersects(moved->mines));
+    EXPECT_EQ(moved->upgrades, open(false, there)->upgrades);
 }
 
 // An encyclopedia first opened from the main menu, where no panel stood,
