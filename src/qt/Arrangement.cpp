@@ -389,7 +389,8 @@ Arrangement::Surroundings Arrangement::surroundings(const FormWindow& panel,
     s.others.reserve(windows_.size());
     for (const auto& [other, built] : windows_)
         s.others.push_back({other, built.get(), built->isVisible(), built->placed(),
-                            built->frameGeometry(), built->size()});
+                            other->loaded() || built.get() == &window, built->frameGeometry(),
+                            built->size()});
     return s;
 }
 
@@ -552,15 +553,17 @@ Arrangement::Spots Arrangement::findSpotsBeside(const QRect& p, QSize size, cons
 // Where each of the player's windows stands beside his panel at `p`, the
 // smallest first: a window placed already where it is, each other window on
 // the first spot beside the panel that no smaller window takes. A window
-// the room beside the panel has no spot left for is not in the plan.
-std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(const QRect& p, QSize frame,
-                                                                   const QRect& area,
-                                                                   int owner) const {
+// the room beside the panel has no spot left for is not in the plan. A
+// window the game has not opened yet counts at the size it usually has;
+// `opening`, whose place is sought, counts as opened.
+std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(
+    const QRect& p, QSize frame, const QRect& area, int owner, const forms::Form* opening) const {
     std::vector<std::pair<std::string, QRect>> plan;
     if (owner == 0) return plan;  // beside the main menu
     for (const OwnWindow& own : kOwnWindows) {
         const std::string name = game::playerForm(owner, own.name);
         const forms::Form* form = game_.existing(name);
+        if (!form && opening && opening->name() == name) form = opening;
         auto it = form ? windows_.find(form) : windows_.end();
         const bool built = it != windows_.end();
         if (built && it->second->placed()) {
@@ -611,7 +614,7 @@ std::optional<QPoint> Arrangement::besidePanelFree(const FormWindow& panel, cons
         if (built->isVisible()) open.push_back(built->frameGeometry());
         if (built->placed()) taken.push_back(built->pos());
     }
-    for (const auto& [name, r] : planBeside(p, frame, area, ownerOf(panel))) {
+    for (const auto& [name, r] : planBeside(p, frame, area, ownerOf(panel), &form)) {
         if (name == form.name())
             own = r.topLeft();
         else

@@ -129,8 +129,9 @@ class Arrangement : public QObject {
     };
     static const Spots& spotsBeside(const QRect& panel, QSize size, const QRect& area);
     static Spots findSpotsBeside(const QRect& panel, QSize size, const QRect& area);
-    std::vector<std::pair<std::string, QRect>> planBeside(const QRect& panel, QSize frame,
-                                                          const QRect& area, int owner) const;
+    std::vector<std::pair<std::string, QRect>> planBeside(
+        const QRect& panel, QSize frame, const QRect& area, int owner,
+        const forms::Form* opening = nullptr) const;
     QPoint besidePanel(const FormWindow& panel, const forms::Form& form,
                        const FormWindow& window) const;
     std::optional<QPoint> besidePanelFree(const FormWindow& panel, const forms::Form& form,
@@ -139,13 +140,15 @@ class Arrangement : public QObject {
                             const FormWindow& window);
     // What the place of a window beside a panel is worked out from: the
     // panel, the screen, the window's size, and where the game's windows
-    // stand, which are shown and which placed.
+    // stand, which are shown, which placed and which the game has opened
+    // (the window whose place it is counts as opened: it is by then).
     struct Surroundings {
         struct Other {
             const forms::Form* form;
             const FormWindow* window;
             bool visible;
             bool placed;
+            bool opened;
             QRect frame;
             QSize size;
             bool operator==(const Other&) const = default;

@@ -51,7 +51,16 @@ void FormWindow::setAccent(const QColor& colour) {
 
 void FormWindow::place(QPoint topLeft) {
     placed_ = true;
+    moveFrame(topLeft);
+}
+
+// A window made in the window system ahead and never shown has no frame
+// yet: the window system is told the place is its frame's, as Qt tells it
+// of a window made as it first shows, or it would put the window's inside
+// there and its title bar above, off the top of the screen.
+void FormWindow::moveFrame(QPoint topLeft) {
     move(topLeft);
+    if (QWindow* handle = windowHandle(); handle && !presented_) handle->setFramePosition(topLeft);
 }
 
 void FormWindow::present() {
@@ -61,9 +70,10 @@ void FormWindow::present() {
         placed_ = true;
         if (QScreen* s = screen()) {
             const QRect area = s->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            moveFrame(area.center() - QPoint(width() / 2, height() / 2));
         }
     }
+    presented_ = true;
     show();
     raise();
     activateWindow();

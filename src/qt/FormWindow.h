@@ -69,11 +69,13 @@ class FormWindow : public QWidget {
 
   private:
     void renderDrawings();
+    void moveFrame(QPoint topLeft);
 
     QWidget* view_;
     bool covers_;
     bool once_;
     bool placed_ = false;
+    bool presented_ = false;
     QColor accent_{Qt::white};
     static bool ending_;
 };

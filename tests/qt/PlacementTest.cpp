@@ -140,36 +140,47 @@ TEST(Placement, TheBattleLeavesThePanelsButtonsFree) {
 }
 
 // Where a window built ahead will open is worked out while the player
-// waits, and holds while nothing it depends on changes: a window moved
-// since onto that place moves it, and it is where the click would have
-// found it without building ahead.
-TEST(Placement, AWindowOpensWhereItWasForeseenUnlessAWindowMovedThereSince) {
-    struct Opened {
-        QRect upgrades;
-        QRect mines;
+// waits, and holds while nothing it depends on changes: each of a player's
+// windows opens where it would have opened had nothing been built ahead,
+// and a window moved since onto the place foreseen moves it.
+TEST(Placement, AWindowBuiltAheadOpensWhereItWouldHaveOpenedWithout) {
+    const char* const opens[][2] = {
+        {"Command4", "p1Doly"},     {"Command10", "p1Special"}, {"Command7", "p1Diplomacie"},
+        {"Command12", "p1General"}, {"Command2", "p1Units"},    {"Command5", "p1Uzemi"},
+        {"Command6", "p1Budovy"},
     };
-    // The mines opened, then the upgrades; the windows built ahead between
-    // the two clicks or not; the mines moved to `minesTo` before the second.
-    auto open = [](bool ahead, std::optional<QPoint> minesTo) -> std::optional<Opened> {
+    bool roomy = false;
+    // Where each window opened, one after the other, with the windows built
+    // ahead between the clicks or not; the mines moved to `minesTo` once
+    // open, after the windows were built ahead.
+    auto open = [&](bool ahead, std::optional<QPoint> minesTo) {
+        std::map<std::string, QRect> at;
         Session s;
-        if (!atLeastALaptop(firstPanel(s).screen()->availableGeometry())) return std::nullopt;
+        roomy = atLeastALaptop(firstPanel(s).screen()->availableGeometry());
         if (ahead) s.binder->buildAheadNow();
-        s.click("p1", "Command4");
-        if (ahead) s.binder->buildAheadNow();
-        QWidget& mines = *s.binder->window(s.game.form("p1Doly"));
-        if (minesTo) mines.move(*minesTo);
-        s.settle();
-        s.click("p1", "Command10");
-        return Opened{s.binder->window(s.game.form("p1Special"))->frameGeometry(),
-                      mines.frameGeometry()};
+        for (const auto& [button, form] : opens) {
+            s.click("p1", button);
+            if (ahead) s.binder->buildAheadNow();
+            QWidget& window = *s.binder->window(s.game.form(form));
+            if (minesTo && std::string(form) == "p1Doly") {
+                window.move(*minesTo);
+                s.settle();
+            }
+            at[form] = window.frameGeometry();
+        }
+        return at;
     };
     const auto foreseen = open(true, std::nullopt);
-    if (!foreseen) GTEST_SKIP() << "a screen at least a laptop's";
-    EXPECT_EQ(foreseen->upgrades, open(false, std::nullopt)->upgrades);
-    const QPoint there = foreseen->upgrades.topLeft();
+    EXPECT_EQ(foreseen, open(false, std::nullopt));
+    // The mines moved where the upgrades were to open, after the windows
+    // were built ahead and before the upgrades open.
+    const QPoint there = foreseen.at("p1Special").topLeft();
     const auto moved = open(true, there);
-    EXPECT_FALSE(moved->upgrades.intersects(moved->mines));
-    EXPECT_EQ(moved->upgrades, open(false, there)->upgrades);
+    // A screen too small for them all beside the panel has them overlap.
+    if (roomy) {
+        EXPECT_FALSE(moved.at("p1Special").intersects(moved.at("p1Doly")));
+    }
+    EXPECT_EQ(moved, open(false, there));
 }
 
 // An encyclopedia first opened from the main menu, where no panel stood,
