@@ -183,6 +183,28 @@ TEST(Placement, AWindowBuiltAheadOpensWhereItWouldHaveOpenedWithout) {
     EXPECT_EQ(moved, open(false, there));
 }
 
+// The window's frame as the window system has put it, once it has.
+QRect framed(QWidget& window) {
+    (void)QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 3000);
+    QTest::qWait(100);  // and moved it there
+    return window.frameGeometry();
+}
+
+// The players' panels take turns at one place: the other player's panel,
+// made ahead while the first was up, opens with its frame where the first
+// panel's frame stood. (CTest runs it once more under a window manager,
+// whose frames a window made ahead does not know yet.)
+TEST(Placement, TheOtherPlayersPanelOpensWhereTheFirstStood) {
+    Session s;
+    QWidget& first = firstPanel(s);
+    s.binder->buildAheadNow();
+    const QRect was = framed(first);
+    s.click("p1", "Command1");
+    const forms::Form& second = s.game.form("p2");
+    ASSERT_TRUE(second.visible());
+    EXPECT_EQ(framed(*s.binder->window(second)), was);
+}
+
 // An encyclopedia first opened from the main menu, where no panel stood,
 // does not open over the panel that opens it later.
 TEST(Placement, ASharedWindowFirstOpenedFromTheMenuOpensBesideThePanelLater) {
