@@ -338,7 +338,7 @@ void Arrangement::adopt(const forms::Form& form, FormWindow& window, const QWind
     if (!window.placed() || firstBesideAPanel) window.place(placeBesidePanel(*panel, form, window));
 }
 
-void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
+void Arrangement::prepare(const forms::Form& form, FormWindow& window) {
     // A panel made ready: where it will first stand, the spots beside it
     // for its player's windows are found now, which the click that shows it
     // asks for as it places the message window beside it (spotsBeside keeps
@@ -361,26 +361,33 @@ void Arrangement::prepare(const forms::Form& form, FormWindow& window) const {
     (void)foresee(form, window);
 }
 
-bool Arrangement::foresee(const forms::Form& form, const FormWindow& window) const {
+bool Arrangement::foresee(const forms::Form& form, const FormWindow& window) {
     const FormWindow* panel = panelWindowOf(form);
     if (!panel || !panel->isVisible() || window.placed() || window.isVisible()) return false;
     Surroundings now = surroundings(*panel, window);
     auto it = foreseen_.find(&form);
     if (it != foreseen_.end() && it->second.from == now) return false;
-    foreseen_[&form] = {std::move(now), besidePanelFree(*panel, form, window)};
+    foreseen_[&form] = {std::move(now), besidePanel(*panel, form, window)};
     return true;
 }
 
 // Where the window opens beside the panel: where it was foreseen to, if
-// nothing it depends on has changed since.
+// nothing it depends on has changed since, else where it is found now; when
+// the window is too large to be beside the panel at all, where it hides the
+// least of the panel.
 QPoint Arrangement::placeBesidePanel(const FormWindow& panel, const forms::Form& form,
                                      const FormWindow& window) {
+    std::optional<Foreseen> foreseen;
     if (auto it = foreseen_.find(&form); it != foreseen_.end()) {
-        const Foreseen foreseen = std::move(it->second);
+        foreseen = std::move(it->second);
         foreseen_.erase(it);
-        if (foreseen.at && foreseen.from == surroundings(panel, window)) return *foreseen.at;
     }
-    return besidePanel(panel, form, window);
+    const std::optional<QPoint> spot = foreseen && foreseen->from == surroundings(panel, window)
+                                           ? foreseen->at
+                                           : besidePanel(panel, form, window);
+    if (spot) return *spot;
+    const QSize frame = panel.frameGeometry().size() - panel.size();
+    return overPanel(panel, window.size() + frame, areaOf(panel));
 }
 
 Arrangement::Surroundings Arrangement::surroundings(const FormWindow& panel,
@@ -588,18 +595,10 @@ std::vector<std::pair<std::string, QRect>> Arrangement::planBeside(
 // Beside the panel where no other window of the game stands: a player's own
 // window on its spot in the plan, another on a spot the plan leaves free;
 // else where no window stands now; when the screen has no such room, on a
-// free step of a cascade there; when the window is too large to be beside
-// the panel at all, where it hides the least of the panel.
-QPoint Arrangement::besidePanel(const FormWindow& panel, const forms::Form& form,
-                                const FormWindow& window) const {
-    if (auto spot = besidePanelFree(panel, form, window)) return *spot;
-    const QSize frame = panel.frameGeometry().size() - panel.size();
-    return overPanel(panel, window.size() + frame, areaOf(panel));
-}
-
-// Beside the panel, as above, unless the screen has no spot beside it at all.
-std::optional<QPoint> Arrangement::besidePanelFree(const FormWindow& panel, const forms::Form& form,
-                                                   const FormWindow& window) const {
+// free step of a cascade there. None when the screen has no spot beside the
+// panel at all.
+std::optional<QPoint> Arrangement::besidePanel(const FormWindow& panel, const forms::Form& form,
+                                               const FormWindow& window) const {
     const QRect area = areaOf(panel);
     const QRect p = panel.frameGeometry();
     const QSize frame = panel.frameGeometry().size() - panel.size();

@@ -72,13 +72,13 @@ class Arrangement : public QObject {
     // it will first open: a player's window belongs to his panel, and the
     // spots beside the panel are worked out; for a panel, the spots beside
     // where it will stand.
-    void prepare(const forms::Form& form, FormWindow& window) const;
+    void prepare(const forms::Form& form, FormWindow& window);
     // Works out anew where the hidden window of `form`, built ahead and
     // never placed, will first open beside its player's panel on the
     // screen, should what that place depends on have changed since it was
     // last worked out (a window opened, closed or moved). False when there
     // is nothing to work out.
-    bool foresee(const forms::Form& form, const FormWindow& window) const;
+    bool foresee(const forms::Form& form, const FormWindow& window);
     // The window of `form` off the screen.
     void withdraw(const forms::Form& form);
     // Keeps the window of `form` above every other window from now on.
@@ -132,10 +132,8 @@ class Arrangement : public QObject {
     std::vector<std::pair<std::string, QRect>> planBeside(
         const QRect& panel, QSize frame, const QRect& area, int owner,
         const forms::Form* opening = nullptr) const;
-    QPoint besidePanel(const FormWindow& panel, const forms::Form& form,
-                       const FormWindow& window) const;
-    std::optional<QPoint> besidePanelFree(const FormWindow& panel, const forms::Form& form,
-                                          const FormWindow& window) const;
+    std::optional<QPoint> besidePanel(const FormWindow& panel, const forms::Form& form,
+                                      const FormWindow& window) const;
     QPoint placeBesidePanel(const FormWindow& panel, const forms::Form& form,
                             const FormWindow& window);
     // What the place of a window beside a panel is worked out from: the
@@ -191,7 +189,7 @@ class Arrangement : public QObject {
         Surroundings from;
         std::optional<QPoint> at;
     };
-    mutable std::map<const forms::Form*, Foreseen> foreseen_;
+    std::map<const forms::Form*, Foreseen> foreseen_;
     // The boxes that wait, watched for their end.
     std::set<const QObject*> boxes_;
     // The windows' places the game began with, and who is told of moves.
